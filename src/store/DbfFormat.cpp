@@ -1,0 +1,183 @@
+#include "DbfFormat.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QtEndian>
+
+namespace tw::store {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+bool knownType(char type)
+{
+    return type == 'C' || type == 'N' || type == 'L' || type == 'D' || type == 'F';
+}
+
+} // namespace
+
+int DbfHeader::recordLength() const
+{
+    int length = 1;
+    for (const DbfField& f : fields)
+        length += f.length;
+    return length;
+}
+
+int DbfHeader::headerLength() const
+{
+    return dbf::kHeaderSize + dbf::kFieldDescriptorSize * int(fields.size()) + 1;
+}
+
+int DbfHeader::fieldIndex(QByteArrayView name) const
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void layoutFields(QList<DbfField>& fields)
+{
+    int offset = 1;
+    for (DbfField& f : fields) {
+        f.offset = offset;
+        offset += f.length;
+    }
+}
+
+QByteArray encodeHeader(const DbfHeader& header, quint32 recordCount)
+{
+    QByteArray out(header.headerLength(), '\0');
+    auto* p = reinterpret_cast<uchar*>(out.data());
+    const QDate date = header.lastUpdate.isValid() ? header.lastUpdate : QDate::currentDate();
+    p[0] = dbf::kVersion;
+    p[1] = uchar(qBound(0, date.year() - 1900, 255));
+    p[2] = uchar(date.month());
+    p[3] = uchar(date.day());
+    qToLittleEndian<quint32>(recordCount, p + 4);
+    qToLittleEndian<quint16>(quint16(header.headerLength()), p + 8);
+    qToLittleEndian<quint16>(quint16(header.recordLength()), p + 10);
+    p[29] = header.languageDriver;
+    int at = dbf::kHeaderSize;
+    for (const DbfField& f : header.fields) {
+        const QByteArray name = f.name.left(dbf::kMaxFieldNameLength).toUpper();
+        memcpy(p + at, name.constData(), size_t(name.size()));
+        p[at + 11] = uchar(f.type);
+        p[at + 16] = uchar(f.length);
+        p[at + 17] = uchar(f.decimals);
+        at += dbf::kFieldDescriptorSize;
+    }
+    p[at] = dbf::kHeaderTerminator;
+    return out;
+}
+
+Status readDbf(const QByteArray& bytes, DbfTable& table)
+{
+    const qint64 size = bytes.size();
+    if (size < dbf::kHeaderSize + 1)
+        return Status::fail(tr("Файл слишком короткий для таблицы dBase (%1 байт).").arg(size));
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint8 version = p[0] & 0x07;
+    if (version != 0x03)
+        return Status::fail(tr("Файл не является таблицей dBase III (байт версии 0x%1).")
+                                .arg(p[0], 2, 16, QLatin1Char('0')));
+    const quint32 recordCount = qFromLittleEndian<quint32>(p + 4);
+    const int headerLength = qFromLittleEndian<quint16>(p + 8);
+    const int recordLength = qFromLittleEndian<quint16>(p + 10);
+    if (headerLength < dbf::kHeaderSize + 1 || headerLength > size)
+        return Status::fail(tr("Длина заголовка таблицы (%1) не соответствует файлу (%2 байт).")
+                                .arg(headerLength)
+                                .arg(size));
+
+    DbfTable result;
+    result.header.languageDriver = p[29];
+    result.header.lastUpdate = QDate(1900 + p[1], qBound(1, int(p[2]), 12), qBound(1, int(p[3]), 28));
+
+    // Descriptors run until the terminator; every one must lie inside the declared header.
+    int at = dbf::kHeaderSize;
+    while (true) {
+        if (at >= headerLength)
+            return Status::fail(tr("Описание полей выходит за пределы заголовка таблицы."));
+        if (p[at] == dbf::kHeaderTerminator)
+            break;
+        if (at + dbf::kFieldDescriptorSize > headerLength)
+            return Status::fail(tr("Описание полей выходит за пределы заголовка таблицы."));
+        DbfField f;
+        const char* name = reinterpret_cast<const char*>(p + at);
+        f.name = QByteArray(name, int(qstrnlen(name, 11))).toUpper();
+        f.type = char(p[at + 11]);
+        f.length = p[at + 16];
+        f.decimals = p[at + 17];
+        if (f.name.isEmpty())
+            return Status::fail(tr("Поле №%1 таблицы не имеет имени.").arg(result.header.fields.size() + 1));
+        if (!knownType(f.type))
+            return Status::fail(tr("Поле %1 имеет неизвестный тип \"%2\".")
+                                    .arg(QString::fromLatin1(f.name))
+                                    .arg(QString::fromLatin1(&f.type, 1)));
+        if (f.length == 0)
+            return Status::fail(tr("Поле %1 имеет нулевую длину.").arg(QString::fromLatin1(f.name)));
+        if (f.type == 'N' && f.decimals >= f.length && f.decimals > 0)
+            return Status::fail(tr("Поле %1: число знаков после запятой не меньше длины поля.")
+                                    .arg(QString::fromLatin1(f.name)));
+        if (result.header.fieldIndex(f.name) >= 0)
+            return Status::fail(tr("Поле %1 описано дважды.").arg(QString::fromLatin1(f.name)));
+        result.header.fields.append(f);
+        at += dbf::kFieldDescriptorSize;
+    }
+    if (result.header.fields.isEmpty())
+        return Status::fail(tr("Таблица не содержит ни одного поля."));
+    layoutFields(result.header.fields);
+    if (result.header.recordLength() != recordLength)
+        return Status::fail(tr("Длина записи в заголовке (%1) не равна сумме длин полей (%2).")
+                                .arg(recordLength)
+                                .arg(result.header.recordLength()));
+
+    const qint64 available = (size - headerLength) / recordLength;
+    if (qint64(recordCount) > available)
+        return Status::fail(tr("В заголовке указано %1 записей, а в файле их не более %2.")
+                                .arg(recordCount)
+                                .arg(available));
+
+    result.records.reserve(recordCount);
+    const char* data = bytes.constData() + headerLength;
+    for (quint32 i = 0; i < recordCount; ++i) {
+        const char* rec = data + qint64(i) * recordLength;
+        if (rec[0] == dbf::kDeletedFlag)
+            continue; // deleted records are not part of the table's content
+        if (rec[0] != dbf::kLiveFlag)
+            return Status::fail(tr("Запись %1 имеет неверный признак удаления.").arg(i + 1));
+        result.records.emplace_back(rec, recordLength);
+    }
+    table = std::move(result);
+    return Status::ok();
+}
+
+Status readDbf(QIODevice& in, DbfTable& table)
+{
+    const QByteArray bytes = in.readAll();
+    return readDbf(bytes, table);
+}
+
+Status writeDbf(QIODevice& out, const DbfTable& table)
+{
+    QByteArray bytes = encodeHeader(table.header, quint32(table.records.size()));
+    const int recordLength = table.header.recordLength();
+    bytes.reserve(bytes.size() + qsizetype(table.records.size()) * recordLength + 1);
+    for (const QByteArray& rec : table.records) {
+        if (rec.size() != recordLength)
+            return Status::fail(tr("Внутренняя ошибка: длина записи не совпадает с заголовком."));
+        bytes.append(rec);
+    }
+    bytes.append(dbf::kEndMarker);
+    if (out.write(bytes) != bytes.size())
+        return Status::fail(tr("Ошибка записи таблицы: %1").arg(out.errorString()));
+    return Status::ok();
+}
+
+} // namespace tw::store

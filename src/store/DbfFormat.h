@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <vector>
+
+#include "Status.h"
+
+class QIODevice;
+
+namespace tw::store {
+
+// dBase III table file without memo or index files:
+//   header      32 bytes: version 0x03, date of last update (YY-1900, MM, DD),
+//               record count (u32 LE), header length (u16 LE), record length (u16 LE),
+//               reserved, language driver byte at offset 29 (the code page)
+//   fields      32 bytes each: name (11 bytes, NUL padded), type, 4 reserved,
+//               length, decimal count, 14 reserved
+//   terminator  0x0D
+//   records     deletion flag (' ' live, '*' deleted) followed by the field bytes
+//   end marker  0x1A
+namespace dbf {
+
+constexpr quint8 kVersion = 0x03;
+constexpr quint8 kHeaderTerminator = 0x0D;
+constexpr char kEndMarker = 0x1A;
+constexpr char kLiveFlag = ' ';
+constexpr char kDeletedFlag = '*';
+constexpr int kHeaderSize = 32;
+constexpr int kFieldDescriptorSize = 32;
+constexpr int kMaxFieldNameLength = 10;
+
+// Language driver bytes understood by other dBase readers.
+constexpr quint8 kCodePageWindows1251 = 0xC9;
+constexpr quint8 kCodePageOem866 = 0x65;
+
+} // namespace dbf
+
+struct DbfField
+{
+    QByteArray name; // upper case, at most 10 characters
+    char type = 'C'; // 'C' character, 'N' numeric, 'L' logical, 'D' date, 'F' float
+    int length = 0;
+    int decimals = 0;
+    int offset = 0; // byte offset of the field within a record (after the deletion flag)
+};
+
+struct DbfHeader
+{
+    QDate lastUpdate;
+    quint8 languageDriver = dbf::kCodePageWindows1251;
+    QList<DbfField> fields;
+
+    int recordLength() const; // deletion flag plus all field lengths
+    int headerLength() const; // header, descriptors and terminator
+    int fieldIndex(QByteArrayView name) const; // case-insensitive, -1 when absent
+};
+
+// A whole table held in memory: its header and its raw records, each exactly
+// recordLength() bytes including the deletion flag.
+struct DbfTable
+{
+    DbfHeader header;
+    std::vector<QByteArray> records;
+};
+
+// Reads a whole table. Refuses anything it cannot trust (a header or record that runs past
+// the end of the data, a descriptor that overlaps the records, an unknown field type) with a
+// message naming what is wrong; never reads beyond the data it was given.
+Status readDbf(QIODevice& in, DbfTable& table);
+Status readDbf(const QByteArray& bytes, DbfTable& table);
+
+// Writes a whole table: header, descriptors, records and end marker. The record count in the
+// header is taken from the records.
+Status writeDbf(QIODevice& out, const DbfTable& table);
+QByteArray encodeHeader(const DbfHeader& header, quint32 recordCount);
+
+// Assigns the record offsets of the fields in order; call after building a field list.
+void layoutFields(QList<DbfField>& fields);
+
+} // namespace tw::store

@@ -1,0 +1,133 @@
+#include "FileLock.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/file.h>
+#endif
+
+namespace tw::store {
+
+namespace {
+
+// Files held by this process. On Unix the lock of each open file also keeps other processes
+// out; this set gives the same answer inside the process on every platform.
+QMutex g_heldMutex;
+QSet<QString> g_heldExclusive;
+QHash<QString, int> g_heldShared;
+
+QString key(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString busyMessage(const QString& path)
+{
+    return QString::fromUtf8("Таблица %1 уже открыта другим пользователем или другой программой.").arg(path);
+}
+
+} // namespace
+
+FileLock::FileLock(const QString& path, bool exclusive)
+    : m_path(path)
+    , m_exclusive(exclusive)
+{
+}
+
+FileLock::~FileLock()
+{
+    const QMutexLocker locker(&g_heldMutex);
+    const QString k = key(m_path);
+    if (m_exclusive) {
+        g_heldExclusive.remove(k);
+    } else if (--g_heldShared[k] <= 0) {
+        g_heldShared.remove(k);
+    }
+    // Closing the file releases its operating-system lock.
+}
+
+Status FileLock::lock(QFile& file, bool exclusive)
+{
+#ifdef Q_OS_UNIX
+    if (::flock(file.handle(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0)
+        return Status::fail(busyMessage(file.fileName()));
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(exclusive);
+#endif
+    return Status::ok();
+}
+
+std::unique_ptr<FileLock> FileLock::acquire(const QString& path, bool exclusive, Status& status)
+{
+    if (!QFileInfo(path).isFile()) {
+        status = Status::fail(QString::fromUtf8("Файл таблицы %1 не найден.").arg(path));
+        return nullptr;
+    }
+    const QMutexLocker locker(&g_heldMutex);
+    const QString k = key(path);
+    if (g_heldExclusive.contains(k) || (exclusive && g_heldShared.value(k) > 0)) {
+        status = Status::fail(busyMessage(path));
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadWrite)) {
+        status = Status::fail(
+            QString::fromUtf8("Не удается открыть файл таблицы %1: %2").arg(path, file->errorString()));
+        return nullptr;
+    }
+    status = lock(*file, exclusive);
+    if (!status)
+        return nullptr;
+    std::unique_ptr<FileLock> held(new FileLock(path, exclusive));
+    held->m_file = std::move(file);
+    if (exclusive)
+        g_heldExclusive.insert(k);
+    else
+        ++g_heldShared[k];
+    return held;
+}
+
+QByteArray FileLock::readAll()
+{
+    m_file->seek(0);
+    return m_file->readAll();
+}
+
+Status FileLock::replaceContent(const QByteArray& bytes)
+{
+    const QString staging = m_path + QStringLiteral(".saving");
+    auto next = std::make_unique<QFile>(staging);
+    if (!next->open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return Status::fail(QString::fromUtf8("Не удается записать таблицу %1: %2").arg(m_path, next->errorString()));
+    Status locked = lock(*next, m_exclusive);
+    if (!locked) {
+        next->remove();
+        return locked;
+    }
+    next->setPermissions(m_file->permissions());
+    if (next->write(bytes) != bytes.size() || !next->flush()) {
+        const QString why = next->errorString();
+        next->remove();
+        return Status::fail(QString::fromUtf8("Не удается записать таблицу %1: %2").arg(m_path, why));
+    }
+    // The new file carries its own lock before it takes the table's name, so the table is
+    // never unlocked in between.
+    if (::rename(QFile::encodeName(staging).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        next->remove();
+        return Status::fail(QString::fromUtf8("Не удается записать таблицу %1: %2")
+                                .arg(m_path, QString::fromLocal8Bit(strerror(errno))));
+    }
+    m_file = std::move(next);
+    return Status::ok();
+}
+
+} // namespace tw::store

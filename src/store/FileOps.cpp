@@ -1,0 +1,48 @@
+#include "FileOps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "FileLock.h"
+
+namespace tw::store {
+
+Status writeFileOver(const QString& target, const QByteArray& bytes)
+{
+    if (QFileInfo::exists(target)) {
+        // Take the table's lock so a file another program or table object holds is left alone.
+        Status status;
+        std::unique_ptr<FileLock> lock = FileLock::acquire(target, true, status);
+        if (!lock)
+            return status;
+        return lock->replaceContent(bytes);
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Status::fail(QString::fromUtf8("Не удается записать файл %1: %2").arg(target, file.errorString()));
+    return Status::ok();
+}
+
+Status copyFileOver(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return Status::fail(QString::fromUtf8("Не удается прочитать файл %1: %2").arg(source, in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFile::NoError)
+        return Status::fail(QString::fromUtf8("Не удается прочитать файл %1: %2").arg(source, in.errorString()));
+    return writeFileOver(target, bytes);
+}
+
+Status createFolder(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return Status::ok();
+    if (!QDir().mkpath(path))
+        return Status::fail(QString::fromUtf8("Не удается создать папку %1.").arg(path));
+    return Status::ok();
+}
+
+} // namespace tw::store

@@ -1,0 +1,130 @@
+#include "OemConversion.h"
+
+#include <QByteArrayList>
+
+#include "CodePages.h"
+#include "WorkingTables.h"
+
+namespace tw::store {
+
+namespace {
+
+struct Pass
+{
+    Table WorkingTables::*table;
+    const char* workingFile;
+    const char* savedFile;
+    QByteArrayList columns;
+};
+
+// The tables of a pass, in their order, with the text columns each converts. No other column is
+// touched: bar codes, factory-setting keys and verification marks keep their bytes.
+const QList<Pass>& passes()
+{
+    static const QList<Pass> list = {
+        {&WorkingTables::Table2, "dept.dbf", "C_dept.dbf", {"IM_OTD", "F_NLG"}},
+        {&WorkingTables::Table4, "mesg.dbf", "C_mesg.dbf", {"MESG", "TIP", "T_MSG", "H_MSG", "ON_OFF"}},
+        {&WorkingTables::Table6, "cashiers.dbf", "C_cashiers.dbf", {"NAME"}},
+        {&WorkingTables::Table7, "MFR_param.dbf", "C_MfrPar.dbf", {"NAME_PARAM", "VALUE", "ON_OFF"}},
+        {&WorkingTables::Table1, "goods.dbf", "C_goods.dbf", {"IM_TOV", "TIP_PROD"}},
+        {&WorkingTables::Table3, "param923.dbf", "C_param.dbf", {"NEKKA"}},
+    };
+    return list;
+}
+
+const Pass* passFor(const Table& table)
+{
+    for (const Pass& p : passes()) {
+        if (table.schema().fileName == QLatin1StringView(p.workingFile))
+            return &p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Status convertTable(Table& table, OemDirection direction)
+{
+    const Pass* pass = passFor(table);
+    if (!pass)
+        return Status::fail(QString::fromUtf8("Таблица %1 не перекодируется.").arg(table.declaredName()));
+    Status status = table.first();
+    while (status && !table.eof()) {
+        status = table.edit();
+        for (const QByteArray& column : pass->columns) {
+            if (!status)
+                break;
+            const QByteArray value = table.storedBytes(column);
+            if (value.isEmpty())
+                continue;
+            const QByteArray mapped = direction == OemDirection::ToOem ? windowsToOem(value) : oemToWindows(value);
+            status = table.storeBytes(column, mapped);
+        }
+        if (status)
+            status = table.post();
+        if (status)
+            status = table.next();
+    }
+    if (!status) {
+        table.cancel();
+        return status;
+    }
+    table.setLanguageDriver(direction == OemDirection::ToOem ? dbf::kCodePageOem866 : dbf::kCodePageWindows1251);
+    status = table.flush();
+    if (status)
+        status = table.first();
+    return status;
+}
+
+QString savedFileName(const Table& table)
+{
+    const Pass* pass = passFor(table);
+    return pass ? QString::fromLatin1(pass->savedFile) : QString();
+}
+
+Status To_OEM(WorkingTables& tables, const QString& destination, const QString& separator, bool paramsLoaded)
+{
+    Status result;
+    for (const Pass& pass : passes()) {
+        Table& table = tables.*(pass.table);
+        table.close();
+        table.setPath(destination + separator + QString::fromLatin1(pass.savedFile));
+        Status status = table.open();
+        if (status)
+            status = convertTable(table, OemDirection::ToOem);
+        const Status closed = table.close();
+        if (status && !closed)
+            status = closed;
+        if (!status) {
+            result = status;
+            break; // the files after this one stay in the Windows page
+        }
+    }
+    // Every table object goes back to its working file.
+    for (const Pass& pass : passes()) {
+        Table& table = tables.*(pass.table);
+        if (pass.table == &WorkingTables::Table3 && !paramsLoaded) {
+            table.setPath(tables.workingPath(table.schema().fileName));
+            continue;
+        }
+        const Status reopened = tables.openWorking(table);
+        if (result && !reopened)
+            result = reopened;
+    }
+    return result;
+}
+
+Status From_OEM(WorkingTables& tables)
+{
+    for (const Pass& pass : passes()) {
+        Table& table = tables.*(pass.table);
+        if (!table.isOpen())
+            continue;
+        Status status = convertTable(table, OemDirection::FromOem);
+        if (!status)
+            return status;
+    }
+    return Status::ok();
+}
+
+} // namespace tw::store

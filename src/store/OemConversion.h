@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "Status.h"
+
+namespace tw::store {
+
+struct WorkingTables;
+class Table;
+
+enum class OemDirection
+{
+    ToOem,
+    FromOem,
+};
+
+// Maps the text columns that a data set converts, in place, for every record of an open table,
+// flushes it and returns to the first record. The code-page byte follows the direction.
+Status convertTable(Table& table, OemDirection direction);
+
+// Converts the six files of a saved data set to the OEM page. Each file is reached through its
+// table object, addressed as destination + separator + file name; afterwards every table object
+// is pointed back at its working file and reopened (the parameters only when paramsLoaded).
+Status To_OEM(WorkingTables& tables, const QString& destination, const QString& separator, bool paramsLoaded);
+
+// Converts the open working tables back from the OEM page, in place.
+Status From_OEM(WorkingTables& tables);
+
+// The saved file name of each table kind in a data set folder.
+QString savedFileName(const Table& table);
+
+} // namespace tw::store

@@ -1,0 +1,125 @@
+#include "Startup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "FileOps.h"
+#include "StoreTexts.h"
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
+
+namespace tw::store {
+
+namespace {
+
+struct TemplateCopy
+{
+    const char* templateFile;
+    const char* workingFile;
+    const char* label; // how the failure message names the working file
+};
+
+// In the order start-up copies them.
+constexpr TemplateCopy kCopies[] = {
+    {"goods.dbf", "goods.dbf", "Goods.dbf   - данные о товарах"},
+    {"goods.dbf", "goods_control.dbf", "Goods_control.dbf   - данные о товарах"},
+    {"dept.dbf", "dept.dbf", "Dept.dbf   - данные об отделах"},
+    {"dept.dbf", "dept_control.dbf", "Dept_control.dbf   - данные об отделах"},
+    {"mesg.dbf", "mesg.dbf", "Mesg.dbf   - сообщения на чеке"},
+    {"mesg.dbf", "mesg_control.dbf", "Mesg_control.dbf   - сообщения на чеке"},
+    {"param923.dbf", "param923.dbf", "Param923.dbf   - параметры ЭККА"},
+    {"param923.dbf", "param923_control.dbf", "Param923_control.dbf   - параметры ЭККА"},
+    {"cashiers.dbf", "cashiers.dbf", "cashiers.dbf   - информация о кассирах"},
+    {"cashiers.dbf", "cashiers_control.dbf", "cashiers_control.dbf   - информация о кассирах"},
+    {"MFR_param.dbf", "MFR_param.dbf", "MFR_param.dbf   - параметры ЭККА"},
+    {"MFR_param.dbf", "MFR_param_control.dbf", "MFR_param_control.dbf   - параметры ЭККА"},
+};
+
+QString withSeparator(const QString& dir)
+{
+    return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+bool writableFolder(const QString& dir)
+{
+    if (!QFileInfo(dir).isDir())
+        return false;
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".tillwright-probe-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+QString resolveWorkingDir(const StartupOptions& options)
+{
+    if (!options.homeOverride.isEmpty())
+        return QDir(options.homeOverride).filePath(QStringLiteral("CURRENT"));
+    const QString beside = QDir(options.programDir).filePath(QStringLiteral("CURRENT"));
+    if (writableFolder(beside) || (!QFileInfo::exists(beside) && writableFolder(options.programDir)))
+        return beside;
+    return QDir(options.userDataDir).filePath(QStringLiteral("CURRENT"));
+}
+
+StartupOptions startupOptionsFromEnvironment(const QString& programDir)
+{
+    StartupOptions options;
+    options.programDir = programDir;
+    options.homeOverride = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TILLWRIGHT_HOME"));
+    QString data = QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME"));
+    if (data.isEmpty())
+        data = QDir::home().filePath(QStringLiteral(".local/share"));
+    options.userDataDir = QDir(data).filePath(QStringLiteral("tillwright"));
+    return options;
+}
+
+StartupResult prepareWorkingFolder(const StartupOptions& options)
+{
+    StartupResult result;
+    result.workingDir = resolveWorkingDir(options);
+    // The working folder keeps the user's default permissions: it is never opened to everybody.
+    createFolder(result.workingDir);
+
+    const QString templates = QDir(options.programDir).filePath(QStringLiteral("DBF"));
+    QString message;
+    for (const TemplateCopy& copy : kCopies) {
+        const QString source = QDir(templates).filePath(QString::fromLatin1(copy.templateFile));
+        const QString target = QDir(result.workingDir).filePath(QString::fromLatin1(copy.workingFile));
+        if (copyFileOver(source, target))
+            continue;
+        if (message.isEmpty()) {
+            message = QString::fromUtf8(texts::kReinstall) + u'\r' + QString::fromUtf8(texts::kGrantWriteAccess)
+                      + QStringLiteral(" (") + withSeparator(options.programDir) + QStringLiteral(")\r\r")
+                      + QString::fromUtf8(texts::kNoWriteAccessFor) + QStringLiteral("\r\r");
+        }
+        message += withSeparator(result.workingDir) + QString::fromUtf8(copy.label) + u'\r';
+    }
+    if (!message.isEmpty())
+        result.status = Status::fail(message);
+    return result;
+}
+
+void restrictToFirstProcessor()
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    if (sched_getaffinity(0, sizeof(all), &all) != 0 || CPU_COUNT(&all) <= 1)
+        return;
+    cpu_set_t first;
+    CPU_ZERO(&first);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &first);
+            break;
+        }
+    }
+    sched_setaffinity(0, sizeof(first), &first);
+#endif
+}
+
+} // namespace tw::store

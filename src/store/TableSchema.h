@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace tw::store {
+
+// How the program treats a column; the file stores it as a dBase character, numeric or
+// logical column.
+enum class FieldKind
+{
+    Text,    // character column, Windows-1251 bytes
+    Number,  // numeric column with decimals, a double in memory
+    Small,   // numeric column without decimals, a 16-bit signed integer in memory
+    Logical, // logical column
+};
+
+struct FieldSpec
+{
+    QByteArray name; // as the file stores it (upper case)
+    FieldKind kind = FieldKind::Text;
+    int width = 0;    // column width in the file
+    int decimals = 0; // for Number
+    int length = 0;   // run-time length of a text field; 0 means the column width
+    QString displayFormat;
+    QString editFormat;
+    QString defaultValue; // put into a new record by append; empty means blank
+    QString constraint;   // expression over the field, empty when none
+    QString constraintMessage;
+};
+
+struct TableSchema
+{
+    QString declaredName; // the table object's declared name, e.g. "goods" or "Param923.DBF"
+    QString fileName;     // the working file, e.g. "goods.dbf"
+    QList<FieldSpec> fields;
+
+    const FieldSpec* field(QByteArrayView name) const; // case-insensitive
+};
+
+} // namespace tw::store

@@ -1,0 +1,347 @@
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "DataOrigin.h"
+#include "DecimalSeparator.h"
+#include "StoreFixture.h"
+
+using namespace tw::store;
+using tw::store::testing::StoreFixture;
+
+namespace {
+
+class TableTest : public StoreFixture
+{
+protected:
+    void SetUp() override { setDecimalSeparator(u','); }
+
+    // Opens a table of this schema on a fresh empty file.
+    void openFresh(Table& t, const TableSchema& schema)
+    {
+        t.setPath(writeEmpty(schema));
+        ASSERT_OK(t.open());
+    }
+
+    void appendGoods(Table& t, int art, const QString& name, double price)
+    {
+        ASSERT_OK(t.append());
+        ASSERT_OK(t.setInteger("Art", art));
+        ASSERT_OK(t.setText("im_tov", name));
+        ASSERT_OK(t.setNumber("CENA_TOV", price));
+        ASSERT_OK(t.post());
+    }
+};
+
+} // namespace
+
+TEST_F(TableTest, AppendFillsDefaultsAndPostedRecordsSurviveReopening)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    ASSERT_OK(t.append());
+    EXPECT_EQ(t.state(), Table::State::Insert);
+    EXPECT_EQ(t.asInteger("KOD_OTD"), 1);
+    EXPECT_EQ(t.editText("CENA_TOV"), QStringLiteral("0,00"));
+    EXPECT_EQ(t.displayText("OSTATOK"), QStringLiteral("0,000"));
+    ASSERT_OK(t.setInteger("ART", 7));
+    ASSERT_OK(t.setText("IM_TOV", QString::fromUtf8("Хліб житній")));
+    ASSERT_OK(t.setNumber("CENA_TOV", 12.5));
+    ASSERT_OK(t.setNumber("OSTATOK", 3.25));
+    ASSERT_OK(t.setText("SH_KOD", QStringLiteral("4820000000017")));
+    ASSERT_OK(t.setText("F_ODIN", QStringLiteral("+")));
+    ASSERT_OK(t.post());
+    ASSERT_OK(t.close());
+
+    Table again(goodsSchema());
+    again.setPath(t.path());
+    ASSERT_OK(again.open());
+    ASSERT_EQ(again.recordCount(), 1);
+    EXPECT_EQ(again.asInteger("art"), 7);
+    EXPECT_EQ(again.asText("Im_Tov"), QString::fromUtf8("Хліб житній"));
+    EXPECT_EQ(again.asBytes("IM_TOV"), QByteArray("\xd5\xeb\xb3\xe1 \xe6\xe8\xf2\xed\xb3\xe9"));
+    EXPECT_DOUBLE_EQ(again.asNumber("CENA_TOV"), 12.5);
+    EXPECT_EQ(again.displayText("CENA_TOV"), QStringLiteral("12,50"));
+    EXPECT_EQ(again.asText("OSTATOK"), QStringLiteral("3,25"));
+    EXPECT_EQ(again.asInteger("KOD_OTD"), 1);
+    EXPECT_EQ(again.asText("F_ODIN"), QStringLiteral("+"));
+}
+
+TEST_F(TableTest, NavigationFollowsTheTableEngine)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    EXPECT_TRUE(t.eof());
+    EXPECT_TRUE(t.bof());
+    EXPECT_EQ(t.recNo(), 0);
+    for (int art = 1; art <= 3; ++art)
+        appendGoods(t, art, QStringLiteral("A%1").arg(art), art);
+
+    ASSERT_OK(t.first());
+    EXPECT_TRUE(t.bof());
+    EXPECT_FALSE(t.eof());
+    QList<int> seen;
+    while (!t.eof()) {
+        seen << t.asInteger("ART");
+        ASSERT_OK(t.next());
+    }
+    EXPECT_EQ(seen, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(t.recNo(), 3); // next at the last record stays there
+
+    ASSERT_OK(t.first());
+    ASSERT_OK(t.moveBy(2));
+    EXPECT_EQ(t.recNo(), 3);
+    ASSERT_OK(t.moveBy(-5));
+    EXPECT_EQ(t.recNo(), 1);
+    EXPECT_TRUE(t.bof());
+    ASSERT_OK(t.last());
+    EXPECT_TRUE(t.eof());
+    EXPECT_EQ(t.asInteger("ART"), 3);
+
+    ASSERT_OK(t.setRecNo(2));
+    ASSERT_OK(t.deleteRecord());
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.asInteger("ART"), 3);
+    EXPECT_FALSE(t.setRecNo(3).isOk());
+}
+
+TEST_F(TableTest, LocateIgnoresCaseAndKeepsPositionWhenNothingMatches)
+{
+    Table t(mesgSchema());
+    openFresh(t, mesgSchema());
+    for (const char* kind : {"S", "R", "f"}) {
+        ASSERT_OK(t.append());
+        ASSERT_OK(t.setText("T_MSG", QString::fromLatin1(kind)));
+        ASSERT_OK(t.post());
+    }
+    ASSERT_OK(t.first());
+    EXPECT_TRUE(t.locate("t_msg", QStringLiteral("F")));
+    EXPECT_EQ(t.recNo(), 3);
+    EXPECT_FALSE(t.locate("T_MSG", QStringLiteral("X")));
+    EXPECT_EQ(t.recNo(), 3);
+    EXPECT_TRUE(t.locate("N_MSG", 0));
+    EXPECT_EQ(t.recNo(), 1);
+}
+
+TEST_F(TableTest, EditingNeedsEditStateAndCancelRestoresTheRecord)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    appendGoods(t, 5, QStringLiteral("OLD"), 1);
+    EXPECT_FALSE(t.setText("IM_TOV", QStringLiteral("NEW")).isOk());
+    ASSERT_OK(t.edit());
+    ASSERT_OK(t.setText("IM_TOV", QStringLiteral("NEW")));
+    EXPECT_EQ(t.asText("IM_TOV"), QStringLiteral("NEW"));
+    t.cancel();
+    EXPECT_EQ(t.asText("IM_TOV"), QStringLiteral("OLD"));
+    ASSERT_OK(t.edit());
+    ASSERT_OK(t.clear("CENA_TOV"));
+    EXPECT_TRUE(t.isBlank("CENA_TOV"));
+    EXPECT_FALSE(t.value("CENA_TOV").isValid());
+    ASSERT_OK(t.post());
+}
+
+TEST_F(TableTest, RefusesValuesThatDoNotFitOrAreNotNumbers)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    ASSERT_OK(t.append());
+    EXPECT_FALSE(t.setText("CENA_TOV", QStringLiteral("12abc")).isOk());
+    EXPECT_FALSE(t.setNumber("CENA_TOV", 1e12).isOk());
+    EXPECT_FALSE(t.setInteger("KOD_OTD", 40000).isOk());
+    EXPECT_FALSE(t.setText("IM_TOV", QString(25, u'X')).isOk());
+    EXPECT_FALSE(t.setText("NO_SUCH", QStringLiteral("1")).isOk());
+    ASSERT_OK(t.setText("CENA_TOV", QStringLiteral("7.5")));
+    EXPECT_DOUBLE_EQ(t.asNumber("CENA_TOV"), 7.5);
+    ASSERT_OK(t.setText("CENA_TOV", QStringLiteral("8,25")));
+    EXPECT_DOUBLE_EQ(t.asNumber("CENA_TOV"), 8.25);
+}
+
+// The article constraint follows the register's article count.
+TEST_F(TableTest, ArticleConstraintAcceptsUpToTheCountAndRefusesBeyond)
+{
+    Table t(goodsSchema());
+    ASSERT_OK(t.setConstraint("ART", articleConstraint(2000), articleConstraintMessage(2000)));
+    EXPECT_EQ(t.constraint("Art"), QStringLiteral("(Art > -1) and (Art < 2001)"));
+    openFresh(t, goodsSchema());
+    ASSERT_OK(t.append());
+    for (int ok : {0, 1, 2000})
+        EXPECT_OK(t.setInteger("ART", ok));
+    const tw::Status refused = t.setInteger("ART", 2001);
+    ASSERT_FALSE(refused.isOk());
+    EXPECT_EQ(refused.message(), QString::fromUtf8("Допустимое значение артикула: 1 - 2000"));
+    EXPECT_EQ(t.asInteger("ART"), 2000); // the refused value is not taken
+    EXPECT_EQ(t.state(), Table::State::Insert);
+    EXPECT_FALSE(t.setInteger("ART", -1).isOk());
+}
+
+TEST_F(TableTest, DepartmentPriceBounds)
+{
+    struct Case
+    {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {{"9999999.99", true}, {"0", true}, {"10000000", false}, {"-0.01", false}};
+    Table t(deptSchema());
+    openFresh(t, deptSchema());
+    ASSERT_OK(t.append());
+    for (const Case& c : cases) {
+        const tw::Status s = t.setText("CENA_OTD", QString::fromLatin1(c.text));
+        EXPECT_EQ(s.isOk(), c.accepted) << c.text;
+        if (!c.accepted) {
+            EXPECT_EQ(s.message(), QString::fromUtf8("Допустимое значение цены:   0 - 9999999.99"));
+            EXPECT_EQ(t.state(), Table::State::Insert);
+        }
+    }
+}
+
+TEST_F(TableTest, PostRefusesARecordThatBreaksAConstraintAndStaysInEditing)
+{
+    // A constraint set after the value was stored is still checked when the record is posted.
+    const QString file = writeEmpty(goodsSchema());
+    {
+        Table t(goodsSchema());
+        t.setPath(file);
+        ASSERT_OK(t.open());
+        appendGoods(t, 1500, QStringLiteral("X"), 1);
+    }
+    Table t(goodsSchema());
+    ASSERT_OK(t.setConstraint("ART", articleConstraint(1000), articleConstraintMessage(1000)));
+    t.setPath(file);
+    ASSERT_OK(t.open());
+    ASSERT_OK(t.edit());
+    const tw::Status s = t.post();
+    ASSERT_FALSE(s.isOk());
+    EXPECT_EQ(s.message(), QString::fromUtf8("Допустимое значение артикула: 1 - 1000"));
+    EXPECT_EQ(t.state(), Table::State::Edit);
+}
+
+TEST_F(TableTest, BarCodeWidthFollowsTheRunTimeLength)
+{
+    for (const int width : {13, 18}) {
+        Table t(goodsSchema());
+        ASSERT_OK(t.setFieldLength("SH_KOD", width));
+        openFresh(t, goodsSchema());
+        EXPECT_EQ(t.fieldLength("sh_kod"), width);
+        ASSERT_OK(t.append());
+        EXPECT_OK(t.setText("SH_KOD", QString(width, u'7')));
+        EXPECT_FALSE(t.setText("SH_KOD", QString(width + 1, u'7')).isOk()) << width;
+        EXPECT_EQ(t.asText("SH_KOD"), QString(width, u'7'));
+    }
+}
+
+TEST_F(TableTest, FieldLengthsOnlyNarrowAndOnlyWhileClosed)
+{
+    Table t(goodsSchema());
+    ASSERT_OK(t.setFieldLength("IM_TOV", 40));
+    EXPECT_EQ(t.fieldLength("IM_TOV"), 24);
+    EXPECT_FALSE(t.setFieldLength("CENA_TOV", 5).isOk());
+    openFresh(t, goodsSchema());
+    EXPECT_FALSE(t.setFieldLength("IM_TOV", 10).isOk());
+    EXPECT_FALSE(t.setConstraint("ART", QStringLiteral("(Art < 5)"), QString()).isOk());
+}
+
+TEST_F(TableTest, ASecondOpenInThisProcessIsRefused)
+{
+    const QString file = writeEmpty(goodsSchema());
+    Table a(goodsSchema());
+    Table b(goodsSchema());
+    a.setPath(file);
+    b.setPath(file);
+    ASSERT_OK(a.open());
+    EXPECT_FALSE(b.open().isOk());
+    ASSERT_OK(a.close());
+    EXPECT_OK(b.open());
+}
+
+TEST_F(TableTest, AnotherProcessCannotOpenWhileTheTableIsOpen)
+{
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    ASSERT_FALSE(flock.isEmpty()) << "util-linux flock is needed";
+    const QString file = writeEmpty(goodsSchema());
+    Table t(goodsSchema());
+    t.setPath(file);
+    ASSERT_OK(t.open());
+    // flock -n exits 1 when it cannot take the lock.
+    EXPECT_EQ(QProcess::execute(flock, {QStringLiteral("-n"), QStringLiteral("-s"), file, QStringLiteral("true")}), 1);
+    ASSERT_OK(t.close());
+    EXPECT_EQ(QProcess::execute(flock, {QStringLiteral("-n"), file, QStringLiteral("true")}), 0);
+
+    // And the other way round: a table held by another process is refused.
+    QProcess holder;
+    holder.start(flock, {QStringLiteral("-n"), file, QStringLiteral("sleep"), QStringLiteral("30")});
+    ASSERT_TRUE(holder.waitForStarted());
+    tw::Status s;
+    for (int i = 0; i < 100 && (s = t.open()).isOk(); ++i) {
+        t.close(); // the holder may not have taken its lock yet
+        QThread::msleep(20);
+    }
+    EXPECT_FALSE(s.isOk());
+    holder.kill();
+    holder.waitForFinished();
+}
+
+TEST_F(TableTest, EmptyNeedsExclusiveUse)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    appendGoods(t, 1, QStringLiteral("A"), 1);
+    ASSERT_OK(t.close());
+    t.setExclusive(false);
+    ASSERT_OK(t.open());
+    EXPECT_FALSE(t.empty().isOk());
+    EXPECT_EQ(t.recordCount(), 1);
+    ASSERT_OK(t.close());
+    t.setExclusive(true);
+    ASSERT_OK(t.open());
+    ASSERT_OK(t.empty());
+    ASSERT_OK(t.close());
+    ASSERT_OK(t.open());
+    EXPECT_EQ(t.recordCount(), 0);
+}
+
+TEST_F(TableTest, FileWithGarbageInANumericFieldIsRefusedAtOpen)
+{
+    const QString file = writeEmpty(goodsSchema());
+    {
+        Table t(goodsSchema());
+        t.setPath(file);
+        ASSERT_OK(t.open());
+        appendGoods(t, 1, QStringLiteral("A"), 1);
+        appendGoods(t, 2, QStringLiteral("B"), 2);
+    }
+    QByteArray bytes = readBytes(file);
+    const int header = goodsSchema().fields.size() * 32 + 33;
+    const int recordLength = int(bytes.size() - header - 1) / 2;
+    // ART of the second record (offset 1 in the record, width 6) gets letters.
+    bytes.replace(header + recordLength + 1, 6, QByteArray("  12x4"));
+    writeBytes(file, bytes);
+
+    Table t(goodsSchema());
+    t.setPath(file);
+    const tw::Status s = t.open();
+    ASSERT_FALSE(s.isOk());
+    EXPECT_TRUE(s.message().contains(QStringLiteral("ART"))) << s.message().toStdString();
+    EXPECT_TRUE(s.message().contains(QStringLiteral("12x4")));
+    EXPECT_FALSE(t.isOpen());
+}
+
+TEST_F(TableTest, FileWhoseColumnHasTheWrongKindIsRefused)
+{
+    TableSchema wrong = goodsSchema();
+    wrong.fields[0].kind = FieldKind::Text; // ART as text
+    const QString file = writeEmpty(wrong);
+    Table t(goodsSchema());
+    t.setPath(file);
+    EXPECT_FALSE(t.open().isOk());
+}
+
+TEST_F(TableTest, OriginCaptions)
+{
+    EXPECT_EQ(originCaption(DataOrigin::None), QString());
+    EXPECT_EQ(originCaption(DataOrigin::Ecr), QString::fromUtf8("(данные из ЭККА)"));
+    EXPECT_EQ(originCaption(DataOrigin::Folder), QString::fromUtf8("(данные из папки)"));
+    EXPECT_EQ(originCaption(DataOrigin::New), QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(articleConstraintMessage(2000, true), QString::fromUtf8("Допустимое значение: 1 - 2000"));
+}
