@@ -110,7 +110,7 @@ Status readDbf(const QByteArray& bytes, DbfTable& table)
             return Status::fail(tr("Описание полей выходит за пределы заголовка таблицы."));
         DbfField f;
         const char* name = reinterpret_cast<const char*>(p + at);
-        f.name = QByteArray(name, int(qstrnlen(name, 11))).toUpper();
+        f.name = QByteArray(name, int(qstrnlen(name, dbf::kMaxFieldNameLength))).toUpper(); // the 11th byte ends the name
         f.type = char(p[at + 11]);
         f.length = p[at + 16];
         f.decimals = p[at + 17];

@@ -1,6 +1,7 @@
 #include "Table.h"
 
 #include <QDate>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -42,16 +43,115 @@ QByteArrayView trimmed(QByteArrayView raw)
 }
 
 // A numeric column's text: blank, or a decimal number.
+// A numeric column's text: blank, or a decimal number. Plain fixed-point text, which is what
+// dBase writers store, is read without a general conversion: the digits form an exact integer
+// and one division by an exact power of ten gives the correctly rounded value.
 std::optional<double> parseNumeric(QByteArrayView raw)
 {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr quint64 kExactLimit = quint64(1) << 53;
     const QByteArrayView t = trimmed(raw);
     if (t.isEmpty())
         return 0.0;
-    bool ok = false;
-    const double v = QByteArray(t.data(), t.size()).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const char* p = t.data();
+    const char* end = p + t.size();
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    quint64 mantissa = 0;
+    int fraction = -1;
+    bool anyDigit = false;
+    bool exact = true;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            anyDigit = true;
+            if (mantissa >= kExactLimit / 10)
+                exact = false;
+            mantissa = mantissa * 10 + quint64(*p - '0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if (*p == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    if (anyDigit && p == end && exact && fraction <= 22) {
+        double v = double(mantissa);
+        if (fraction > 0)
+            v /= kPow10[fraction];
+        return negative ? -v : v;
+    }
+    // Long or exponent forms take the general conversion.
+    const char* begin = t.data();
+    if (*begin == '+')
+        ++begin; // from_chars does not take a plus sign
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, v);
+    if (ec != std::errc() || ptr != end || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+// Writes value with the given decimals into buffer, without a negative zero; returns the text,
+// or an empty view when it does not fit. Values whose scaled form is an exact integer are
+// formatted as integers, which is much cheaper than a general conversion.
+QByteArrayView formatFixed(double value, int decimals, char* buffer, size_t size)
+{
+    static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimals >= 0 && decimals < 16) {
+        const double scaled = std::round(value * kScale[decimals]);
+        if (std::fabs(scaled) < 9007199254740992.0) { // 2^53: every integer below is exact
+            quint64 units = quint64(std::fabs(scaled));
+            char digits[32];
+            int n = 0;
+            do {
+                digits[n++] = char('0' + units % 10);
+                units /= 10;
+            } while (units > 0 || n <= decimals);
+            char* out = buffer;
+            if (scaled < 0)
+                *out++ = '-';
+            for (int i = n - 1; i >= 0; --i) {
+                *out++ = digits[i];
+                if (i == decimals && decimals > 0)
+                    *out++ = '.';
+            }
+            return QByteArrayView(buffer, out - buffer);
+        }
+    }
+    const auto [end, ec] = std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return {};
+    return QByteArrayView(buffer, end - buffer);
+}
+
+// Whether a numeric column holds blank or plain decimal text, checked in one pass without
+// converting; anything else goes through the full reader.
+bool isNumericText(QByteArrayView raw)
+{
+    const char* p = raw.data();
+    const char* end = p + raw.size();
+    while (p < end && *p == ' ')
+        ++p;
+    if (p == end)
+        return true;
+    if (*p == '-' || *p == '+')
+        ++p;
+    bool digit = false;
+    bool point = false;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digit = true;
+        else if (*p == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    while (p < end && (*p == ' ' || *p == '\0'))
+        ++p;
+    return digit && p == end ? true : parseNumeric(raw).has_value();
 }
 
 std::optional<bool> parseLogical(char c)
@@ -122,6 +222,8 @@ Status Table::loadColumns()
         const DbfField& f = fields[i];
         Column c;
         c.fileIndex = i;
+        c.offset = f.offset;
+        c.length = f.length;
         if (const FieldSpec* spec = m_schema.field(f.name)) {
             if (!compatible(spec->kind, f.type))
                 return Status::fail(u8("Поле %1 таблицы %2 имеет тип \"%3\", не подходящий для этой таблицы.")
@@ -143,7 +245,7 @@ Status Table::loadColumns()
             const QByteArrayView raw = QByteArrayView(rec).sliced(f.offset, f.length);
             bool good = true;
             if (f.type == 'N' || f.type == 'F')
-                good = parseNumeric(raw).has_value();
+                good = isNumericText(raw);
             else if (f.type == 'L')
                 good = parseLogical(raw[0]).has_value();
             if (!good)
@@ -177,6 +279,7 @@ Status Table::open()
         return status;
     }
     m_lock = std::move(lock);
+    m_defaultRecord = defaultRecord();
     m_state = State::Browse;
     m_dirty = false;
     setPosition(m_data.records.empty() ? -1 : 0);
@@ -279,7 +382,7 @@ Status Table::append()
     Status status = postIfEditing();
     if (!status)
         return status;
-    m_editBuffer = defaultRecord();
+    m_editBuffer = m_defaultRecord;
     m_state = State::Insert;
     m_eof = m_bof = false;
     return Status::ok();
@@ -303,8 +406,9 @@ Status Table::post()
     if (m_state != State::Edit && m_state != State::Insert)
         return Status::ok();
     for (const Column& c : m_columns) {
-        const DbfField& f = m_data.header.fields[c.fileIndex];
-        Status status = checkConstraint(c, m_editBuffer.mid(f.offset, f.length));
+        if (c.spec.constraint.isEmpty())
+            continue;
+        Status status = checkConstraint(c, QByteArrayView(m_editBuffer).sliced(c.offset, c.length));
         if (!status)
             return status;
     }
@@ -464,6 +568,11 @@ bool Table::locate(QByteArrayView field, const QVariant& value)
 
 const Table::Column* Table::column(QByteArrayView field) const
 {
+    // Most callers spell the name as the file does; that match costs no case folding.
+    for (const Column& c : m_columns) {
+        if (c.spec.name.size() == field.size() && memcmp(c.spec.name.constData(), field.data(), size_t(field.size())) == 0)
+            return &c;
+    }
     for (const Column& c : m_columns) {
         if (c.spec.name.compare(field, Qt::CaseInsensitive) == 0)
             return &c;
@@ -485,13 +594,12 @@ const QByteArray* Table::currentRecordOrNull() const
     return nullptr;
 }
 
-QByteArray Table::rawField(const Column& c) const
+QByteArrayView Table::rawField(const Column& c) const
 {
     const QByteArray* rec = currentRecordOrNull();
     if (!rec)
         return {};
-    const DbfField& f = m_data.header.fields[c.fileIndex];
-    return rec->mid(f.offset, f.length);
+    return QByteArrayView(*rec).sliced(c.offset, c.length);
 }
 
 bool Table::hasField(QByteArrayView field) const
@@ -511,9 +619,9 @@ QByteArray Table::asBytes(QByteArrayView field) const
     const Column* c = column(field);
     if (!c)
         return {};
-    QByteArray raw = rawField(*c);
-    if (c->spec.kind == FieldKind::Text && c->spec.length > 0)
-        raw.truncate(c->spec.length);
+    QByteArrayView raw = rawField(*c);
+    if (c->spec.kind == FieldKind::Text && c->spec.length > 0 && raw.size() > c->spec.length)
+        raw = raw.first(c->spec.length);
     const QByteArrayView t = trimmedRight(raw);
     return QByteArray(t.data(), t.size());
 }
@@ -523,8 +631,7 @@ QByteArray Table::storedBytes(QByteArrayView field) const
     const Column* c = column(field);
     if (!c)
         return {};
-    const QByteArray raw = rawField(*c);
-    const QByteArrayView t = trimmedRight(raw);
+    const QByteArrayView t = trimmedRight(rawField(*c));
     return QByteArray(t.data(), t.size());
 }
 
@@ -538,7 +645,7 @@ Status Table::storeBytes(QByteArrayView field, QByteArrayView bytes)
         return Status::fail(u8("В таблице %1 нет текстового поля %2.").arg(m_schema.declaredName, fieldName(field)));
     if (bytes.size() > c->spec.width)
         return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->spec.name)).arg(c->spec.width));
-    return storeRaw(*c, QByteArray(bytes.data(), bytes.size()));
+    return storeRaw(*c, bytes);
 }
 
 bool Table::isBlank(QByteArrayView field) const
@@ -577,7 +684,7 @@ bool Table::asFlag(QByteArrayView field) const
     if (!c)
         return false;
     if (c->spec.kind == FieldKind::Logical) {
-        const QByteArray raw = rawField(*c);
+        const QByteArrayView raw = rawField(*c);
         return !raw.isEmpty() && parseLogical(raw[0]).value_or(false);
     }
     return asNumber(field) != 0;
@@ -623,7 +730,7 @@ Status Table::ensureEditing()
     return Status::fail(u8("Таблица %1 не в режиме редактирования.").arg(m_schema.declaredName));
 }
 
-Status Table::checkConstraint(const Column& c, const QByteArray& raw) const
+Status Table::checkConstraint(const Column& c, QByteArrayView raw) const
 {
     if (c.spec.constraint.isEmpty() || c.spec.kind == FieldKind::Text || c.spec.kind == FieldKind::Logical)
         return Status::ok();
@@ -639,13 +746,17 @@ Status Table::checkConstraint(const Column& c, const QByteArray& raw) const
     return Status::ok();
 }
 
-Status Table::storeRaw(const Column& c, const QByteArray& raw)
+Status Table::storeRaw(const Column& c, QByteArrayView raw)
 {
-    const DbfField& f = m_data.header.fields[c.fileIndex];
-    Status status = checkConstraint(c, raw);
-    if (!status)
-        return status;
-    m_editBuffer.replace(f.offset, f.length, raw.leftJustified(f.length, ' ', true));
+    if (!c.spec.constraint.isEmpty()) {
+        Status status = checkConstraint(c, raw);
+        if (!status)
+            return status;
+    }
+    char* field = m_editBuffer.data() + c.offset;
+    const qsizetype n = qMin<qsizetype>(raw.size(), c.length);
+    memcpy(field, raw.data(), size_t(n));
+    memset(field + n, ' ', size_t(c.length - n));
     return Status::ok();
 }
 
@@ -662,7 +773,7 @@ Status Table::setBytes(QByteArrayView field, QByteArrayView bytes)
     const int limit = c->spec.length > 0 ? qMin(c->spec.length, c->spec.width) : c->spec.width;
     if (bytes.size() > limit)
         return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->spec.name)).arg(limit));
-    return storeRaw(*c, QByteArray(bytes.data(), bytes.size()));
+    return storeRaw(*c, bytes);
 }
 
 Status Table::setText(QByteArrayView field, const QString& text)
@@ -715,9 +826,10 @@ Status Table::setNumber(QByteArrayView field, double value)
         break;
     case FieldKind::Number: break;
     }
-    QByteArray raw = QByteArray::number(value, 'f', c->spec.decimals);
-    if (raw == "-0" || (raw.startsWith("-0.") && raw.count('0') + 2 == raw.size()))
-        raw.remove(0, 1); // no negative zero in the file
+    char buffer[400];
+    const QByteArrayView raw = formatFixed(value, c->spec.decimals, buffer, sizeof(buffer));
+    if (raw.isEmpty())
+        return Status::fail(u8("Значение не помещается в поле %1.").arg(fieldName(c->spec.name)));
     // The field's own rule speaks first: its message tells the operator the allowed range.
     status = checkConstraint(*c, raw);
     if (!status)
@@ -725,7 +837,11 @@ Status Table::setNumber(QByteArrayView field, double value)
     if (raw.size() > c->spec.width)
         return Status::fail(u8("Значение %1 не помещается в поле %2.")
                                 .arg(QString::number(value, 'g', 15), fieldName(c->spec.name)));
-    return storeRaw(*c, raw.rightJustified(c->spec.width, ' '));
+    // Numbers stand right-aligned in their column.
+    char* target = m_editBuffer.data() + c->offset;
+    memset(target, ' ', size_t(c->length - raw.size()));
+    memcpy(target + c->length - raw.size(), raw.data(), size_t(raw.size()));
+    return Status::ok();
 }
 
 Status Table::setInteger(QByteArrayView field, int value)

@@ -128,15 +128,17 @@ private:
     struct Column
     {
         int fileIndex = -1; // index into m_data.header.fields
+        int offset = 0;     // within a record
+        int length = 0;
         FieldSpec spec;     // schema properties; width and decimals as the file has them
     };
 
     const Column* column(QByteArrayView field) const;
     Column* column(QByteArrayView field);
-    QByteArray rawField(const Column& c) const;
+    QByteArrayView rawField(const Column& c) const;
     const QByteArray* currentRecordOrNull() const;
-    Status storeRaw(const Column& c, const QByteArray& raw);
-    Status checkConstraint(const Column& c, const QByteArray& raw) const;
+    Status storeRaw(const Column& c, QByteArrayView raw);
+    Status checkConstraint(const Column& c, QByteArrayView raw) const;
     Status loadColumns();
     Status ensureEditing();
     Status postIfEditing();
@@ -152,6 +154,7 @@ private:
     std::vector<Column> m_columns;
     std::unique_ptr<FileLock> m_lock;
     QByteArray m_editBuffer; // the record being edited or inserted
+    QByteArray m_defaultRecord;
     int m_index = -1;        // 0-based current record, -1 when the table is empty
     bool m_eof = true;
     bool m_bof = true;
