@@ -1,0 +1,202 @@
+#include "EmulatorOptions.h"
+
+#include "ProfileKeys.h"
+
+#include <QCommandLineParser>
+
+namespace tw::emu {
+
+namespace {
+
+const char* const kHelpHead = R"(Usage: tillwright-ecr-emu --link PATH [options]
+       tillwright-ecr-emu --write-profile FILE [--profile FILE]
+
+Behaves as a VELT-500.xx / VELT-600.xx cash register on a pseudo-terminal, so that
+Tillwright (or any terminal program) can talk to it as to a register on a serial port.
+
+The emulator creates a pseudo-terminal and links PATH to its device (point TILLWRIGHT_COMn
+at PATH). It reads the line speed the program sets on the device and talks only when that
+speed equals --speed. Between commands it sends an idle poll (a lone CR) every 100 ms; when
+its polls go unanswered for about a second it sends its version line instead (and keeps
+doing so until it is answered). It answers the queries 928 (configuration), 923
+(parameters), 924 (factory number), 926 (counters), 916 (firmware block: model letter at
+address 9, firmware date at 26) and 918 (setup memory: service code at 256..258). Anything
+else is answered "ERR" and a CR. Data the program leaves unread on the line for 3 s are
+dropped, as a closed serial port would never have received them.
+
+Options:
+  --link PATH            path of the symlink to the pseudo-terminal (required to run);
+                         an existing symlink or file there is replaced, and removed at exit
+  --speed BPS            line speed of the register: 1200, 2400, 4800, 9600, 19200 (default),
+                         38400, 57600 or 115200
+  --profile FILE         register profile (key = value, see below); the built-in profile is a
+                         fiscalized VELT-500.02 with firmware !52-09!
+  --state FILE           register memory; read at start when it exists (over the profile's
+                         memory keys), written at start and at exit
+  --write-profile FILE   write the profile (built-in, or --profile's) with every key
+                         explained, then exit
+  --pace                 send at the real line rate (10 bits per byte); default: at once
+  --wrong-speed MODE     at another speed send nothing ("silent", default) or one garbage
+                         byte 0xFE per poll ("garbage"); input at another speed is ignored
+  --poll-ms MS           idle poll interval (default 100)
+  --announce-ms MS       unanswered time before the version line is sent (default 1000)
+  --noise-every N        put line noise before every Nth reply: one of 0x02, 0x03, 0x04,
+                         0x08 followed by junk without CR or 0x1E
+  --drop-every N         lose every Nth reply
+  --truncate-every N     send only the first half of every Nth reply
+  --record-lead LEAD     first byte of framed records: "pipe" ("|", default) or "rs" (0x1E,
+                         which survives a noise prefix on the PC's side)
+  --silent               start with the cable pulled (see Control)
+  --verbose              log every byte sent and received on stderr
+  -h, --help             show this text
+
+Replies and their faults are counted together: "every Nth" applies to query answers and
+refusals, never to idle polls or version lines.
+
+Control (a pulled cable, scriptable from tests):
+  kill -USR1 PID         go silent: nothing is sent, everything received is ignored
+  kill -USR2 PID         come back: polls resume; after a silence of a second or more the
+                         first thing sent is the version line
+  kill -TERM PID         (or Ctrl+C) save the state, remove the link and exit
+The emulator is ready when PATH exists. Exit status: 0 after a normal stop, 1 on a bad
+command line, profile or state file, 2 when the pseudo-terminal cannot be set up.
+
+Example:
+  tillwright-ecr-emu --link /tmp/ecr/ttyECR --speed 19200 --state /tmp/ecr/memory.txt &
+  TILLWRIGHT_COM3=/tmp/ecr/ttyECR tillwright
+
+Profile and state files: UTF-8 text, "key = value" per line, "#" comment lines, a value
+in double quotes keeps its outer spaces. Keys not given keep the built-in value. Lists are
+comma-separated. T is TAX_QNT, P is PAYMENT_QNT. Firmware keys belong in the profile only;
+memory keys may also be in the state file.
+)";
+
+bool parseCount(const QCommandLineParser& parser, const QString& name, int& out, int lo, int hi, QString& error)
+{
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < lo || value > hi) {
+        error = QStringLiteral("--%1 expects a whole number from %2 to %3, not \"%4\"")
+                    .arg(name)
+                    .arg(lo)
+                    .arg(hi)
+                    .arg(parser.value(name));
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool parseChoice(const QCommandLineParser& parser, const QString& name, const QStringList& choices, int& index,
+                 QString& error)
+{
+    if (!parser.isSet(name))
+        return true;
+    index = static_cast<int>(choices.indexOf(parser.value(name)));
+    if (index < 0) {
+        error = QStringLiteral("--%1 expects %2, not \"%3\"")
+                    .arg(name, choices.join(QStringLiteral(" or ")), parser.value(name));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QList<int>& supportedSpeeds()
+{
+    static const QList<int> speeds = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    return speeds;
+}
+
+QString helpText()
+{
+    QString text = QString::fromUtf8(kHelpHead);
+    text += QStringLiteral("\nFirmware keys (profile only):\n");
+    QString memory = QStringLiteral("\nMemory keys (profile or state file):\n");
+    for (const ProfileKey& key : profileKeys()) {
+        const QString line = QStringLiteral("  %1  %2\n").arg(key.name, -20).arg(key.description);
+        (key.scope == ProfileKey::Scope::Firmware ? text : memory) += line;
+    }
+    return text + memory;
+}
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QStringList valued = {QStringLiteral("link"),          QStringLiteral("speed"),
+                                QStringLiteral("profile"),       QStringLiteral("state"),
+                                QStringLiteral("write-profile"), QStringLiteral("wrong-speed"),
+                                QStringLiteral("poll-ms"),       QStringLiteral("announce-ms"),
+                                QStringLiteral("noise-every"),   QStringLiteral("drop-every"),
+                                QStringLiteral("truncate-every"), QStringLiteral("record-lead")};
+    for (const QString& name : valued)
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    for (const QString& name : {QStringLiteral("pace"), QStringLiteral("silent"), QStringLiteral("verbose")})
+        parser.addOption(QCommandLineOption(name));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+
+    ParsedCommandLine result;
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        result.action = ParsedCommandLine::Action::ShowHelp;
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.error = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+        return result;
+    }
+
+    EmulatorOptions& o = result.options;
+    o.linkPath = parser.value(QStringLiteral("link"));
+    o.profilePath = parser.value(QStringLiteral("profile"));
+    o.statePath = parser.value(QStringLiteral("state"));
+    o.writeProfilePath = parser.value(QStringLiteral("write-profile"));
+    o.pace = parser.isSet(QStringLiteral("pace"));
+    o.startSilent = parser.isSet(QStringLiteral("silent"));
+    o.verbose = parser.isSet(QStringLiteral("verbose"));
+
+    QString& error = result.error;
+    int pollMs = static_cast<int>(o.timing.pollIntervalMs);
+    int announceMs = static_cast<int>(o.timing.announceAfterMs);
+    int wrongSpeed = 0;
+    int lead = 0;
+    if (!parseCount(parser, QStringLiteral("speed"), o.speed, 1, 1'000'000, error) ||
+        !parseCount(parser, QStringLiteral("poll-ms"), pollMs, 10, 10'000, error) ||
+        !parseCount(parser, QStringLiteral("announce-ms"), announceMs, 0, 600'000, error) ||
+        !parseCount(parser, QStringLiteral("noise-every"), o.faults.noiseEvery, 1, 1'000'000, error) ||
+        !parseCount(parser, QStringLiteral("drop-every"), o.faults.dropEvery, 1, 1'000'000, error) ||
+        !parseCount(parser, QStringLiteral("truncate-every"), o.faults.truncateEvery, 1, 1'000'000, error) ||
+        !parseChoice(parser, QStringLiteral("wrong-speed"), {QStringLiteral("silent"), QStringLiteral("garbage")},
+                     wrongSpeed, error) ||
+        !parseChoice(parser, QStringLiteral("record-lead"), {QStringLiteral("pipe"), QStringLiteral("rs")}, lead,
+                     error))
+        return result;
+    if (!supportedSpeeds().contains(o.speed)) {
+        error = QStringLiteral("--speed %1 is not a line speed of the register").arg(o.speed);
+        return result;
+    }
+    o.timing.pollIntervalMs = pollMs;
+    o.timing.announceAfterMs = announceMs;
+    o.wrongSpeed = wrongSpeed == 0 ? WrongSpeedOutput::Silence : WrongSpeedOutput::Garbage;
+    o.faults.recordLead = lead == 0 ? '|' : '\x1e';
+
+    if (!o.writeProfilePath.isEmpty()) {
+        result.action = ParsedCommandLine::Action::WriteProfile;
+        return result;
+    }
+    if (o.linkPath.isEmpty()) {
+        error = QStringLiteral("--link PATH is required (see --help)");
+        return result;
+    }
+    result.action = ParsedCommandLine::Action::Run;
+    return result;
+}
+
+} // namespace tw::emu

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "EmulatorCore.h"
+#include "EmulatorOptions.h"
+#include "PtyLine.h"
+
+#include <QByteArray>
+
+namespace tw::emu {
+
+// Drives the register's core on the pseudo-terminal until asked to stop: feeds it what the
+// program sends, tells it the line speed and the cable state, and sends what it answers.
+class LineServer
+{
+public:
+    LineServer(PtyLine& line, EmulatorCore& core, const EmulatorOptions& options);
+
+    // SIGUSR1 pulls the cable, SIGUSR2 plugs it back, SIGINT/SIGTERM stop the loop.
+    static void installSignalHandlers();
+
+    void run();
+
+private:
+    void applyControl();
+    QByteArray readReceived();
+    void sendQueued(qint64 nowUs);
+    void dropStaleOutput(qint64 nowMs);
+    void log(const char* direction, const QByteArray& bytes) const;
+
+    PtyLine& m_line;
+    EmulatorCore& m_core;
+    const EmulatorOptions& m_options;
+    QByteArray m_queue;
+    qint64 m_lineFreeAtUs = 0; // with pacing: when the last byte has left the line
+    qint64 m_unreadSinceMs = -1;
+};
+
+// Unread data older than this is what a closed port would never have received.
+inline constexpr qint64 kStaleOutputMs = 3000;
+
+} // namespace tw::emu

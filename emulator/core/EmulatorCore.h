@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CommandText.h"
+#include "EcrMemory.h"
+#include "LineFaults.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace tw::emu {
+
+// What the register sends while the PC talks at another line speed.
+enum class WrongSpeedOutput
+{
+    Silence, // nothing at all
+    Garbage, // one framing-error byte per poll, never a CR
+};
+
+struct CoreTiming
+{
+    qint64 pollIntervalMs = 100;  // a lone CR this often while idle
+    qint64 announceAfterMs = 1000; // unanswered this long: the version line instead of the CR
+    qint64 partialLineMs = 1000;  // a command line left unfinished this long is forgotten
+};
+
+// The register's behaviour on the line, without any I/O: fed with the bytes received and the
+// current time, it returns the bytes to send. The pty server and the tests drive it.
+class EmulatorCore
+{
+public:
+    EmulatorCore(EcrMemory memory, LineFaults faults, CoreTiming timing, qint64 nowMs);
+
+    // Bytes received since the last step (may be empty); returns the bytes to send now.
+    QByteArray step(const QByteArray& received, qint64 nowMs);
+
+    // The PC's line speed equals the register's; otherwise nothing received makes sense.
+    void setSpeedMatches(bool matches);
+    // A pulled cable: nothing is sent, nothing received.
+    void setSilent(bool silent);
+    void setWrongSpeedOutput(WrongSpeedOutput output) { m_wrongSpeed = output; }
+
+    bool silent() const { return m_silent; }
+    bool speedMatches() const { return m_speedMatches; }
+    // When the next step has something to send without input.
+    qint64 nextDueMs() const { return m_nextPollMs; }
+    const EcrMemory& memory() const { return m_memory; }
+    long long commandsServed() const { return m_commandsServed; }
+
+    // The line piece size: a received piece of this many bytes (CR included) is one part of a
+    // longer line and is acknowledged with a lone CR.
+    static constexpr int kPieceBytes = 64;
+
+private:
+    QByteArray handleLine(const QByteArray& line, qint64 nowMs);
+    QByteArray answer(const ReceivedCommand& command) const;
+    QByteArray answerQuery(const ReceivedCommand& command) const;
+    std::optional<QByteArray> queryPayload(const ReceivedCommand& command) const;
+    QByteArray record(const QByteArray& payload) const;
+    QByteArray idleEmission(qint64 nowMs) const;
+    void forgetInput();
+
+    EcrMemory m_memory;
+    FaultInjector m_faults;
+    CoreTiming m_timing;
+    WrongSpeedOutput m_wrongSpeed = WrongSpeedOutput::Silence;
+    bool m_speedMatches = true;
+    bool m_silent = false;
+    qint64 m_lastAnswerMs = 0;
+    qint64 m_nextPollMs = 0;
+    qint64 m_partialSinceMs = 0;
+    QByteArray m_partial;  // bytes of a line not yet ended by CR
+    QByteArray m_pieces;   // acknowledged pieces of a longer line
+    long long m_commandsServed = 0;
+};
+
+// A refused or unknown command is answered with this text line.
+inline constexpr const char* kRefusal = "ERR\r";
+
+} // namespace tw::emu

@@ -1,0 +1,144 @@
+#include "ComPort.h"
+
+#include <algorithm>
+
+#include "PortNames.h"
+
+namespace tw::link {
+
+namespace {
+
+constexpr char CR = '\r';
+constexpr char FrameStart = '|';
+constexpr char FrameStartAlt = 0x1E;
+
+bool isNoiseStart(char c)
+{
+    return c == 0x02 || c == 0x03 || c == 0x04 || c == 0x08;
+}
+
+bool isFramed(const QByteArray& reply)
+{
+    return !reply.isEmpty() && (reply[0] == FrameStart || reply[0] == FrameStartAlt);
+}
+
+int frameLength(const QByteArray& reply)
+{
+    const auto low = static_cast<unsigned char>(reply[1]);
+    const auto high = static_cast<unsigned char>(reply[2]);
+    return static_cast<qint16>(static_cast<quint16>(low | (high << 8)));
+}
+
+} // namespace
+
+std::optional<int> ComPort::ComOpen(const QString& name, int speed)
+{
+    if (isOpen())
+        return std::nullopt;
+    const int number = portNumberFromName(name);
+    if (number < 0)
+        return -1;
+    const QString device = devicePathForPort(number);
+    if (!m_port.open(device, speed))
+        return -1;
+    m_portNumber = number;
+    m_speed = speed;
+    m_devicePath = device;
+    return number;
+}
+
+void ComPort::ComClose()
+{
+    if (!isOpen())
+        return;
+    m_port.close();
+    m_portNumber = 0;
+    m_devicePath.clear();
+}
+
+LinkStatus ComPort::ComWriteCR(int timeoutMs)
+{
+    return m_port.write(QByteArray(1, CR), timeoutMs) == 1 ? LinkStatus::Done : LinkStatus::Failed;
+}
+
+ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
+{
+    QByteArray reply;
+    bool skipping = false;
+    int payloadLength = 0;
+    bool lengthKnown = false;
+    while (reply.size() < maxLength) {
+        const std::optional<char> got = m_port.readByte(byteTimeoutMs);
+        if (!got) // what came before the time-out is dropped
+            return {LinkStatus::TimedOut, {}};
+        const char c = *got;
+        if (skipping) {
+            if (c != FrameStartAlt && c != CR)
+                continue;
+            skipping = false;
+        } else if (reply.isEmpty() && isNoiseStart(c)) {
+            skipping = true;
+            continue;
+        }
+        reply.append(c);
+        if (reply.size() >= maxLength)
+            break;
+        if (!isFramed(reply)) {
+            if (c == CR)
+                break;
+            continue;
+        }
+        // Framed record: a CR inside the payload is data; only the CR after it ends the record.
+        if (!lengthKnown && reply.size() >= 3) {
+            payloadLength = frameLength(reply);
+            lengthKnown = true;
+        }
+        if (c == CR && lengthKnown && reply.size() > payloadLength + 3)
+            break;
+    }
+    return {LinkStatus::Done, reply};
+}
+
+ReadResult ComPort::ComRead(ReadMode mode, int maxLength, int byteTimeoutMs)
+{
+    maxLength = std::max(maxLength, 1);
+    if (mode != ReadMode::Idle)
+        return readOneReply(maxLength, byteTimeoutMs);
+    for (int line = 0; line <= MaxIdleLines; ++line) {
+        ReadResult reply = readOneReply(maxLength, byteTimeoutMs);
+        if (!reply.done())
+            return reply;
+        if (reply.bytes.size() == 1 && reply.bytes[0] == CR)
+            return reply;
+        ComWriteCR(WriteTimeoutMs);
+    }
+    return {LinkStatus::Failed, {}};
+}
+
+LinkStatus ComPort::ComWriteLine(const QByteArray& line, int timeoutMs)
+{
+    qsizetype offset = 0;
+    qsizetype counted = 0;
+    for (;;) {
+        const qsizetype rest = line.size() - offset;
+        QByteArray piece = line.mid(offset, rest <= MaxPieceLength ? rest : MaxPieceLength - 1);
+        const bool appended = piece.isEmpty() || piece.back() != CR;
+        if (appended)
+            piece.append(CR);
+        const int written = m_port.write(piece, timeoutMs);
+        if (written < piece.size())
+            return LinkStatus::Failed;
+        const qsizetype carried = piece.size() - (appended ? 1 : 0);
+        offset += carried;
+        if (offset >= line.size()) {
+            counted += written;
+            return counted >= line.size() ? LinkStatus::Done : LinkStatus::Failed;
+        }
+        const ReadResult ack = ComRead(ReadMode::Plain, 30, PieceAckTimeoutMs);
+        if (!ack.done() || ack.bytes != QByteArray(1, CR))
+            return LinkStatus::Failed;
+        counted += carried;
+    }
+}
+
+} // namespace tw::link

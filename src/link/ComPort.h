@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "LinkStatus.h"
+#include "Port.h"
+
+namespace tw::link {
+
+// The one serial port to the register and the framing of its line: lone CR, text lines,
+// framed records and the noise the register may put in front of them.
+class ComPort
+{
+public:
+    static constexpr int WriteTimeoutMs = 1200;
+    static constexpr int ByteTimeoutMs = 1200;
+    static constexpr int ScanByteTimeoutMs = 555;
+    static constexpr int PieceAckTimeoutMs = 7000;
+    static constexpr int MaxPieceLength = 64; // on the wire, with its closing CR
+    // A register that keeps sending lines without ever going idle is given up after this many
+    // answered lines in one Idle read, so the read cannot last for ever.
+    static constexpr int MaxIdleLines = 64;
+
+    explicit ComPort(Port& port) : m_port(port) {}
+
+    // Opens port "COM1".."COM9" or "\\.\COM10".."\\.\COM18" at the speed; returns the port
+    // number, or -1 for any other name or a device that cannot be opened. While a port is
+    // open nothing happens and nothing is returned.
+    std::optional<int> ComOpen(const QString& name, int speed);
+    void ComClose();
+
+    LinkStatus ComWriteCR(int timeoutMs);
+    ReadResult ComRead(ReadMode mode, int maxLength, int byteTimeoutMs);
+    // Sends a line in acknowledged pieces of at most 64 bytes, each ending in a CR.
+    LinkStatus ComWriteLine(const QByteArray& line, int timeoutMs);
+
+    bool isOpen() const { return m_portNumber != 0; }
+    int portNumber() const { return m_portNumber; }
+    int speed() const { return m_speed; }
+    const QString& devicePath() const { return m_devicePath; }
+
+private:
+    ReadResult readOneReply(int maxLength, int byteTimeoutMs);
+
+    Port& m_port;
+    int m_portNumber = 0;
+    int m_speed = 0;
+    QString m_devicePath;
+};
+
+} // namespace tw::link

@@ -1,0 +1,188 @@
+#include "ConnectOperation.h"
+
+#include "CommandText.h"
+#include "LinkTexts.h"
+#include "PortArgument.h"
+#include "VersionGroups.h"
+#include "store/DecimalSeparator.h"
+#include "store/WorkingTables.h"
+
+namespace tw::link {
+
+namespace {
+const QString Routine = QStringLiteral("Button9Click");
+constexpr int VersionLength = 7;
+constexpr int VersionSettleMs = 2500; // the register sends its version line by itself
+} // namespace
+
+ConnectOperation::ConnectOperation(EcrExchange& exchange, ConnectionState& state, store::WorkingTables& tables,
+                                   LinkView& view, QStringList arguments)
+    : m_exchange(exchange), m_state(state), m_tables(tables), m_view(view), m_arguments(std::move(arguments)),
+      m_scanner(exchange.com(), exchange.clock(), exchange.op(), state, view),
+      m_configurator(exchange, state, tables, view), m_identification(exchange, state, view)
+{
+}
+
+void ConnectOperation::advance(int steps)
+{
+    m_progress += steps;
+    m_exchange.op().setProgress(std::min(m_progress, ProgressMaximum), ProgressMaximum);
+    m_exchange.op().refresh();
+    m_exchange.clock().sleepMs(EcrExchange::CommandPause);
+}
+
+bool ConnectOperation::readConfiguration()
+{
+    QuerySpec q;
+    q.routine = Routine;
+    q.text = queryText(928);
+    q.maxLength = 40;
+    q.accept = Acceptance::atLeast(25);
+    q.ack = AckMode::None;
+    const std::optional<QByteArray> reply = m_exchange.EcrQuery(q);
+    if (!reply)
+        return false;
+    m_configurator.applyConfiguration(*reply);
+    return true;
+}
+
+bool ConnectOperation::readVersion()
+{
+    QuerySpec q;
+    q.routine = Routine;
+    q.send = false;
+    q.settleMs = VersionSettleMs;
+    q.maxLength = 40;
+    q.accept = Acceptance::atLeast(18);
+    q.ack = AckMode::EveryTry;
+    const std::optional<QByteArray> line = m_exchange.EcrQuery(q);
+    if (!line)
+        return false;
+    m_state.EcrVersion = QString::fromLatin1(line->left(VersionLength));
+    m_view.Label7.text = texts::VersionPrefix + m_state.EcrVersion;
+    m_view.Label7.visible = true;
+    return true;
+}
+
+void ConnectOperation::computeDeptLengths()
+{
+    const EcrConfigRecord& c = m_state.EcrConfig;
+    m_state.DeptRecordLength = c.depNameLen + 11 + (c.option(7) ? 4 : 0) + (c.option(5) ? 10 : 0);
+    m_state.DeptTableLength = m_state.DeptRecordLength * c.depQnt;
+}
+
+void ConnectOperation::showVersionControls()
+{
+    m_view.extendedControlsVisible = isExtendedVersion(m_state.EcrVersion);
+    const bool levy = isLevyVersion(m_state.EcrVersion);
+    m_view.levyTaxKindOffered = m_view.levyTaxKindOffered && levy; // an item once removed stays removed
+    m_view.levyRateFieldsEnabled = levy;
+    m_view.deptSalesColumnsVisible = m_state.EcrConfig.option(7);
+    m_view.rateMask = texts::RateMask;
+    m_view.rateMask.replace(QLatin1Char(','), store::decimalSeparator());
+    m_view.Edit6.text = m_state.EcrPort;
+    m_view.Edit6.hint = m_state.EcrDevice;
+    m_view.Edit9.text = m_state.EcrSpeed;
+}
+
+void ConnectOperation::notFound()
+{
+    m_state.clearLink();
+    m_view.Button9.visible = true;
+    for (WidgetState* w : {&m_view.Label31, &m_view.Label4, &m_view.Label35, &m_view.Label36, &m_view.Edit6,
+                           &m_view.Edit9})
+        w->visible = false;
+    m_view.Label3.visible = true;
+    m_view.Label20.visible = true;
+    m_view.Label20.text = texts::NoLink;
+}
+
+void ConnectOperation::finish()
+{
+    m_exchange.op().setProgress(0, 0);
+    m_exchange.op().setProcessCaption(QString());
+    m_exchange.op().refresh();
+}
+
+bool ConnectOperation::Button9Click()
+{
+    const PortChoice ports = choosePorts(m_arguments);
+    if (!ports.status) {
+        m_exchange.op().inform(QString(), ports.status.message());
+        return false;
+    }
+
+    m_view.Button9.visible = false;
+    m_view.Edit1.text.clear();
+    for (WidgetState* w : {&m_view.Label31, &m_view.Label20, &m_view.Label4, &m_view.Label35, &m_view.Label36,
+                           &m_view.Edit6, &m_view.Edit9, &m_view.Label3})
+        w->visible = false;
+    m_exchange.op().setProcessCaption(texts::Connecting);
+    m_exchange.op().refresh();
+
+    if (m_scanner.FindEcr(ports.ports).isEmpty()) {
+        notFound();
+        finish();
+        return false;
+    }
+
+    for (store::Table* t : {&m_tables.goods(), &m_tables.dept(), &m_tables.param(), &m_tables.mesg(),
+                            &m_tables.cashiers(), &m_tables.mfrParam()})
+        t->close();
+    m_exchange.op().setProcessCaption(texts::Initialising);
+    m_progress = 0;
+    advance(0);
+
+    // Giving up in the connect's own steps leaves the program unconnected, with the connect
+    // button back, rather than half-connected with no way to retry.
+    if (!readConfiguration()) {
+        notFound();
+        finish();
+        return false;
+    }
+    advance(2);
+    applyTaxGroupRows(m_view, m_state.EcrConfig);
+    computeDeptLengths();
+    advance(1);
+
+    if (!readVersion()) {
+        notFound();
+        finish();
+        return false;
+    }
+    if (!isKnownVersion(m_state.EcrVersion)) {
+        m_view.Label4.text = texts::UnknownVersion;
+        m_view.Label4.visible = true;
+        m_view.dataControlsEnabled = false;
+        finish();
+        return true;
+    }
+    m_view.dataControlsEnabled = true;
+    showVersionControls();
+
+    advance(25);
+    m_identification.Kod_dost();
+    advance(15);
+    m_identification.ReadN_F();
+    advance(15);
+
+    if (isExtendedVersion(m_state.EcrVersion))
+        m_configurator.readBarcodeSettings(Routine, AckMode::EveryTry);
+    advance(5);
+    m_tables.goods().setFieldLength("SH_KOD", m_state.LongBarcodes ? 18 : 13);
+
+    m_state.EcrModel = m_identification.Model_ekka();
+    m_view.Label4.text = texts::LinkEstablished + m_state.EcrModel;
+    const bool no510 = m_state.EcrModel == QStringLiteral("600.01") || m_state.EcrModel == QStringLiteral("600.04");
+    m_view.N5101.enabled = !no510;
+
+    m_identification.Rep_state();
+    m_view.Label3.visible = false;
+    for (WidgetState* w : {&m_view.Label4, &m_view.Label35, &m_view.Label36, &m_view.Edit6, &m_view.Edit9,
+                           &m_view.Label31})
+        w->visible = true;
+    finish();
+    return true;
+}
+
+} // namespace tw::link

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace tw::link {
+
+// Windows-1251 text to the register's 7-bit character set; lowercase folds to uppercase.
+QByteArray TextToEcr(const QByteArray& text);
+
+// Register characters of a reply's text field to Windows-1251; "N~" becomes "№".
+QByteArray EcrToText(const QByteArray& ecr);
+
+// A name as it travels inside programming commands: two digits per character (code - 31) of
+// the first 24 characters; an empty name travels as one space ("01").
+QByteArray NameToDigits(const QByteArray& text);
+
+} // namespace tw::link

@@ -1,0 +1,135 @@
+#include "EcrConfigurator.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "CommandText.h"
+#include "LinkTexts.h"
+#include "ParameterRecord.h"
+#include "VersionGroups.h"
+#include "store/CodePages.h"
+#include "store/WorkingTables.h"
+
+namespace tw::link {
+
+namespace {
+
+constexpr int ShortBarcode = 13;
+constexpr int LongBarcode = 18;
+
+QuerySpec configQuery()
+{
+    QuerySpec q;
+    q.routine = QStringLiteral("Get928");
+    q.text = queryText(928);
+    q.tolerance = 0;
+    q.maxLength = 40;
+    q.accept = Acceptance::atLeast(25);
+    q.ack = AckMode::EveryTry;
+    return q;
+}
+
+// A length never widens a column beyond its width in the file.
+Status setLength(store::Table& table, QByteArrayView field, int length)
+{
+    const store::FieldSpec* spec = table.fieldSpec(field);
+    if (spec && spec->width > 0)
+        length = std::min(length, spec->width);
+    return table.setFieldLength(field, length);
+}
+
+} // namespace
+
+Status applyTableLimits(store::WorkingTables& tables, const EcrConfigRecord& config, bool longBarcodes)
+{
+    const QString constraint =
+        texts::ArticleConstraintHead + QString::number(config.artQnt + 1) + QLatin1Char(')');
+    const QString message = texts::ArticleConstraintMessage + QString::number(config.artQnt);
+    for (Status s : {setLength(tables.goods(), "IM_TOV", config.artNameLen),
+                     setLength(tables.goods(), "SH_KOD", longBarcodes ? LongBarcode : ShortBarcode),
+                     tables.goods().setConstraint("ART", constraint, message),
+                     setLength(tables.dept(), "IM_OTD", config.depNameLen),
+                     setLength(tables.mesg(), "MESG", config.initialLen),
+                     setLength(tables.cashiers(), "NAME", config.cashierNameLen)}) {
+        if (!s)
+            return s;
+    }
+    return Status::ok();
+}
+
+void applyTaxGroupRows(LinkView& view, const EcrConfigRecord& config)
+{
+    const int groups = int(view.taxGroupLabels.size());
+    for (int i = 0; i < std::min(config.taxQnt, groups); ++i) {
+        const QString code = store::fromCp1251(config.taxCods.mid(i, 1));
+        view.taxGroupLabels[size_t(i)].text = code + texts::TaxGroupSuffix;
+    }
+    if (config.taxQnt > 2)
+        return;
+    for (int i = std::max(config.taxQnt, 0); i < groups; ++i) {
+        view.taxGroupRowVisible[size_t(i)] = false;
+        view.taxGroupLabels[size_t(i)].visible = false;
+    }
+}
+
+Status EcrConfigurator::applyConfiguration(const QByteArray& reply)
+{
+    m_state.ConfigSource = texts::ConfigSourceEcr;
+    m_state.EcrConfig = decodeEcrConfig(reply);
+
+    m_view.DBGrid2TaxPickList.clear();
+    for (const char code : m_state.EcrConfig.taxCods)
+        m_view.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
+
+    std::vector<store::Table*> wereOpen;
+    for (store::Table* t : {&m_tables.goods(), &m_tables.dept(), &m_tables.mesg(), &m_tables.cashiers()}) {
+        if (t->isOpen()) {
+            wereOpen.push_back(t);
+            t->close();
+        }
+    }
+    Status applied = applyTableLimits(m_tables, m_state.EcrConfig, m_state.LongBarcodes);
+    for (store::Table* t : wereOpen) {
+        Status reopened = m_tables.openWorking(*t);
+        if (applied && !reopened)
+            applied = reopened;
+    }
+    return applied;
+}
+
+void EcrConfigurator::takeBarcodeSettings(const QByteArray& parameterReply)
+{
+    const std::uint8_t options = parameter_record::optionsByte(parameterReply, m_state.EcrConfig);
+    m_state.OptionBits = options & 0xF0;
+    m_state.LongBarcodes = isLongCodeVersion(m_state.EcrVersion) && (options & 0x80);
+    m_view.Label50.text = m_state.LongBarcodes ? texts::Barcodes18 : texts::Barcodes13;
+    m_view.Label50.visible = true;
+}
+
+bool EcrConfigurator::readBarcodeSettings(const QString& routine, AckMode ack)
+{
+    QuerySpec q;
+    q.routine = routine;
+    q.text = queryText(923);
+    q.tolerance = 5;
+    q.maxLength = 60;
+    q.accept = Acceptance::moreThan(25);
+    q.frameCheck = true;
+    q.ack = ack;
+    const std::optional<QByteArray> reply = m_exchange.EcrQuery(q);
+    if (!reply)
+        return false;
+    takeBarcodeSettings(*reply);
+    return true;
+}
+
+void EcrConfigurator::Get928()
+{
+    const std::optional<QByteArray> reply = m_exchange.EcrQuery(configQuery());
+    if (!reply)
+        return;
+    applyConfiguration(*reply);
+    readBarcodeSettings(QStringLiteral("Get928"), AckMode::EveryTry);
+}
+
+} // namespace tw::link

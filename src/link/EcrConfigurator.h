@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "ConnectionState.h"
+#include "EcrExchange.h"
+#include "LinkView.h"
+#include "store/Status.h"
+
+namespace tw::store {
+struct WorkingTables;
+}
+
+namespace tw::link {
+
+// Reads the register's configuration (command 928) and its bar-code settings (command 923)
+// and applies them to the connection state, the working tables and the window.
+class EcrConfigurator
+{
+public:
+    EcrConfigurator(EcrExchange& exchange, ConnectionState& state, store::WorkingTables& tables, LinkView& view)
+        : m_exchange(exchange), m_state(state), m_tables(tables), m_view(view)
+    {
+    }
+
+    // The whole reading: configuration, then the bar-code settings. Stops silently where the
+    // operator declines to go on.
+    void Get928();
+
+    // Keeps a 928 reply as EcrConfig and applies it: tax-code pick list, field lengths and
+    // the article constraint of the working tables (reopening those that were open).
+    Status applyConfiguration(const QByteArray& reply);
+
+    // Reads the parameter record and takes OptionBits and LongBarcodes from its options byte.
+    bool readBarcodeSettings(const QString& routine, AckMode ack);
+
+    // Takes OptionBits and LongBarcodes from a parameter record reply and shows Label50.
+    void takeBarcodeSettings(const QByteArray& parameterReply);
+
+private:
+    EcrExchange& m_exchange;
+    ConnectionState& m_state;
+    store::WorkingTables& m_tables;
+    LinkView& m_view;
+};
+
+// The field lengths and the article constraint that a configuration gives the working tables.
+Status applyTableLimits(store::WorkingTables& tables, const EcrConfigRecord& config, bool longBarcodes);
+
+// Captions and visibility of the four tax-group rows for a configuration.
+void applyTaxGroupRows(LinkView& view, const EcrConfigRecord& config);
+
+} // namespace tw::link

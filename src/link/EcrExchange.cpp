@@ -1,0 +1,112 @@
+#include "EcrExchange.h"
+
+#include "EcrCharset.h"
+#include "LinkTexts.h"
+
+namespace tw::link {
+
+bool EcrExchange::EcrReady(int tolerance)
+{
+    for (int attempt = 1; attempt <= MaxReadyAttempts; ++attempt) {
+        m_clock.sleepMs(CommandPause);
+        const ReadResult r = m_com.ComRead(ReadMode::Idle, 4000, ComPort::ByteTimeoutMs);
+        if (r.done())
+            return true;
+        if (r.status == LinkStatus::TimedOut && attempt >= tolerance + 2)
+            return false;
+    }
+    return false;
+}
+
+bool EcrExchange::EcrGo(const QString& routine)
+{
+    return m_operator.askYesNo(routine + texts::EcrGoCaptionTail, texts::EcrGoText);
+}
+
+void EcrExchange::WriteCom(const QByteArray& text)
+{
+    while (!EcrReady(0)) {
+        if (!EcrGo(QStringLiteral("WriteCom")))
+            return;
+    }
+    m_com.ComWriteLine(text, ComPort::WriteTimeoutMs);
+}
+
+void EcrExchange::acknowledge()
+{
+    m_clock.sleepMs(CommandPause);
+    m_com.ComWriteCR(ComPort::WriteTimeoutMs);
+}
+
+bool EcrExchange::waitUntilReady(const QuerySpec& query)
+{
+    while (!EcrReady(query.tolerance)) {
+        if (!EcrGo(query.routine))
+            return false;
+    }
+    return true;
+}
+
+ReadResult EcrExchange::readReply(const QuerySpec& query)
+{
+    ReadResult last;
+    for (int attempt = 0; attempt < MaxReplyTries; ++attempt) {
+        if (query.pauseBeforeEachTry)
+            m_clock.sleepMs(CommandPause);
+        last = m_com.ComRead(ReadMode::Plain, query.maxLength, ComPort::ByteTimeoutMs);
+        if (last.done() && query.ack == AckMode::EveryTry)
+            acknowledge();
+        if (last.done() && last.count() > 1)
+            break;
+        if (query.stopAtFirstTimeout && last.status == LinkStatus::TimedOut)
+            break;
+    }
+    if (last.done() && query.ack == AckMode::Once)
+        acknowledge();
+    return last;
+}
+
+std::optional<QByteArray> EcrExchange::EcrQuery(const QuerySpec& query)
+{
+    if (query.frameCheck)
+        m_replyDelay = 0;
+    int unacceptable = 0;
+    for (;;) {
+        if (!waitUntilReady(query))
+            return std::nullopt;
+        if (query.send)
+            m_com.ComWriteLine(TextToEcr(query.text), ComPort::WriteTimeoutMs);
+        if (query.frameCheck)
+            m_clock.sleepMs(CommandPause + m_replyDelay);
+        if (query.settleMs > 0)
+            m_clock.sleepMs(query.settleMs);
+
+        QByteArray reply = readReply(query).bytes;
+        if (query.frameCheck && (reply.isEmpty() || reply[0] != '|')) {
+            m_replyDelay += ReplyDelayStep;
+            reply.clear();
+        }
+        if (query.accept.accepts(int(reply.size())))
+            return reply;
+        if (++unacceptable >= MaxUnacceptableReplies) {
+            if (!EcrGo(query.routine))
+                return std::nullopt;
+            unacceptable = 0;
+        }
+    }
+}
+
+void EcrExchange::Wait(int seconds)
+{
+    int elapsed = 0;
+    while (elapsed <= seconds * 1000) {
+        m_clock.sleepMs(250);
+        const ReadResult r = m_com.ComRead(ReadMode::Strict, 100, ComPort::ByteTimeoutMs);
+        if (!r.done())
+            return;
+        acknowledge();
+        elapsed += 251;
+    }
+}
+
+} // namespace tw::link

@@ -1,0 +1,88 @@
+#include "EcrScanner.h"
+
+#include "LinkTexts.h"
+#include "PortNames.h"
+#include "VersionGroups.h"
+
+namespace tw::link {
+
+namespace {
+constexpr int ListenPauseMs = 50;
+constexpr int ListenMaxLength = 50;
+constexpr int LongEnoughLine = 10; // a line this long needs no second listen
+} // namespace
+
+const QList<int>& EcrScanner::speeds()
+{
+    static const QList<int> list = {4800, 9600, 19200, 38400};
+    return list;
+}
+
+void EcrScanner::step()
+{
+    m_operator.setProgress(std::min(++m_progress, ProgressMaximum), ProgressMaximum);
+}
+
+bool EcrScanner::listen()
+{
+    QByteArray heard;
+    ReadResult last;
+    // A register that was answered a moment ago stays quiet for about a second before it
+    // announces itself again, so a silent first listen is followed by a second one.
+    for (int read = 0; read < 2; ++read) {
+        m_clock.sleepMs(ListenPauseMs);
+        last = m_com.ComRead(ReadMode::Strict, ListenMaxLength, ComPort::ScanByteTimeoutMs);
+        step();
+        heard += last.bytes;
+        if (last.done() && last.count() > LongEnoughLine)
+            break;
+    }
+    if (last.done()) {
+        m_clock.sleepMs(EcrExchange::CommandPause);
+        m_com.ComWriteCR(ComPort::WriteTimeoutMs);
+    }
+    return !findKnownVersionTag(heard).isEmpty();
+}
+
+QString EcrScanner::FindEcr(const QList<int>& ports)
+{
+    m_progress = 0;
+    m_operator.setProgress(0, ProgressMaximum);
+    m_view.Label32.visible = true;
+    m_view.Label33.visible = true;
+    m_state.clearLink();
+    QString found;
+    for (const int n : ports) {
+        m_view.Label32.text = texts::ComPrefix + QString::number(n);
+        step();
+        const QString name = portNameForNumber(n);
+        for (const int speed : speeds()) {
+            m_com.ComClose();
+            const std::optional<int> opened = m_com.ComOpen(name, speed);
+            step();
+            if (!opened || *opened < 0)
+                continue;
+            m_view.Label33.text = QString::number(speed);
+            m_operator.refresh();
+            if (listen()) {
+                m_state.EcrPort = name;
+                m_state.EcrSpeed = QString::number(speed);
+                m_state.EcrSpeedValue = speed;
+                m_state.EcrDevice = m_com.devicePath();
+                found = name + QLatin1Char(' ') + m_state.EcrSpeed;
+                break;
+            }
+        }
+        if (!found.isEmpty())
+            break;
+    }
+    if (found.isEmpty())
+        m_com.ComClose();
+    m_operator.setProgress(0, 0);
+    m_view.Label32.visible = false;
+    m_view.Label33.visible = false;
+    m_operator.refresh();
+    return found;
+}
+
+} // namespace tw::link

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "ConnectionState.h"
+#include "EcrExchange.h"
+#include "LinkView.h"
+
+namespace tw::link {
+
+// Looks for the register on the given ports at 4800, 9600, 19200 and 38400 bit/s, listening
+// for one of the known firmware tags it announces.
+class EcrScanner
+{
+public:
+    static constexpr int ProgressMaximum = 173;
+
+    EcrScanner(ComPort& com, Clock& clock, Operator& op, ConnectionState& state, LinkView& view)
+        : m_com(com), m_clock(clock), m_operator(op), m_state(state), m_view(view)
+    {
+    }
+
+    // "COM2 9600" when found (the port stays open at that speed), else empty.
+    QString FindEcr(const QList<int>& ports);
+
+    static const QList<int>& speeds();
+
+private:
+    bool listen(); // true when a known tag was heard
+    void step();
+
+    ComPort& m_com;
+    Clock& m_clock;
+    Operator& m_operator;
+    ConnectionState& m_state;
+    LinkView& m_view;
+    int m_progress = 0;
+};
+
+} // namespace tw::link

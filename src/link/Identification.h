@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "ConnectionState.h"
+#include "EcrExchange.h"
+#include "LinkView.h"
+
+namespace tw::link {
+
+// The identification steps after the register was found: service code, factory number and
+// fiscal state, model, owed reports and the firmware date.
+class Identification
+{
+public:
+    static constexpr int DefaultServiceCode = 58064;
+
+    Identification(EcrExchange& exchange, ConnectionState& state, LinkView& view)
+        : m_exchange(exchange), m_state(state), m_view(view)
+    {
+    }
+
+    void Kod_dost();
+    void ReadN_F();
+    // The model text; empty when the operator gave up.
+    QString Model_ekka();
+    void Rep_state();
+    // Shows the firmware date text and returns it; nothing before a register was identified.
+    QString DateVersECR();
+
+    // The model that the model letter of the 916 reply names.
+    static QString modelFromLetter(char letter);
+    // Length the 923 reply needs for Rep_state: more than 30 bytes, or the whole record when the
+    // register's record is shorter than that.
+    int repStateMinimumCount() const;
+
+private:
+    EcrExchange& m_exchange;
+    ConnectionState& m_state;
+    LinkView& m_view;
+};
+
+} // namespace tw::link

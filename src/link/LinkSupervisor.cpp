@@ -1,0 +1,81 @@
+#include "LinkSupervisor.h"
+
+#include <cmath>
+
+#include "LinkTexts.h"
+#include "store/WorkingTables.h"
+
+namespace tw::link {
+
+void LinkSupervisor::pulse()
+{
+    if (PulseLevel >= PulseTop)
+        PulseDirection = QStringLiteral("-");
+    if (PulseLevel <= PulseBottom)
+        PulseDirection = QStringLiteral("+");
+    PulseLevel += PulseDirection == QStringLiteral("+") ? PulseStep : -PulseStep;
+    m_view.Label72 = {int(std::lround(PulseLevel)), 0, 0};
+}
+
+void LinkSupervisor::showLinkLost()
+{
+    LinkPresent = false;
+    m_view.Label20.text = texts::NoLink;
+    m_view.Label20.visible = true;
+    m_view.Label4.visible = false;
+    m_exchange.op().refresh();
+}
+
+void LinkSupervisor::showLinkBack()
+{
+    LinkPresent = true;
+    m_view.Label20.visible = false;
+    m_view.Label4.visible = true;
+    m_exchange.op().refresh();
+}
+
+// The operator chose to stop waiting for a silent register: the port is closed and the program
+// is unconnected, with the connect button back so the link can be set up again.
+void LinkSupervisor::dropLink()
+{
+    m_exchange.com().ComClose();
+    m_state.clearLink();
+    LinkPresent = true;
+    m_view.Button9.visible = true;
+    for (WidgetState* w : {&m_view.Label35, &m_view.Label36, &m_view.Edit6, &m_view.Edit9})
+        w->visible = false;
+    m_exchange.op().refresh();
+}
+
+void LinkSupervisor::LinkTick()
+{
+    if (suspended() || !m_state.established() || !LinkPresent)
+        return;
+    pulse();
+    ComPort& com = m_exchange.com();
+    ReadResult poll = com.ComRead(ReadMode::Idle, PollMaxLength, ComPort::ByteTimeoutMs);
+    while (!poll.done()) {
+        showLinkLost();
+        if (!m_exchange.op().confirmLinkLost(texts::LostLinkCaption, texts::LostLinkText)) {
+            dropLink();
+            return;
+        }
+        poll = com.ComRead(ReadMode::Idle, PollMaxLength, ComPort::ByteTimeoutMs);
+    }
+    if (!LinkPresent)
+        showLinkBack();
+    m_exchange.clock().sleepMs(EcrExchange::CommandPause);
+    com.ComWriteLine(QByteArray(1, '\r'), ComPort::WriteTimeoutMs);
+}
+
+void LinkSupervisor::FormClose(store::WorkingTables& tables)
+{
+    for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table3, &tables.Table4, &tables.Table6,
+                            &tables.Table7, &tables.Table8, &tables.Table9, &tables.Table10, &tables.Table11}) {
+        if (t->isOpen())
+            t->close();
+    }
+    m_exchange.com().ComClose();
+}
+
+} // namespace tw::link

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace tw::link {
+
+// One control of the main window as the link leaves it; the window mirrors it onto the widget
+// of the same object name.
+struct WidgetState
+{
+    bool visible = true;
+    bool enabled = true;
+    QString text;
+    QString hint; // tool tip
+
+    static WidgetState hidden()
+    {
+        WidgetState w;
+        w.visible = false;
+        return w;
+    }
+    static WidgetState disabled()
+    {
+        WidgetState w;
+        w.enabled = false;
+        return w;
+    }
+    static WidgetState labelled(const QString& text)
+    {
+        WidgetState w;
+        w.text = text;
+        return w;
+    }
+};
+
+struct ColourState
+{
+    int red = 245;
+    int green = 0;
+    int blue = 0;
+};
+
+// The parts of the main window that connecting, configuring and supervising the link change.
+// Start values are those of a window before the first connection.
+struct LinkView
+{
+    // Connection group and labels.
+    WidgetState Button9;                        // "Установить соединение"
+    WidgetState Edit1;                          // factory number
+    WidgetState Label31 = WidgetState::hidden();       // fiscal state
+    WidgetState Label20 = WidgetState::hidden();       // "нет связи"
+    WidgetState Label4 = WidgetState::hidden();        // link text
+    WidgetState Label35 = WidgetState::hidden();       // "Com-порт"
+    WidgetState Label36 = WidgetState::hidden();       // "Скорость"
+    WidgetState Edit6 = WidgetState::hidden();         // port (device actually used)
+    WidgetState Edit9 = WidgetState::hidden();         // speed
+    WidgetState Label3;                         // instructions
+    WidgetState Label32 = WidgetState::hidden();       // port being scanned
+    WidgetState Label33 = WidgetState::hidden();       // speed being scanned
+    WidgetState Label7 = WidgetState::hidden();        // "версия = ..."
+    WidgetState Label6 = WidgetState::hidden();        // reports owed
+    WidgetState N2 = WidgetState::disabled();// menu "Отчеты"
+    WidgetState N5101;                          // report menu item "510"
+    WidgetState Label50;                        // bar-code width
+
+    // Tax groups: Label14..Label17 captions, and each group's row (label, rate field
+    // MaskEdit2..MaskEdit5, "%" label Label25..Label28) shown or hidden as one.
+    std::array<WidgetState, 4> taxGroupLabels{{WidgetState::labelled(QStringLiteral("Грп1")),
+                                                WidgetState::labelled(QStringLiteral("Грп2")),
+                                                WidgetState::labelled(QStringLiteral("Грп3")),
+                                                WidgetState::labelled(QStringLiteral("Грп4"))}};
+    std::array<bool, 4> taxGroupRowVisible{true, true, true, true};
+
+    // Version-dependent controls.
+    bool extendedControlsVisible = true;  // RadioGroup4, CheckBox7, CheckBox8
+    bool levyTaxKindOffered = true;       // third item "НДСвлж+Сб" of RadioGroup1
+    bool levyRateFieldsEnabled = true;    // MaskEdit1, MaskEdit7, MaskEdit8, MaskEdit10
+    bool deptSalesColumnsVisible = true;  // DBGrid2 columns 2 and 3, Panel1, Panel4
+    bool dataControlsEnabled = true;      // RadioGroup5, GroupBox1/2/3/5, Panel14, DBGrid1..3,
+                                          // Button1, 3, 4, 5, 6, 7, 8, 10
+    QString rateMask;                     // MaskEdit6 and MaskEdit9
+    QStringList DBGrid2TaxPickList;       // column 4 of the departments grid
+
+    // Supervision.
+    ColourState Label72;                  // the pulsing section caption
+};
+
+} // namespace tw::link

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tw::link {
+
+inline constexpr int FirstPortNumber = 1;
+inline constexpr int LastPortNumber = 18;
+
+// "COM1".."COM9" and "\\.\COM10".."\\.\COM18", compared case-sensitively; -1 for any other name.
+int portNumberFromName(const QString& name);
+
+// The name of port n as the register link knows it (empty outside 1..18).
+QString portNameForNumber(int number);
+
+// The device that port n opens: $TILLWRIGHT_COMn when set, else /dev/ttyS<n-1>.
+QString devicePathForPort(int number);
+
+} // namespace tw::link

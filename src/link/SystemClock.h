@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "Clock.h"
+
+namespace tw::link {
+
+class SystemClock : public Clock
+{
+public:
+    SystemClock();
+    std::int64_t nowMs() const override;
+    void sleepMs(int ms) override;
+
+private:
+    QElapsedTimer m_started;
+};
+
+} // namespace tw::link

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "LinkFixture.h"
+#include "link/PortNames.h"
+
+using namespace tw::link;
+using namespace tw::test;
+
+namespace {
+
+// --- reading replies ------------------------------------------------------------------------
+
+class ComReadTest : public testing::Test, protected LinkFixture
+{
+};
+
+TEST_F(ComReadTest, FramedRecordKeepsCarriageReturnsOfItsPayload)
+{
+    const QByteArray record = frame(QByteArray("A\rB\r\rC", 6));
+    port.send(record + "next\r");
+    const ReadResult r = com.ComRead(ReadMode::Plain, 200, 1200);
+    EXPECT_EQ(r.status, LinkStatus::Done);
+    EXPECT_EQ(r.bytes, record);
+    EXPECT_EQ(r.count(), 6 + 4);
+}
+
+TEST_F(ComReadTest, AlternativeFrameStartIsFramedToo)
+{
+    QByteArray record = frame("\r\r");
+    record[0] = 0x1E;
+    port.send(record);
+    EXPECT_EQ(com.ComRead(ReadMode::Plain, 200, 1200).bytes, record);
+}
+
+TEST_F(ComReadTest, TextLineEndsAtFirstCarriageReturn)
+{
+    port.send("AB\rCD\r");
+    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, "AB\r");
+    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, "CD\r");
+}
+
+TEST_F(ComReadTest, MaximumLengthLeavesTheRestForTheNextRead)
+{
+    port.send("0123456789\r");
+    const ReadResult first = com.ComRead(ReadMode::Plain, 4, 1200);
+    EXPECT_EQ(first.status, LinkStatus::Done);
+    EXPECT_EQ(first.bytes, "0123");
+    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, "456789\r");
+}
+
+TEST_F(ComReadTest, NoisePrefixIsDroppedUpToTheCarriageReturn)
+{
+    for (const char noise : {'\x02', '\x03', '\x04', '\x08'}) {
+        port.send(QByteArray(1, noise) + "junk text\r");
+        const ReadResult r = com.ComRead(ReadMode::Plain, 100, 1200);
+        EXPECT_EQ(r.status, LinkStatus::Done);
+        EXPECT_EQ(r.bytes, LoneCR) << int(noise);
+    }
+}
+
+TEST_F(ComReadTest, NoisePrefixBeforeAFrameKeepsTheFrame)
+{
+    QByteArray record = frame("xy");
+    record[0] = 0x1E;
+    port.send("\x02garbage" + record);
+    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, record);
+}
+
+TEST_F(ComReadTest, NoiseByteInsideAReplyIsData)
+{
+    port.send("A\x02" "B\r");
+    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, "A\x02" "B\r");
+}
+
+TEST_F(ComReadTest, TimeOutDropsPartialReplyAndCostsOneByteTimeOut)
+{
+    port.send("part");
+    const auto before = clock.nowMs();
+    const ReadResult r = com.ComRead(ReadMode::Plain, 100, 1200);
+    EXPECT_EQ(r.status, LinkStatus::TimedOut);
+    EXPECT_EQ(r.count(), 0);
+    EXPECT_EQ(clock.nowMs() - before, 1200);
+}
+
+TEST_F(ComReadTest, SilentRegisterTimesOutAfterOneByteTimeOut)
+{
+    const ReadResult r = com.ComRead(ReadMode::Strict, 50, 555);
+    EXPECT_EQ(r.status, LinkStatus::TimedOut);
+    EXPECT_EQ(clock.nowMs(), 555);
+    EXPECT_EQ(port.timeouts(), 1);
+}
+
+TEST_F(ComReadTest, ByteArrivingAfterATimeOutWaitsForTheNextRead)
+{
+    port.sendAt(2000, "\r");
+    EXPECT_EQ(com.ComRead(ReadMode::Plain, 10, 1200).status, LinkStatus::TimedOut);
+    const ReadResult later = com.ComRead(ReadMode::Plain, 10, 1200);
+    EXPECT_EQ(later.status, LinkStatus::Done);
+    EXPECT_EQ(later.bytes, LoneCR);
+}
+
+TEST_F(ComReadTest, IdleModeAnswersEveryLineUntilALoneCarriageReturn)
+{
+    port.send("LINE ONE\rLINE TWO\r\r");
+    const ReadResult r = com.ComRead(ReadMode::Idle, 4000, 1200);
+    EXPECT_EQ(r.status, LinkStatus::Done);
+    EXPECT_EQ(r.count(), 1);
+    EXPECT_EQ(port.written(), "\r\r");
+}
+
+TEST_F(ComReadTest, IdleModeGivesUpOnARegisterThatNeverGoesIdle)
+{
+    port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("BUSY\r"); });
+    port.send("BUSY\r");
+    const ReadResult r = com.ComRead(ReadMode::Idle, 4000, 1200);
+    EXPECT_EQ(r.status, LinkStatus::Failed);
+    EXPECT_EQ(port.crCount(), ComPort::MaxIdleLines + 1);
+}
+
+// --- writing lines in pieces ----------------------------------------------------------------
+
+struct SplitCase
+{
+    const char* what;
+    int length;
+    bool endsInCR;
+    QList<int> pieceSizes; // bytes on the wire, appended CR included
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class LineSplitTest : public testing::TestWithParam<SplitCase>, protected LinkFixture
+{
+};
+
+TEST_P(LineSplitTest, PiecesAreAcknowledgedAndEndInCarriageReturn)
+{
+    const SplitCase& c = GetParam();
+    QByteArray line(c.length, 'A');
+    if (c.endsInCR)
+        line.back() = '\r';
+    port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("\r"); });
+    EXPECT_EQ(com.ComWriteLine(line, 1200), LinkStatus::Done);
+    QList<int> sizes;
+    for (const QByteArray& piece : port.writes()) {
+        sizes.append(int(piece.size()));
+        EXPECT_EQ(piece.back(), '\r');
+    }
+    EXPECT_EQ(sizes, c.pieceSizes);
+    QByteArray carried = port.written();
+    EXPECT_EQ(carried.count('A'), line.count('A'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineSplitTest,
+                         testing::Values(SplitCase{"64 bytes go in one piece", 64, true, {64}},
+                                         SplitCase{"64 bytes without CR go as 65", 64, false, {65}},
+                                         SplitCase{"65 bytes without CR", 65, false, {64, 3}},
+                                         SplitCase{"130 bytes ending in CR", 130, true, {64, 64, 4}},
+                                         SplitCase{"short command", 11, false, {12}}));
+
+TEST_F(ComReadTest, UnacknowledgedPieceStopsTheLine)
+{
+    port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("REFUSED\r"); });
+    EXPECT_EQ(com.ComWriteLine(QByteArray(130, 'A'), 1200), LinkStatus::Failed);
+    EXPECT_EQ(port.writes().size(), 1);
+}
+
+TEST_F(ComReadTest, WriteThatTimesOutFails)
+{
+    port.setWriteLimit(0);
+    EXPECT_EQ(com.ComWriteCR(1200), LinkStatus::Failed);
+    EXPECT_EQ(com.ComWriteLine("K928=47163=", 1200), LinkStatus::Failed);
+}
+
+// --- opening ports --------------------------------------------------------------------------
+
+TEST(PortNames, AcceptsExactlyTheEighteenNames)
+{
+    for (int n = 1; n <= 18; ++n)
+        EXPECT_EQ(portNumberFromName(portNameForNumber(n)), n);
+    EXPECT_EQ(portNameForNumber(3), QStringLiteral("COM3"));
+    EXPECT_EQ(portNameForNumber(12), QStringLiteral("\\\\.\\COM12"));
+    for (const char* bad : {"COM10", "com1", "COM0", "COM19", "\\\\.\\COM9", "\\\\.\\COM19", "", "COM1 "})
+        EXPECT_EQ(portNumberFromName(QString::fromLatin1(bad)), -1) << bad;
+}
+
+TEST(PortNames, DeviceComesFromTheEnvironmentOrTtyS)
+{
+    qunsetenv("TILLWRIGHT_COM4");
+    EXPECT_EQ(devicePathForPort(4), QStringLiteral("/dev/ttyS3"));
+    qputenv("TILLWRIGHT_COM4", "/dev/pts/7");
+    EXPECT_EQ(devicePathForPort(4), QStringLiteral("/dev/pts/7"));
+    qunsetenv("TILLWRIGHT_COM4");
+}
+
+class ComOpenTest : public testing::Test
+{
+protected:
+    FakeClock clock;
+    FakePort port{clock};
+    ComPort com{port};
+};
+
+TEST_F(ComOpenTest, UnknownNameIsRefusedWithoutTouchingADevice)
+{
+    EXPECT_EQ(com.ComOpen(QStringLiteral("COM10"), 9600), -1);
+    EXPECT_TRUE(port.opens().isEmpty());
+    EXPECT_FALSE(com.isOpen());
+}
+
+TEST_F(ComOpenTest, OpenWhileOpenLeavesTheOpenPortAlone)
+{
+    EXPECT_EQ(com.ComOpen(QStringLiteral("COM2"), 9600), 2);
+    EXPECT_EQ(com.ComOpen(QStringLiteral("COM3"), 4800), std::nullopt);
+    EXPECT_EQ(com.portNumber(), 2);
+    EXPECT_EQ(port.opens().size(), 1);
+    EXPECT_EQ(port.speed(), 9600);
+}
+
+TEST_F(ComOpenTest, DeviceThatCannotBeOpenedKeepsNothing)
+{
+    port.setOpenHook([](FakePort&, const QString&, int) { return false; });
+    EXPECT_EQ(com.ComOpen(QStringLiteral("COM1"), 9600), -1);
+    EXPECT_FALSE(com.isOpen());
+    com.ComClose(); // harmless with nothing open
+    EXPECT_EQ(com.portNumber(), 0);
+}
+
+} // namespace

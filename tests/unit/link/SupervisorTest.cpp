@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "LinkFixture.h"
+#include "link/LinkSupervisor.h"
+#include "store/WorkingTables.h"
+
+using namespace tw::link;
+using namespace tw::test;
+
+namespace {
+
+class SupervisorTest : public testing::Test, protected LinkFixture
+{
+protected:
+    void connected()
+    {
+        state.EcrPort = QStringLiteral("COM1");
+        state.EcrSpeed = QStringLiteral("9600");
+        com.ComOpen(state.EcrPort, 9600);
+        view.Label4.visible = true;
+    }
+
+    LinkSupervisor supervisor{exchange, state, view};
+};
+
+TEST_F(SupervisorTest, NothingBeforeAConnection)
+{
+    port.send("\r");
+    supervisor.LinkTick();
+    EXPECT_TRUE(port.written().isEmpty());
+    EXPECT_EQ(view.Label72.red, 245);
+    EXPECT_EQ(port.reads(), 0);
+}
+
+TEST_F(SupervisorTest, AnswersTheRegistersLinesAndItsPoll)
+{
+    connected();
+    port.send("LINE ONE\rLINE TWO\r\r");
+    supervisor.LinkTick();
+    EXPECT_EQ(port.written(), "\r\r\r");
+    EXPECT_TRUE(supervisor.LinkPresent);
+}
+
+TEST_F(SupervisorTest, NothingWhileSuspended)
+{
+    connected();
+    port.send("\r");
+    {
+        SupervisionPause outer(supervisor);
+        {
+            SupervisionPause inner(supervisor);
+        }
+        supervisor.LinkTick(); // the outer pause still holds
+        EXPECT_TRUE(port.written().isEmpty());
+    }
+    supervisor.LinkTick();
+    EXPECT_EQ(port.written(), "\r");
+}
+
+TEST_F(SupervisorTest, PulseFallsFromTheTopAndRisesFromTheBottom)
+{
+    connected();
+    port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("\r"); });
+    port.send("\r");
+    supervisor.LinkTick();
+    EXPECT_DOUBLE_EQ(supervisor.PulseLevel, 244.977);
+    EXPECT_EQ(view.Label72.red, 245);
+    supervisor.PulseLevel = 133.0;
+    supervisor.LinkTick();
+    EXPECT_DOUBLE_EQ(supervisor.PulseLevel, 133.023);
+    EXPECT_EQ(supervisor.PulseDirection, QStringLiteral("+"));
+    EXPECT_EQ(view.Label72.red, 133);
+}
+
+TEST_F(SupervisorTest, LostLinkIsReportedUntilTheRegisterAnswers)
+{
+    connected();
+    port.sendAt(5000, "\r"); // silent for a while, then back
+    op.answerLinkLost({true, true, true, true});
+    supervisor.LinkTick();
+    ASSERT_GE(op.linkLostNotices.size(), 1);
+    EXPECT_EQ(op.linkLostNotices[0].first, QStringLiteral("Обмен данными с ЭККА"));
+    EXPECT_EQ(op.linkLostNotices[0].second, QStringLiteral("Внимание!\rПотеряна связь с ЭККА"));
+    // Back: "нет связи" hidden, the link text shown, the poll answered.
+    EXPECT_TRUE(supervisor.LinkPresent);
+    EXPECT_FALSE(view.Label20.visible);
+    EXPECT_TRUE(view.Label4.visible);
+    EXPECT_EQ(port.written(), "\r");
+    EXPECT_TRUE(state.established());
+}
+
+TEST_F(SupervisorTest, LostLinkShowsNoLinkWhileTheNoticeIsUp)
+{
+    connected();
+    struct Watching : ScriptedOperator
+    {
+        LinkView* view = nullptr;
+        bool sawNoLink = false;
+        bool confirmLinkLost(const QString& c, const QString& t) override
+        {
+            sawNoLink = view->Label20.visible && !view->Label4.visible;
+            ScriptedOperator::confirmLinkLost(c, t);
+            return false;
+        }
+    } watching;
+    watching.view = &view;
+    EcrExchange ex{com, clock, watching};
+    LinkSupervisor s{ex, state, view};
+    s.LinkTick();
+    EXPECT_TRUE(watching.sawNoLink);
+}
+
+TEST_F(SupervisorTest, OperatorCanStopWaitingForASilentRegister)
+{
+    connected();
+    op.answerLinkLost({true, false});
+    supervisor.LinkTick();
+    EXPECT_EQ(op.linkLostNotices.size(), 2);
+    EXPECT_FALSE(state.established());
+    EXPECT_FALSE(com.isOpen());
+    EXPECT_TRUE(view.Button9.visible);
+    EXPECT_TRUE(view.Label20.visible);
+    const int readsBefore = port.reads();
+    supervisor.LinkTick(); // unconnected now: nothing happens
+    EXPECT_EQ(port.reads(), readsBefore);
+}
+
+TEST_F(SupervisorTest, FormCloseClosesThePort)
+{
+    connected();
+    tw::store::WorkingTables tables;
+    supervisor.FormClose(tables);
+    EXPECT_FALSE(com.isOpen());
+    supervisor.FormClose(tables); // nothing open: harmless
+    EXPECT_FALSE(port.isOpen());
+}
+
+} // namespace
