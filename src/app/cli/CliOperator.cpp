@@ -1,0 +1,90 @@
+#include "CliOperator.h"
+
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+#include "link/LinkTexts.h"
+
+namespace tw::cli {
+
+QString forTerminal(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    return t;
+}
+
+void printError(const QString& text)
+{
+    std::fputs(forTerminal(text).toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+CliOperator::CliOperator(int giveUpAfter, bool yes, bool verbose)
+    : m_giveUpAfter(giveUpAfter)
+    , m_yes(yes)
+    , m_verbose(verbose)
+{
+}
+
+bool CliOperator::askYesNo(const QString& caption, const QString& text)
+{
+    if (caption.endsWith(link::texts::EcrGoCaptionTail)) {
+        // Once given up, every later question of the run gets the same answer.
+        const bool goOn = !m_gaveUp && ++m_noAnswerQuestions < m_giveUpAfter;
+        if (!goOn)
+            m_gaveUp = true;
+        printError(QStringLiteral("%1: %2 -> %3")
+                       .arg(caption, forTerminal(text).simplified(), goOn ? QStringLiteral("Yes") : QStringLiteral("No")));
+        return goOn;
+    }
+    printError(caption + QStringLiteral(": ") + forTerminal(text));
+    if (m_yes) {
+        printError(QStringLiteral("-> Yes (--yes)"));
+        return true;
+    }
+    if (!::isatty(STDIN_FILENO)) {
+        printError(QStringLiteral("-> No (no terminal to ask; --yes answers Yes)"));
+        return false;
+    }
+    std::fputs("[y/N] ", stderr);
+    std::fflush(stderr);
+    QTextStream in(stdin);
+    const QString answer = in.readLine().trimmed().toLower();
+    return answer == u"y" || answer == u"yes" || answer == u"д" || answer == u"да";
+}
+
+void CliOperator::inform(const QString& caption, const QString& text)
+{
+    printError(caption.isEmpty() ? forTerminal(text) : caption + QStringLiteral(": ") + forTerminal(text));
+}
+
+bool CliOperator::confirmLinkLost(const QString& caption, const QString& text)
+{
+    printError(caption + QStringLiteral(": ") + forTerminal(text).simplified());
+    m_gaveUp = true;
+    return false; // a script does not wait for a pulled cable
+}
+
+void CliOperator::setStatusText(const QString& text)
+{
+    if (m_verbose && !text.isEmpty())
+        printError(forTerminal(text));
+}
+
+void CliOperator::setProcessCaption(const QString& text)
+{
+    if (m_verbose && !text.isEmpty())
+        printError(forTerminal(text));
+}
+
+void CliOperator::refresh()
+{
+    if (onRefresh)
+        onRefresh();
+}
+
+} // namespace tw::cli

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "link/Operator.h"
+
+namespace tw::cli {
+
+// Answers the engine's questions on behalf of a script: the "no answer from the register"
+// question from --give-up-after, confirmations from --yes (or on the terminal when there is
+// one, else No). Messages go to standard error.
+class CliOperator : public link::Operator
+{
+public:
+    CliOperator(int giveUpAfter, bool yes, bool verbose);
+
+    bool askYesNo(const QString& caption, const QString& text) override;
+    void inform(const QString& caption, const QString& text) override;
+    bool confirmLinkLost(const QString& caption, const QString& text) override;
+    void setStatusText(const QString& text) override;
+    void setProcessCaption(const QString& text) override;
+    void setProgress(int, int) override {}
+    void refresh() override;
+
+    // Called on every refresh, for progress lines.
+    std::function<void()> onRefresh;
+
+    // True once a "no answer" question was answered No: the register stopped answering.
+    bool gaveUp() const { return m_gaveUp; }
+    bool verbose() const { return m_verbose; }
+
+private:
+    int m_giveUpAfter;
+    bool m_yes;
+    bool m_verbose;
+    int m_noAnswerQuestions = 0;
+    bool m_gaveUp = false;
+};
+
+// A message of the program for the terminal: its line breaks are single carriage returns.
+QString forTerminal(const QString& text);
+void printError(const QString& text);
+
+} // namespace tw::cli

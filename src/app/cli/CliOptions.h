@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tw::cli {
+
+// The command line of tillwright-cli:
+//   tillwright-cli [--port N] [--give-up-after K] [--yes] [--verbose] COMMAND [ARGS...]
+struct CliOptions
+{
+    QString port;         // as given; checked by the connection like the program's argument
+    int giveUpAfter = 3;  // the K-th "no answer from the register" question is answered No
+    bool yes = false;     // answer Yes to every confirmation
+    bool verbose = false; // progress and status lines on standard error
+    bool help = false;
+    QString command;
+    QStringList arguments;
+};
+
+struct ParsedOptions
+{
+    CliOptions options;
+    QString error; // empty when the command line is usable
+};
+
+ParsedOptions parseOptions(const QStringList& args);
+
+QString usageText();
+
+} // namespace tw::cli

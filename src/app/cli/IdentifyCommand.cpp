@@ -1,0 +1,82 @@
+#include "IdentifyCommand.h"
+
+#include <cstdio>
+
+#include "CliOperator.h"
+#include "EcrSession.h"
+#include "link/LinkTexts.h"
+#include "link/PortArgument.h"
+#include "link/VersionGroups.h"
+
+namespace tw::cli {
+
+QStringList identityLines(const exchange::EcrSession& session)
+{
+    const link::ConnectionState& s = session.state;
+    QStringList due;
+    if (s.Due501)
+        due << QStringLiteral("501");
+    if (s.Due502)
+        due << QStringLiteral("502");
+    if (s.Due503)
+        due << QStringLiteral("503");
+    if (s.Due510)
+        due << QStringLiteral("510");
+    return {
+        QStringLiteral("port: ") + s.EcrPort,
+        QStringLiteral("speed: ") + s.EcrSpeed,
+        QStringLiteral("version: ") + s.EcrVersion,
+        QStringLiteral("model: ") + s.EcrModel,
+        QStringLiteral("number: ") + s.EcrNumber.trimmed(),
+        QStringLiteral("fiscalized: ") + (s.Fiscalized ? QStringLiteral("yes") : QStringLiteral("no")),
+        (QStringLiteral("due: ") + due.join(u' ')).trimmed(),
+    };
+}
+
+int runIdentify(exchange::EcrSession& session, CliOperator& op, const QStringList& portArgument)
+{
+    const link::PortChoice choice = link::choosePorts(portArgument);
+    if (!choice.status) {
+        printError(choice.status.message());
+        return 2; // nothing was opened
+    }
+    QString lastScan;
+    op.onRefresh = [&] {
+        if (!op.verbose() || !session.view.Label32.visible)
+            return;
+        const QString scan = session.view.Label32.text + u' ' + session.view.Label33.text;
+        if (scan != lastScan)
+            printError(QStringLiteral("scan: ") + scan);
+        lastScan = scan;
+    };
+    const bool connected = session.connect(portArgument);
+    if (session.state.established() && op.verbose())
+        printError(QStringLiteral("found: ") + session.state.EcrPort + u' ' + session.state.EcrSpeed);
+
+    if (!connected || !session.state.established()) {
+        if (op.gaveUp()) {
+            printError(QStringLiteral("The register stopped answering; gave up."));
+            return 1;
+        }
+        printError(QStringLiteral("No register found."));
+        return 2;
+    }
+    if (!link::isKnownVersion(session.state.EcrVersion)) {
+        printError(link::texts::UnknownVersion + QStringLiteral(": ") + session.state.EcrVersion);
+        for (const QString& line : identityLines(session).mid(0, 3))
+            std::printf("%s\n", line.toUtf8().constData());
+        return 2;
+    }
+    for (const QString& line : identityLines(session))
+        std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+    if (op.gaveUp()) {
+        printError(QStringLiteral("The register stopped answering during identification; gave up."));
+        return 1;
+    }
+    // Answer one more poll so a register that is asked again right away is ready to talk.
+    session.supervisor.LinkTick();
+    return 0;
+}
+
+} // namespace tw::cli

@@ -1,0 +1,62 @@
+// tillwright-cli: the register engine without a window, for scripts and batch work.
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "CliOperator.h"
+#include "CliOptions.h"
+#include "EcrSession.h"
+#include "IdentifyCommand.h"
+#include "link/SerialPort.h"
+#include "link/SystemClock.h"
+#include "store/DecimalSeparator.h"
+#include "store/Startup.h"
+
+using namespace tw;
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const cli::ParsedOptions parsed = cli::parseOptions(app.arguments().mid(1));
+    if (parsed.options.help) {
+        std::fputs(cli::usageText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (!parsed.error.isEmpty()) {
+        cli::printError(QStringLiteral("tillwright-cli: ") + parsed.error);
+        std::fputs(cli::usageText().toUtf8().constData(), stderr);
+        return 2;
+    }
+    const cli::CliOptions& options = parsed.options;
+
+    // Without TILLWRIGHT_HOME the tables live in a private folder, so the command never
+    // touches the working tables of a desktop program that runs at the same time.
+    store::StartupOptions startup = store::startupOptionsFromEnvironment(QCoreApplication::applicationDirPath());
+    QTemporaryDir privateHome;
+    if (startup.homeOverride.isEmpty()) {
+        if (!privateHome.isValid()) {
+            cli::printError(QStringLiteral("tillwright-cli: cannot create a temporary working folder"));
+            return 2;
+        }
+        startup.homeOverride = privateHome.path();
+    }
+    const store::StartupResult prepared = store::prepareWorkingFolder(startup);
+    if (!prepared.status) {
+        cli::printError(prepared.status.message());
+        return 2;
+    }
+    store::setDecimalSeparator(store::Decimal_rzd());
+
+    link::SerialPort port;
+    link::SystemClock clock;
+    cli::CliOperator op(options.giveUpAfter, options.yes, options.verbose);
+    exchange::EcrSession session(port, clock, op, prepared.workingDir);
+    const QStringList portArgument = options.port.isEmpty() ? QStringList() : QStringList{options.port};
+
+    int code = 2;
+    if (options.command == u"identify")
+        code = cli::runIdentify(session, op, portArgument);
+    session.close();
+    return code;
+}

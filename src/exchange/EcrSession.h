@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "link/Clock.h"
+#include "link/ComPort.h"
+#include "link/ConnectionState.h"
+#include "link/EcrExchange.h"
+#include "link/LinkSupervisor.h"
+#include "link/LinkView.h"
+#include "link/Port.h"
+#include "store/WorkingTables.h"
+
+namespace tw::exchange {
+
+// Everything one run of the program holds about the register and its data: the serial port,
+// the exchange, the connection state, the window state the link keeps, the working tables and
+// the supervision. The GUI and the command line each own one; tests build one over fakes.
+class EcrSession
+{
+public:
+    EcrSession(link::Port& port, link::Clock& clock, link::Operator& op, const QString& workingDir);
+
+    link::ComPort com;
+    link::EcrExchange exchange;
+    link::ConnectionState state;
+    link::LinkView view;
+    store::WorkingTables tables;
+    link::LinkSupervisor supervisor;
+
+    // The connect button. arguments: the program's port argument, if any.
+    bool connect(const QStringList& arguments);
+    // Closes the open tables and the port, as the main window does when it closes.
+    void close();
+};
+
+} // namespace tw::exchange

@@ -1,0 +1,155 @@
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "PtyRig.h"
+
+using namespace tw;
+using tw::test::PtyRig;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class CliIdentifyTest : public PtyRig
+{
+protected:
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TILLWRIGHT_HOME"));
+        for (auto it = m_env.cbegin(); it != m_env.cend(); ++it)
+            env.insert(it.key(), it.value());
+        return env;
+    }
+
+    // Runs tillwright-cli; whenStderrShows, when given, is called once the text appears on its
+    // standard error.
+    CliRun run(const QStringList& args, const QString& trigger = {}, const std::function<void()>& whenTriggered = {})
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")), args);
+        EXPECT_TRUE(p.waitForStarted());
+        CliRun r;
+        QByteArray err;
+        bool triggered = trigger.isEmpty();
+        while (p.state() != QProcess::NotRunning) {
+            p.waitForReadyRead(100);
+            err += p.readAllStandardError();
+            if (!triggered && QString::fromUtf8(err).contains(trigger)) {
+                triggered = true;
+                whenTriggered();
+            }
+        }
+        p.waitForFinished(120000);
+        r.exitCode = p.exitCode();
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(err + p.readAllStandardError());
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(CliIdentifyTest, PrintsWhatTheRegisterIsAndTriesOnlyTheGivenPort)
+{
+    struct Case
+    {
+        QMap<QString, QString> profile;
+        QStringList extraEmulatorArgs;
+        const char* fiscalized;
+        const char* due;
+    };
+    const Case cases[] = {
+        {{}, {}, "yes", "due:"},
+        {{{QStringLiteral("fiscalized"), QStringLiteral("0")},
+          {QStringLiteral("due_501"), QStringLiteral("1")},
+          {QStringLiteral("due_503"), QStringLiteral("1")}},
+         {},
+         "no",
+         "due: 501 503"},
+        // Line noise before every second reply does not disturb the identification.
+        {{}, {QStringLiteral("--noise-every"), QStringLiteral("2")}, "yes", "due:"},
+    };
+    for (const Case& c : cases) {
+        m_register.stop();
+        startRegister(QStringList{QStringLiteral("--profile"), profileWith(c.profile)} + c.extraEmulatorArgs);
+        const CliRun r = run({QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("--verbose"),
+                              QStringLiteral("identify")});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QStringList expected = {
+            QStringLiteral("port: COM3"),
+            QStringLiteral("speed: 19200"),
+            QStringLiteral("version: !52-09!"),
+            QStringLiteral("model: 500.02"),
+            QString::fromUtf8("number: ВЛ20110042"),
+            QStringLiteral("fiscalized: ") + QLatin1StringView(c.fiscalized),
+            QLatin1StringView(c.due),
+        };
+        EXPECT_EQ(r.out.trimmed().split(u'\n'), expected) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("scan: Com-3 19200"))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Com-1"))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("Com-2"))) << r.err.toStdString();
+    }
+}
+
+TEST_F(CliIdentifyTest, AnUnknownVersionIsReported)
+{
+    // The scan finds a known tag in the line, but the version itself (its first seven
+    // characters) is not one the program knows.
+    startRegister({QStringLiteral("--profile"),
+                   profileWith({{QStringLiteral("version_line"), QStringLiteral("!99-01! compatible !52-09!")}})});
+    const CliRun r = run({QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("identify")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("Неизвестная версия ЭККА: !99-01!"))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("version: !99-01!"))) << r.out.toStdString();
+}
+
+TEST_F(CliIdentifyTest, ARegisterThatFallsSilentIsGivenUp)
+{
+    startRegister();
+    const CliRun r = run({QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("--give-up-after"),
+                          QStringLiteral("1"), QStringLiteral("--verbose"), QStringLiteral("identify")},
+                         QString::fromUtf8("Инициализация связи"), [this] { m_register.pullCable(); });
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("Нет связи с ЭККА!"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("gave up"))) << r.err.toStdString();
+}
+
+TEST_F(CliIdentifyTest, NoRegisterMeansExitTwo)
+{
+    const CliRun r = run({QStringLiteral("--port"), QStringLiteral("1"), QStringLiteral("identify")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("No register found"))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+TEST_F(CliIdentifyTest, WrongArgumentsStopBeforeAnyPortIsOpened)
+{
+    struct Case
+    {
+        QStringList args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--port"), QStringLiteral("x"), QStringLiteral("identify")}, ""},
+        {{QStringLiteral("--port"), QStringLiteral("19"), QStringLiteral("identify")}, ""},
+        {{QStringLiteral("--give-up-after"), QStringLiteral("0"), QStringLiteral("identify")}, "--give-up-after"},
+        {{QStringLiteral("frobnicate")}, "unknown command"},
+        {{}, "no command"},
+        {{QStringLiteral("identify"), QStringLiteral("extra")}, "no arguments"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("No register found"))) << "no port may be tried";
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}

@@ -1,0 +1,144 @@
+#include <QDir>
+#include <QThread>
+
+#include "EcrSession.h"
+#include "PtyRig.h"
+#include "ScriptedOperator.h"
+#include "link/SerialPort.h"
+#include "link/SystemClock.h"
+#include "store/Startup.h"
+
+using namespace tw;
+using tw::test::PtyRig;
+
+namespace {
+
+// Records which port and speed the scan shows at each refresh, and can act when the link is
+// reported lost.
+class WatchingOperator : public test::ScriptedOperator
+{
+public:
+    link::LinkView* view = nullptr;
+    QStringList scanned;
+    std::function<void()> onLinkLost;
+    bool labelShownWhenLost = false;
+
+    void refresh() override
+    {
+        ScriptedOperator::refresh();
+        if (view && view->Label32.visible && view->Label33.visible) {
+            const QString now = view->Label32.text + u' ' + view->Label33.text;
+            if (scanned.isEmpty() || scanned.last() != now)
+                scanned << now;
+        }
+    }
+
+    bool confirmLinkLost(const QString& caption, const QString& text) override
+    {
+        labelShownWhenLost = view && view->Label20.visible && !view->Label4.visible;
+        if (onLinkLost)
+            onLinkLost();
+        return ScriptedOperator::confirmLinkLost(caption, text);
+    }
+};
+
+class ConnectOverPtyTest : public PtyRig
+{
+protected:
+    void SetUp() override
+    {
+        PtyRig::SetUp();
+        store::StartupOptions options;
+        options.programDir = test::programDir();
+        options.homeOverride = m_folder.path();
+        const store::StartupResult prepared = store::prepareWorkingFolder(options);
+        ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
+        m_session = std::make_unique<exchange::EcrSession>(m_port, m_clock, m_operator, prepared.workingDir);
+        m_operator.view = &m_session->view;
+    }
+
+    void TearDown() override
+    {
+        if (m_session)
+            m_session->close();
+        PtyRig::TearDown();
+    }
+
+    link::SerialPort m_port;
+    link::SystemClock m_clock;
+    WatchingOperator m_operator;
+    std::unique_ptr<exchange::EcrSession> m_session;
+};
+
+} // namespace
+
+TEST_F(ConnectOverPtyTest, FindsTheRegisterOnCom3AfterTryingCom1AndCom2AtEverySpeed)
+{
+    startRegister();
+    ASSERT_TRUE(m_session->connect({}));
+    const link::ConnectionState& s = m_session->state;
+    EXPECT_EQ(s.EcrPort, QStringLiteral("COM3"));
+    EXPECT_EQ(s.EcrSpeed, QStringLiteral("19200"));
+    EXPECT_EQ(s.EcrVersion, QStringLiteral("!52-09!"));
+    EXPECT_EQ(s.EcrModel, QStringLiteral("500.02"));
+    EXPECT_EQ(s.EcrNumber.trimmed(), QString::fromUtf8("ВЛ20110042"));
+    EXPECT_TRUE(s.Fiscalized);
+    EXPECT_EQ(s.EcrConfig.artQnt, 2000);
+    // The working tables took the register's limits.
+    EXPECT_EQ(m_session->tables.goods().constraint("ART"), QStringLiteral("(Art > -1) and (Art < 2001)"));
+
+    QStringList expected;
+    for (const char* port : {"Com-1", "Com-2"})
+        for (const char* speed : {"4800", "9600", "19200", "38400"})
+            expected << QStringLiteral("%1 %2").arg(QLatin1StringView(port), QLatin1StringView(speed));
+    expected << QStringLiteral("Com-3 4800") << QStringLiteral("Com-3 9600") << QStringLiteral("Com-3 19200");
+    EXPECT_EQ(m_operator.scanned, expected);
+    EXPECT_TRUE(m_operator.questions.isEmpty()) << "the register answered throughout";
+}
+
+TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
+{
+    startRegister();
+    ASSERT_TRUE(m_session->connect({QStringLiteral("3")}));
+    link::LinkSupervisor& supervisor = m_session->supervisor;
+    for (int i = 0; i < 5; ++i)
+        supervisor.LinkTick();
+    ASSERT_TRUE(supervisor.LinkPresent);
+    ASSERT_FALSE(m_session->view.Label20.visible);
+
+    // The operator acknowledges the notice once; meanwhile the cable goes back in.
+    m_operator.answerLinkLost({true});
+    m_operator.onLinkLost = [this] {
+        if (m_operator.linkLostNotices.isEmpty())
+            m_register.plugCable();
+    };
+    m_register.pullCable();
+    QThread::msleep(300); // a poll may still be on its way
+    for (int i = 0; i < 10 && m_operator.linkLostNotices.isEmpty(); ++i)
+        supervisor.LinkTick();
+
+    ASSERT_EQ(m_operator.linkLostNotices.size(), 1);
+    EXPECT_EQ(m_operator.linkLostNotices[0].first, QString::fromUtf8("Обмен данными с ЭККА"));
+    EXPECT_EQ(m_operator.linkLostNotices[0].second, QString::fromUtf8("Внимание!\rПотеряна связь с ЭККА"));
+    EXPECT_TRUE(m_operator.labelShownWhenLost) << "\"нет связи\" shown and the link text hidden";
+    EXPECT_TRUE(supervisor.LinkPresent);
+    EXPECT_FALSE(m_session->view.Label20.visible);
+    EXPECT_TRUE(m_session->view.Label4.visible);
+    EXPECT_TRUE(m_session->state.established());
+    supervisor.LinkTick(); // and the polls are answered again
+    EXPECT_TRUE(supervisor.LinkPresent);
+}
+
+TEST_F(ConnectOverPtyTest, StoppingTheWaitForAPulledCableDropsTheLink)
+{
+    startRegister();
+    ASSERT_TRUE(m_session->connect({QStringLiteral("3")}));
+    m_register.pullCable();
+    QThread::msleep(300);
+    for (int i = 0; i < 10 && m_operator.linkLostNotices.isEmpty(); ++i)
+        m_session->supervisor.LinkTick(); // the script answers "stop waiting"
+    ASSERT_EQ(m_operator.linkLostNotices.size(), 1);
+    EXPECT_FALSE(m_session->state.established());
+    EXPECT_TRUE(m_session->view.Button9.visible);
+    EXPECT_FALSE(m_session->com.isOpen());
+}
