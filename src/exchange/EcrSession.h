@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "ExchangeView.h"
 #include "link/Clock.h"
 #include "link/ComPort.h"
 #include "link/ConnectionState.h"
@@ -28,6 +29,21 @@ public:
     link::LinkView view;
     store::WorkingTables tables;
     link::LinkSupervisor supervisor;
+    ExchangeView exchangeView;
+
+    link::Operator& op() { return exchange.op(); }
+    link::Clock& clock() { return exchange.clock(); }
+
+    // The status line: shows the text and switches the line on.
+    void setStatus(const QString& text);
+    void setStatusOn(bool on);
+    // The process caption Label69; an empty text hides it.
+    void setProcessCaption(const QString& text);
+    // The progress bars; maximum 0 hides them.
+    void setProgress(int position, int minimum, int maximum);
+    // The link is established (port and speed known); when it is not, shows the message every
+    // reading or writing operation starts with and returns false.
+    bool checkLink(bool forWriting);
 
     // The connect button. arguments: the program's port argument, if any.
     bool connect(const QStringList& arguments);
