@@ -32,9 +32,9 @@ QuerySpec configQuery()
 // A length never widens a column beyond its width in the file.
 Status setLength(store::Table& table, QByteArrayView field, int length)
 {
-    const store::FieldSpec* spec = table.fieldSpec(field);
-    if (spec && spec->width > 0)
-        length = std::min(length, spec->width);
+    const store::FieldSpec* props = table.fieldSpec(field);
+    if (props && props->width > 0)
+        length = std::min(length, props->width);
     return table.setFieldLength(field, length);
 }
 

@@ -6,19 +6,37 @@
 
 namespace tw::link {
 
+ParameterLayout parameterLayout(const EcrConfigRecord& config, const QString& version)
+{
+    ParameterLayout l;
+    l.rateCount = std::max(config.taxQnt - 1, 0);
+    const bool cashiers = config.cashiersQnt > 0;
+    int at = 1 + 1 + 1 + 2;         // status, unused, mode, unused
+    at += config.option(3) ? 1 : 0; // payment-form list
+    l.message = at++;
+    l.options = at++;
+    if (cashiers) {
+        l.cashiersSetUp = at++;
+        l.cashierNumber = at++;
+    }
+    at += config.option(2) ? 1 : 0; // programmable decimal point
+    at += 6;
+    l.discountRate = at;
+    l.markupRate = at + 2;
+    l.taxRates = at + 4;
+    at += 4 + 2 * l.rateCount + 6;
+    at += cashiers ? 2 : 0;
+    if (isLevyVersion(version)) {
+        l.levyRates = at;
+        at += 2 * l.rateCount;
+    }
+    l.length = at;
+    return l;
+}
+
 int parameterRecordLength(const EcrConfigRecord& config, const QString& version)
 {
-    const int rates = 2 * std::max(config.taxQnt - 1, 0);
-    const bool cashiers = config.cashiersQnt > 0;
-    int w = 1 + 1 + 1 + 2;         // status, unused, mode, unused
-    w += config.option(3) ? 1 : 0; // payment-form list
-    w += 1 + 1;                    // message byte, options byte
-    w += cashiers ? 2 : 0;         // cashiers set up, cashier number
-    w += config.option(2) ? 1 : 0; // programmable decimal point
-    w += 6 + 2 + 2 + rates + 6;    // unused, discount and markup rates, tax rates, unused
-    w += cashiers ? 2 : 0;
-    w += isLevyVersion(version) ? rates : 0;
-    return w;
+    return parameterLayout(config, version).length;
 }
 
 } // namespace tw::link

@@ -207,16 +207,16 @@ DbfHeader headerFor(const TableSchema& schema, quint8 languageDriver)
 {
     DbfHeader header;
     header.languageDriver = languageDriver;
-    for (const FieldSpec& spec : schema.fields) {
+    for (const FieldSpec& props : schema.fields) {
         DbfField f;
-        f.name = spec.name;
-        f.length = spec.width;
-        switch (spec.kind) {
+        f.name = props.name;
+        f.length = props.width;
+        switch (props.kind) {
         case FieldKind::Text: f.type = 'C'; break;
         case FieldKind::Number:
         case FieldKind::Small:
             f.type = 'N';
-            f.decimals = spec.decimals;
+            f.decimals = props.decimals;
             break;
         case FieldKind::Logical: f.type = 'L'; break;
         }

@@ -224,17 +224,17 @@ Status Table::loadColumns()
         c.fileIndex = i;
         c.offset = f.offset;
         c.length = f.length;
-        if (const FieldSpec* spec = m_schema.field(f.name)) {
-            if (!compatible(spec->kind, f.type))
+        if (const FieldSpec* props = m_schema.field(f.name)) {
+            if (!compatible(props->kind, f.type))
                 return Status::fail(u8("Поле %1 таблицы %2 имеет тип \"%3\", не подходящий для этой таблицы.")
                                         .arg(fieldName(f.name), m_path, QString::fromLatin1(&f.type, 1)));
-            c.spec = *spec;
+            c.props = *props;
         } else {
-            c.spec.name = f.name;
-            c.spec.kind = kindOf(f);
+            c.props.name = f.name;
+            c.props.kind = kindOf(f);
         }
-        c.spec.width = f.length;
-        c.spec.decimals = f.decimals;
+        c.props.width = f.length;
+        c.props.decimals = f.decimals;
         m_columns.push_back(std::move(c));
     }
     // Every record must hold readable numbers and flags; a file that lies is refused whole.
@@ -358,15 +358,15 @@ QByteArray Table::defaultRecord() const
 {
     QByteArray rec = blankRecord();
     for (const Column& c : m_columns) {
-        if (c.spec.defaultValue.isEmpty())
+        if (c.props.defaultValue.isEmpty())
             continue;
         const DbfField& f = m_data.header.fields[c.fileIndex];
         QByteArray raw;
-        if (c.spec.kind == FieldKind::Text) {
-            raw = toCp1251(c.spec.defaultValue);
-        } else if (c.spec.kind == FieldKind::Logical) {
-            raw = c.spec.defaultValue.startsWith(u'T', Qt::CaseInsensitive) ? "T" : "F";
-        } else if (const auto v = parseDecimalText(c.spec.defaultValue)) {
+        if (c.props.kind == FieldKind::Text) {
+            raw = toCp1251(c.props.defaultValue);
+        } else if (c.props.kind == FieldKind::Logical) {
+            raw = c.props.defaultValue.startsWith(u'T', Qt::CaseInsensitive) ? "T" : "F";
+        } else if (const auto v = parseDecimalText(c.props.defaultValue)) {
             raw = QByteArray::number(*v, 'f', f.decimals).rightJustified(f.length, ' ');
         }
         if (raw.size() <= f.length)
@@ -406,7 +406,7 @@ Status Table::post()
     if (m_state != State::Edit && m_state != State::Insert)
         return Status::ok();
     for (const Column& c : m_columns) {
-        if (c.spec.constraint.isEmpty())
+        if (c.props.constraint.isEmpty())
             continue;
         Status status = checkConstraint(c, QByteArrayView(m_editBuffer).sliced(c.offset, c.length));
         if (!status)
@@ -549,7 +549,7 @@ bool Table::locate(QByteArrayView field, const QVariant& value)
     if (!c || !postIfEditing())
         return false;
     const DbfField& f = m_data.header.fields[c->fileIndex];
-    const bool text = c->spec.kind == FieldKind::Text;
+    const bool text = c->props.kind == FieldKind::Text;
     const QString wanted = value.toString();
     const double number = value.toDouble();
     for (size_t i = 0; i < m_data.records.size(); ++i) {
@@ -570,11 +570,11 @@ const Table::Column* Table::column(QByteArrayView field) const
 {
     // Most callers spell the name as the file does; that match costs no case folding.
     for (const Column& c : m_columns) {
-        if (c.spec.name.size() == field.size() && memcmp(c.spec.name.constData(), field.data(), size_t(field.size())) == 0)
+        if (c.props.name.size() == field.size() && memcmp(c.props.name.constData(), field.data(), size_t(field.size())) == 0)
             return &c;
     }
     for (const Column& c : m_columns) {
-        if (c.spec.name.compare(field, Qt::CaseInsensitive) == 0)
+        if (c.props.name.compare(field, Qt::CaseInsensitive) == 0)
             return &c;
     }
     return nullptr;
@@ -610,7 +610,7 @@ bool Table::hasField(QByteArrayView field) const
 const FieldSpec* Table::fieldSpec(QByteArrayView field) const
 {
     if (const Column* c = column(field))
-        return &c->spec;
+        return &c->props;
     return m_schema.field(field);
 }
 
@@ -620,8 +620,8 @@ QByteArray Table::asBytes(QByteArrayView field) const
     if (!c)
         return {};
     QByteArrayView raw = rawField(*c);
-    if (c->spec.kind == FieldKind::Text && c->spec.length > 0 && raw.size() > c->spec.length)
-        raw = raw.first(c->spec.length);
+    if (c->props.kind == FieldKind::Text && c->props.length > 0 && raw.size() > c->props.length)
+        raw = raw.first(c->props.length);
     const QByteArrayView t = trimmedRight(raw);
     return QByteArray(t.data(), t.size());
 }
@@ -641,10 +641,10 @@ Status Table::storeBytes(QByteArrayView field, QByteArrayView bytes)
     if (!status)
         return status;
     const Column* c = column(field);
-    if (!c || c->spec.kind != FieldKind::Text)
+    if (!c || c->props.kind != FieldKind::Text)
         return Status::fail(u8("В таблице %1 нет текстового поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    if (bytes.size() > c->spec.width)
-        return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->spec.name)).arg(c->spec.width));
+    if (bytes.size() > c->props.width)
+        return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->props.name)).arg(c->props.width));
     return storeRaw(*c, bytes);
 }
 
@@ -659,7 +659,7 @@ double Table::asNumber(QByteArrayView field) const
     const Column* c = column(field);
     if (!c)
         return 0;
-    switch (c->spec.kind) {
+    switch (c->props.kind) {
     case FieldKind::Number:
     case FieldKind::Small: return parseNumeric(rawField(*c)).value_or(0);
     case FieldKind::Logical: return asFlag(field) ? 1 : 0;
@@ -683,7 +683,7 @@ bool Table::asFlag(QByteArrayView field) const
     const Column* c = column(field);
     if (!c)
         return false;
-    if (c->spec.kind == FieldKind::Logical) {
+    if (c->props.kind == FieldKind::Logical) {
         const QByteArrayView raw = rawField(*c);
         return !raw.isEmpty() && parseLogical(raw[0]).value_or(false);
     }
@@ -695,7 +695,7 @@ QString Table::asText(QByteArrayView field) const
     const Column* c = column(field);
     if (!c)
         return {};
-    switch (c->spec.kind) {
+    switch (c->props.kind) {
     case FieldKind::Text: return fromCp1251(asBytes(field));
     case FieldKind::Logical: return isBlank(field) ? QString() : asFlag(field) ? u8("True") : u8("False");
     case FieldKind::Small:
@@ -712,7 +712,7 @@ QVariant Table::value(QByteArrayView field) const
     const Column* c = column(field);
     if (!c || isBlank(field))
         return {};
-    switch (c->spec.kind) {
+    switch (c->props.kind) {
     case FieldKind::Text: return asText(field);
     case FieldKind::Number: return asNumber(field);
     case FieldKind::Small: return asInteger(field);
@@ -732,23 +732,23 @@ Status Table::ensureEditing()
 
 Status Table::checkConstraint(const Column& c, QByteArrayView raw) const
 {
-    if (c.spec.constraint.isEmpty() || c.spec.kind == FieldKind::Text || c.spec.kind == FieldKind::Logical)
+    if (c.props.constraint.isEmpty() || c.props.kind == FieldKind::Text || c.props.kind == FieldKind::Logical)
         return Status::ok();
     if (trimmed(raw).isEmpty())
         return Status::ok();
     const double v = parseNumeric(raw).value_or(0);
     QString why;
-    const std::optional<bool> holds = evaluateConstraint(c.spec.constraint, c.spec.name, v, &why);
+    const std::optional<bool> holds = evaluateConstraint(c.props.constraint, c.props.name, v, &why);
     if (!holds)
-        return Status::fail(u8("Ограничение поля %1 не читается: %2").arg(fieldName(c.spec.name), why));
+        return Status::fail(u8("Ограничение поля %1 не читается: %2").arg(fieldName(c.props.name), why));
     if (!*holds)
-        return Status::fail(c.spec.constraintMessage.isEmpty() ? c.spec.constraint : c.spec.constraintMessage);
+        return Status::fail(c.props.constraintMessage.isEmpty() ? c.props.constraint : c.props.constraintMessage);
     return Status::ok();
 }
 
 Status Table::storeRaw(const Column& c, QByteArrayView raw)
 {
-    if (!c.spec.constraint.isEmpty()) {
+    if (!c.props.constraint.isEmpty()) {
         Status status = checkConstraint(c, raw);
         if (!status)
             return status;
@@ -768,11 +768,11 @@ Status Table::setBytes(QByteArrayView field, QByteArrayView bytes)
     const Column* c = column(field);
     if (!c)
         return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    if (c->spec.kind != FieldKind::Text)
+    if (c->props.kind != FieldKind::Text)
         return setText(field, fromCp1251(bytes));
-    const int limit = c->spec.length > 0 ? qMin(c->spec.length, c->spec.width) : c->spec.width;
+    const int limit = c->props.length > 0 ? qMin(c->props.length, c->props.width) : c->props.width;
     if (bytes.size() > limit)
-        return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->spec.name)).arg(limit));
+        return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->props.name)).arg(limit));
     return storeRaw(*c, bytes);
 }
 
@@ -781,7 +781,7 @@ Status Table::setText(QByteArrayView field, const QString& text)
     const Column* c = column(field);
     if (!c)
         return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    switch (c->spec.kind) {
+    switch (c->props.kind) {
     case FieldKind::Text: return setBytes(field, toCp1251(text));
     case FieldKind::Logical: {
         const QString t = text.trimmed();
@@ -802,7 +802,7 @@ Status Table::setText(QByteArrayView field, const QString& text)
             return setNumber(field, *v);
         break;
     }
-    return Status::fail(u8("\"%1\" - недопустимое значение для поля %2.").arg(text, fieldName(c->spec.name)));
+    return Status::fail(u8("\"%1\" - недопустимое значение для поля %2.").arg(text, fieldName(c->props.name)));
 }
 
 Status Table::setNumber(QByteArrayView field, double value)
@@ -814,29 +814,29 @@ Status Table::setNumber(QByteArrayView field, double value)
     if (!c)
         return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
     if (!std::isfinite(value))
-        return Status::fail(u8("Недопустимое значение для поля %1.").arg(fieldName(c->spec.name)));
-    switch (c->spec.kind) {
+        return Status::fail(u8("Недопустимое значение для поля %1.").arg(fieldName(c->props.name)));
+    switch (c->props.kind) {
     case FieldKind::Text: return setBytes(field, QByteArray::number(value, 'g', 15));
     case FieldKind::Logical: return setFlag(field, value != 0);
     case FieldKind::Small:
         value = std::round(value);
         if (value < -32768 || value > 32767)
             return Status::fail(u8("Значение %1 не помещается в поле %2.")
-                                    .arg(QString::number(value, 'f', 0), fieldName(c->spec.name)));
+                                    .arg(QString::number(value, 'f', 0), fieldName(c->props.name)));
         break;
     case FieldKind::Number: break;
     }
     char buffer[400];
-    const QByteArrayView raw = formatFixed(value, c->spec.decimals, buffer, sizeof(buffer));
+    const QByteArrayView raw = formatFixed(value, c->props.decimals, buffer, sizeof(buffer));
     if (raw.isEmpty())
-        return Status::fail(u8("Значение не помещается в поле %1.").arg(fieldName(c->spec.name)));
+        return Status::fail(u8("Значение не помещается в поле %1.").arg(fieldName(c->props.name)));
     // The field's own rule speaks first: its message tells the operator the allowed range.
     status = checkConstraint(*c, raw);
     if (!status)
         return status;
-    if (raw.size() > c->spec.width)
+    if (raw.size() > c->props.width)
         return Status::fail(u8("Значение %1 не помещается в поле %2.")
-                                .arg(QString::number(value, 'g', 15), fieldName(c->spec.name)));
+                                .arg(QString::number(value, 'g', 15), fieldName(c->props.name)));
     // Numbers stand right-aligned in their column.
     char* target = m_editBuffer.data() + c->offset;
     memset(target, ' ', size_t(c->length - raw.size()));
@@ -857,7 +857,7 @@ Status Table::setFlag(QByteArrayView field, bool value)
     const Column* c = column(field);
     if (!c)
         return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    if (c->spec.kind != FieldKind::Logical)
+    if (c->props.kind != FieldKind::Logical)
         return setNumber(field, value ? 1 : 0);
     return storeRaw(*c, value ? "T" : "F");
 }
@@ -947,10 +947,10 @@ QString Table::displayText(QByteArrayView field) const
     const Column* c = column(field);
     if (!c)
         return {};
-    if ((c->spec.kind == FieldKind::Number || c->spec.kind == FieldKind::Small) && !c->spec.displayFormat.isEmpty()) {
+    if ((c->props.kind == FieldKind::Number || c->props.kind == FieldKind::Small) && !c->props.displayFormat.isEmpty()) {
         if (isBlank(field))
             return {};
-        return formatPicture(asNumber(field), c->spec.displayFormat, decimalSeparator());
+        return formatPicture(asNumber(field), c->props.displayFormat, decimalSeparator());
     }
     return asText(field);
 }
@@ -960,10 +960,10 @@ QString Table::editText(QByteArrayView field) const
     const Column* c = column(field);
     if (!c)
         return {};
-    if ((c->spec.kind == FieldKind::Number || c->spec.kind == FieldKind::Small) && !c->spec.editFormat.isEmpty()) {
+    if ((c->props.kind == FieldKind::Number || c->props.kind == FieldKind::Small) && !c->props.editFormat.isEmpty()) {
         if (isBlank(field))
             return {};
-        return formatPicture(asNumber(field), c->spec.editFormat, decimalSeparator());
+        return formatPicture(asNumber(field), c->props.editFormat, decimalSeparator());
     }
     return asText(field);
 }

@@ -130,7 +130,7 @@ private:
         int fileIndex = -1; // index into m_data.header.fields
         int offset = 0;     // within a record
         int length = 0;
-        FieldSpec spec;     // schema properties; width and decimals as the file has them
+        FieldSpec props;     // schema properties; width and decimals as the file has them
     };
 
     const Column* column(QByteArrayView field) const;
