@@ -19,10 +19,36 @@ at PATH). It reads the line speed the program sets on the device and talks only 
 speed equals --speed. Between commands it sends an idle poll (a lone CR) every 100 ms; when
 its polls go unanswered for about a second it sends its version line instead (and keeps
 doing so until it is answered). It answers the queries 928 (configuration), 923
-(parameters), 924 (factory number), 926 (counters), 916 (firmware block: model letter at
-address 9, firmware date at 26) and 918 (setup memory: service code at 256..258). Anything
-else is answered "ERR" and a CR. Data the program leaves unread on the line for 3 s are
-dropped, as a closed serial port would never have received them.
+(parameters), 924 (factory number), 926 (counters), 925 (goods, up to 16 articles from
+1..ART_QNT), 920 (all departments), 916 (firmware block: model letter at address 9,
+firmware date at 26) and 918 (setup memory: service code at 256..258). Anything else is
+answered "ERR" and a CR. Data the program leaves unread on the line for 3 s are dropped,
+as a closed serial port would never have received them.
+
+Programming: goods and departments are kept in the register's memory (and state file).
+"KK" opens a goods run, which a query, a department command or a silence of --announce-ms
+ends; "KKX" and "@" keep it open; every control line is answered with a lone CR. In a run
+the register takes 611 (all fields, "=I"/"=IX"; the "=" form only for article ART_QNT)
+and the line 612+615+614 (price, stock, single sale). Departments: 601 name, 602 price,
+603 tax group, 604 single sale (602/604 need OPTION_7; 603 and 604 of the last
+department end with "=" where the program closes the run). Commands must carry the
+service code ("code=" after the number; 58064 without has_service_code, none for 0).
+Accepted: a lone CR. Refused ("ERR" and a CR, nothing stored): bad syntax or code, a
+goods command outside a run, an article outside 1..ART_QNT, a department outside
+1..DEP_QNT (1..16 in goods), a 611 for an article with sales while report 501 or 503 is
+owed, 601/603 for a department with sales, a bar code of more than 48 bits without 18-
+digit bar codes. A bar code another article holds is not stored (the rest is).
+Long lines come in pieces of 63 bytes and a CR, each acknowledged with a lone CR; a
+64-byte line that already is a whole command (read with the register's service code) is
+executed, not taken as a piece.
+
+Timing: without --pace everything is delivered at once. With --pace the line is modelled
+at --speed with 10 bits per byte in both directions: a byte the program writes reaches
+the register 10 bit times after the previous one has (the first 10 bit times after the
+program wrote it), and the register acts on a line only when its CR has arrived; replies
+are sent byte by byte at the same rate. After an exchange is complete (the program's CR
+after a reply or refusal), the register polls at once, as a ready register does; other
+polls follow --poll-ms after the last thing sent.
 
 Options:
   --link PATH            path of the symlink to the pseudo-terminal (required to run);
@@ -35,7 +61,7 @@ Options:
                          memory keys), written at start and at exit
   --write-profile FILE   write the profile (built-in, or --profile's) with every key
                          explained, then exit
-  --pace                 send at the real line rate (10 bits per byte); default: at once
+  --pace                 model the wire at --speed in both directions (see Timing)
   --wrong-speed MODE     at another speed send nothing ("silent", default) or one garbage
                          byte 0xFE per poll ("garbage"); input at another speed is ignored
   --poll-ms MS           idle poll interval (default 100)
@@ -46,6 +72,11 @@ Options:
   --truncate-every N     send only the first half of every Nth reply
   --record-lead LEAD     first byte of framed records: "pipe" ("|", default) or "rs" (0x1E,
                          which survives a noise prefix on the PC's side)
+  --refuse-articles LIST refuse the goods commands of these articles with "ERR" (the
+                         program answers "KKX" and resends): 5,7:2,10-12, where ":N"
+                         refuses only the first N tries, else every try
+  --ignore-changes LIST  accept with a lone CR but do not store the changes of these
+                         articles and departments: art:7,dept:3,art:10-12
   --silent               start with the cable pulled (see Control)
   --verbose              log every byte sent and received on stderr
   -h, --help             show this text
@@ -103,6 +134,18 @@ bool parseChoice(const QCommandLineParser& parser, const QString& name, const QS
     return true;
 }
 
+bool parseFaultList(const QCommandLineParser& parser, const QString& name,
+                    QString (*parse)(const QString&, ProgrammingFaults&), ProgrammingFaults& faults, QString& error)
+{
+    if (!parser.isSet(name))
+        return true;
+    if (const QString problem = parse(parser.value(name), faults); !problem.isEmpty()) {
+        error = QStringLiteral("--%1: %2, not \"%3\"").arg(name, problem, parser.value(name));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const QList<int>& supportedSpeeds()
@@ -132,7 +175,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
                                 QStringLiteral("write-profile"), QStringLiteral("wrong-speed"),
                                 QStringLiteral("poll-ms"),       QStringLiteral("announce-ms"),
                                 QStringLiteral("noise-every"),   QStringLiteral("drop-every"),
-                                QStringLiteral("truncate-every"), QStringLiteral("record-lead")};
+                                QStringLiteral("truncate-every"), QStringLiteral("record-lead"),
+                                QStringLiteral("refuse-articles"), QStringLiteral("ignore-changes")};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     for (const QString& name : {QStringLiteral("pace"), QStringLiteral("silent"), QStringLiteral("verbose")})
@@ -182,6 +226,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         error = QStringLiteral("--speed %1 is not a line speed of the register").arg(o.speed);
         return result;
     }
+    if (!parseFaultList(parser, QStringLiteral("refuse-articles"), parseRefusedArticles, o.programmingFaults, error) ||
+        !parseFaultList(parser, QStringLiteral("ignore-changes"), parseIgnoredChanges, o.programmingFaults, error))
+        return result;
     o.timing.pollIntervalMs = pollMs;
     o.timing.announceAfterMs = announceMs;
     o.wrongSpeed = wrongSpeed == 0 ? WrongSpeedOutput::Silence : WrongSpeedOutput::Garbage;

@@ -20,6 +20,7 @@ struct EmulatorOptions
     bool verbose = false;
     WrongSpeedOutput wrongSpeed = WrongSpeedOutput::Silence;
     LineFaults faults;
+    ProgrammingFaults programmingFaults;
     CoreTiming timing;
 };
 

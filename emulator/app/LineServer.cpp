@@ -38,7 +38,8 @@ qint64 monotonicUs()
 } // namespace
 
 LineServer::LineServer(PtyLine& line, EmulatorCore& core, const EmulatorOptions& options)
-    : m_line(line), m_core(core), m_options(options)
+    : m_line(line), m_core(core), m_options(options), m_toRegister(options.pace ? options.speed : 0),
+      m_toProgram(options.pace ? options.speed : 0)
 {
 }
 
@@ -58,21 +59,36 @@ void LineServer::run()
         const qint64 nowUs = monotonicUs();
         const qint64 nowMs = nowUs / 1000;
         m_core.setSpeedMatches(m_line.speedBps() == m_options.speed);
-        const QByteArray received = readReceived();
+        // The register acts on bytes only once they would have come down the wire.
+        m_toRegister.push(readReceived(), nowUs);
+        const QByteArray received = m_toRegister.take(nowUs);
         if (!received.isEmpty())
             log("<-", received);
         const QByteArray out = m_core.step(received, nowMs);
         if (!out.isEmpty()) {
             log("->", out);
-            m_queue.append(out);
+            m_toProgram.push(out, nowUs);
         }
-        sendQueued(nowUs);
+        sendArrived(nowUs);
         dropStaleOutput(nowMs);
-
-        pollfd fd{m_line.masterFd(), POLLIN, 0};
-        const int waitMs = m_queue.isEmpty() ? 5 : 1;
-        ::poll(&fd, 1, waitMs);
+        waitForLine(nowUs);
     }
+}
+
+void LineServer::waitForLine(qint64 nowUs) const
+{
+    // Wake for the next byte due in either direction, for new input, or for the next poll.
+    qint64 waitUs = 5000;
+    for (const std::optional<qint64> due : {m_toRegister.nextArrivalUs(), m_toProgram.nextArrivalUs()}) {
+        if (due)
+            waitUs = std::min(waitUs, *due - nowUs);
+    }
+    if (!m_unwritten.isEmpty())
+        waitUs = std::min<qint64>(waitUs, 1000);
+    waitUs = std::max<qint64>(waitUs, 0);
+    pollfd fd{m_line.masterFd(), POLLIN, 0};
+    const timespec timeout{static_cast<time_t>(waitUs / 1'000'000), static_cast<long>(waitUs % 1'000'000) * 1000};
+    ::ppoll(&fd, 1, &timeout, nullptr);
 }
 
 void LineServer::applyControl()
@@ -83,8 +99,12 @@ void LineServer::applyControl()
     g_cableRequest = 0;
     const bool silent = request == 1;
     m_core.setSilent(silent);
-    if (silent)
-        m_queue.clear(); // what had not left the line is lost with the cable
+    if (silent) {
+        // What had not crossed the line is lost with the cable.
+        m_toProgram.clear();
+        m_toRegister.clear();
+        m_unwritten.clear();
+    }
     if (m_options.verbose)
         std::fprintf(stderr, "%s\n", silent ? "-- cable pulled" : "-- cable plugged back");
 }
@@ -102,27 +122,16 @@ QByteArray LineServer::readReceived()
     return received;
 }
 
-void LineServer::sendQueued(qint64 nowUs)
+void LineServer::sendArrived(qint64 nowUs)
 {
-    if (m_queue.isEmpty())
+    m_unwritten.append(m_toProgram.take(nowUs));
+    if (m_unwritten.isEmpty())
         return;
-    qsizetype count = m_queue.size();
-    if (m_options.pace) {
-        // 10 bits per byte: start bit, 8 data bits, stop bit.
-        const qint64 byteUs = 10'000'000 / m_options.speed;
-        m_lineFreeAtUs = std::max(m_lineFreeAtUs, nowUs - byteUs);
-        count = std::min<qsizetype>(count, (nowUs - m_lineFreeAtUs) / byteUs);
-        if (count == 0)
-            return;
-    }
-    const ssize_t written = ::write(m_line.masterFd(), m_queue.constData(), static_cast<size_t>(count));
-    if (written > 0) {
-        m_queue.remove(0, written);
-        if (m_options.pace)
-            m_lineFreeAtUs += written * (10'000'000 / m_options.speed);
-    } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
-        m_queue.clear();
-    }
+    const ssize_t written = ::write(m_line.masterFd(), m_unwritten.constData(), static_cast<size_t>(m_unwritten.size()));
+    if (written > 0)
+        m_unwritten.remove(0, written);
+    else if (written < 0 && errno != EAGAIN && errno != EINTR)
+        m_unwritten.clear();
 }
 
 void LineServer::dropStaleOutput(qint64 nowMs)

@@ -3,6 +3,7 @@
 #include "EmulatorCore.h"
 #include "EmulatorOptions.h"
 #include "PtyLine.h"
+#include "WireDirection.h"
 
 #include <QByteArray>
 
@@ -23,15 +24,18 @@ public:
 private:
     void applyControl();
     QByteArray readReceived();
-    void sendQueued(qint64 nowUs);
+    void sendArrived(qint64 nowUs);
+    void waitForLine(qint64 nowUs) const;
     void dropStaleOutput(qint64 nowMs);
     void log(const char* direction, const QByteArray& bytes) const;
 
     PtyLine& m_line;
     EmulatorCore& m_core;
     const EmulatorOptions& m_options;
-    QByteArray m_queue;
-    qint64 m_lineFreeAtUs = 0; // with pacing: when the last byte has left the line
+    // With --pace both directions take their wire time; without it they deliver at once.
+    WireDirection m_toRegister;
+    WireDirection m_toProgram;
+    QByteArray m_unwritten; // arrived at the program's end but not taken by the pty yet
     qint64 m_unreadSinceMs = -1;
 };
 

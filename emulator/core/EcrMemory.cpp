@@ -2,6 +2,18 @@
 
 namespace tw::emu {
 
+EcrArticle EcrMemory::article(int number) const
+{
+    const auto it = articles.find(number);
+    return it == articles.end() ? EcrArticle{} : it->second;
+}
+
+EcrDepartment EcrMemory::department(int number) const
+{
+    const auto it = departments.find(number);
+    return it == departments.end() ? EcrDepartment{} : it->second;
+}
+
 EcrMemory defaultMemory()
 {
     EcrMemory m;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace tw::emu {
@@ -63,6 +64,39 @@ struct EcrCounters
     qint32 payoutReceiptCount = 0;
 };
 
+// One article of the goods memory. Amounts in hundredths, quantities in thousandths.
+struct EcrArticle
+{
+    QString name;
+    qint64 barcode = 0;
+    int department = 1; // 1..16
+    bool singleSale = false;
+    bool flag5 = false; // flags bit 5, kept as programmed
+    qint32 price = 0;
+    qint32 stock = 0;
+    qint32 soldAmount = 0;
+    qint32 soldQuantity = 0;
+    qint32 paidAmount = 0;
+    qint32 paidQuantity = 0;
+
+    bool hasSales() const { return soldQuantity != 0 || paidQuantity != 0 || soldAmount != 0 || paidAmount != 0; }
+    bool operator==(const EcrArticle&) const = default;
+};
+
+// One department. Amounts in hundredths (48-bit on the line).
+struct EcrDepartment
+{
+    QString name;
+    int taxGroup = 0; // index into the tax codes, 0 for the first
+    bool singleSale = false;
+    qint32 price = 0;
+    qint64 soldAmount = 0;
+    qint64 paidAmount = 0;
+
+    bool hasSales() const { return soldAmount != 0 || paidAmount != 0; }
+    bool operator==(const EcrDepartment&) const = default;
+};
+
 // Everything the register knows: its firmware identity (fixed by the profile) and its memory
 // (kept in the state file so that a restarted register keeps what was programmed).
 struct EcrMemory
@@ -92,8 +126,17 @@ struct EcrMemory
     std::vector<qint32> taxRates;  // per rate group
     std::vector<qint32> levyRates; // per rate group
     EcrCounters counters;
+    // Programmed goods and departments by number; one not listed is blank.
+    std::map<int, EcrArticle> articles;
+    std::map<int, EcrDepartment> departments;
 
     QString version() const { return versionLine.left(7); }
+    EcrArticle article(int number) const;
+    EcrDepartment department(int number) const;
+    // The code programming commands must carry; 0 means none.
+    quint32 effectiveServiceCode() const { return hasServiceCode ? serviceCode : kDefaultServiceCode; }
+
+    static constexpr quint32 kDefaultServiceCode = 58064;
 };
 
 // The register the emulator is when no profile says otherwise: a fiscalized VELT-500.02.

@@ -12,4 +12,8 @@ namespace tw::emu {
 // folds to uppercase. Empty when a character has no register code.
 std::optional<QByteArray> encodeEcrText(const QString& text);
 
+// The other way: register codes 0x20..0x7F to text; empty when a byte is outside that range.
+// encodeEcrText(decodeEcrText(codes)) gives the codes back.
+std::optional<QString> decodeEcrText(const QByteArray& codes);
+
 } // namespace tw::emu

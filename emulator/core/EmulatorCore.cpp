@@ -7,8 +7,9 @@
 
 namespace tw::emu {
 
-EmulatorCore::EmulatorCore(EcrMemory memory, LineFaults faults, CoreTiming timing, qint64 nowMs)
-    : m_memory(std::move(memory)), m_faults(faults), m_timing(timing),
+EmulatorCore::EmulatorCore(EcrMemory memory, LineFaults faults, CoreTiming timing, qint64 nowMs,
+                           ProgrammingFaults programmingFaults)
+    : m_memory(std::move(memory)), m_faults(faults), m_programmer(std::move(programmingFaults)), m_timing(timing),
       // Nobody has answered since power-on: a register found on the line announces itself.
       m_lastAnswerMs(nowMs - timing.announceAfterMs), m_nextPollMs(nowMs)
 {
@@ -86,31 +87,74 @@ QByteArray EmulatorCore::idleEmission(qint64 nowMs) const
 
 QByteArray EmulatorCore::handleLine(const QByteArray& line, qint64 nowMs)
 {
+    const qint64 silenceMs = nowMs - m_lastAnswerMs;
     m_lastAnswerMs = nowMs; // a CR or a command: somebody is there
-    if (line.isEmpty() && m_pieces.isEmpty())
+    if (line.isEmpty() && m_pieces.isEmpty()) {
+        // The PC's CR after a reply ends the exchange: a ready register polls at once.
+        if (m_replyUnacknowledged)
+            m_nextPollMs = nowMs;
+        m_replyUnacknowledged = false;
         return {};
-    if (line.size() + 1 == kPieceBytes) {
-        m_pieces.append(line);
+    }
+    m_replyUnacknowledged = false;
+    const QByteArray whole = m_pieces + line;
+    if (line.size() + 1 == kPieceBytes && !isWholeCommand(whole)) {
+        m_pieces = whole;
         return QByteArray(1, kCR);
     }
-    const QByteArray whole = m_pieces + line;
     m_pieces.clear();
     ++m_commandsServed;
+    m_lastRefusal.clear();
     const std::optional<ReceivedCommand> command = parseCommand(whole);
-    return m_faults.apply(command ? answer(*command) : QByteArray(kRefusal));
+    if (!command)
+        m_lastRefusal = QStringLiteral("not a command");
+    const QByteArray reply = m_faults.apply(command ? answer(*command, silenceMs) : QByteArray(kRefusal));
+    m_replyUnacknowledged = !reply.isEmpty();
+    return reply;
 }
 
-QByteArray EmulatorCore::answer(const ReceivedCommand& command) const
+bool EmulatorCore::isWholeCommand(const QByteArray& text) const
 {
+    const std::optional<ReceivedCommand> command = parseCommand(text);
+    if (!command)
+        return false;
+    if (command->kind != ReceivedCommand::Kind::Programming)
+        return true;
+    // Read with the register's own service code: a goods record ends with "=IX" (or, for
+    // the last article, after its seventh field), a department command with "=X" or "=".
+    return parseProgramming(text, m_memory.effectiveServiceCode()).edit.has_value();
+}
+
+QByteArray EmulatorCore::answer(const ReceivedCommand& command, qint64 silenceMs)
+{
+    // A register left alone long enough to announce itself has left its goods run.
+    if (silenceMs >= m_timing.announceAfterMs)
+        m_programmer.endGoodsRun();
     switch (command.kind) {
     case ReceivedCommand::Kind::Control:
-        return QByteArray(1, kCR);
+        return answerControl(command);
     case ReceivedCommand::Kind::Programming:
-        return kRefusal; // programming is not served yet
+        return answerProgramming(command);
     case ReceivedCommand::Kind::Query:
+        m_programmer.endGoodsRun();
         return answerQuery(command);
     }
     return kRefusal;
+}
+
+QByteArray EmulatorCore::answerControl(const ReceivedCommand& command)
+{
+    // "KK" opens a goods run; "KKX" (after a refused record) and "@" (keep-alive while the
+    // program skips records) keep it open.
+    if (command.text == "KK")
+        m_programmer.openGoodsRun();
+    return QByteArray(1, kCR);
+}
+
+QByteArray EmulatorCore::answerProgramming(const ReceivedCommand& command)
+{
+    m_lastRefusal = m_programmer.apply(command.text, m_memory);
+    return m_lastRefusal.isEmpty() ? QByteArray(1, kCR) : QByteArray(kRefusal);
 }
 
 QByteArray EmulatorCore::record(const QByteArray& payload) const
@@ -118,9 +162,11 @@ QByteArray EmulatorCore::record(const QByteArray& payload) const
     return frameRecord(payload, m_faults.faults().recordLead);
 }
 
-QByteArray EmulatorCore::answerQuery(const ReceivedCommand& command) const
+QByteArray EmulatorCore::answerQuery(const ReceivedCommand& command)
 {
     const std::optional<QByteArray> payload = queryPayload(command);
+    if (!payload)
+        m_lastRefusal = QStringLiteral("query not served");
     return payload ? record(*payload) : QByteArray(kRefusal);
 }
 
@@ -129,6 +175,11 @@ std::optional<QByteArray> EmulatorCore::queryPayload(const ReceivedCommand& comm
     if (command.accessCode != kQueryAccessCode || command.text.startsWith("KKK"))
         return std::nullopt;
     const std::vector<long long>& args = command.arguments;
+    if (command.number == 925) {
+        if (args.size() != 2)
+            return std::nullopt;
+        return goodsPayload(m_memory, static_cast<int>(args[0]), static_cast<int>(args[1]));
+    }
     if (command.number == 916 || command.number == 918) {
         if (args.size() != 2)
             return std::nullopt;
@@ -144,6 +195,8 @@ std::optional<QByteArray> EmulatorCore::queryPayload(const ReceivedCommand& comm
         return configPayload(m_memory);
     case 923:
         return parameterPayload(m_memory);
+    case 920:
+        return departmentsPayload(m_memory);
     case 924:
         return factoryNumberPayload(m_memory);
     case 926:

@@ -3,6 +3,7 @@
 #include "CommandText.h"
 #include "EcrMemory.h"
 #include "LineFaults.h"
+#include "MemoryProgrammer.h"
 
 #include <QByteArray>
 
@@ -29,7 +30,8 @@ struct CoreTiming
 class EmulatorCore
 {
 public:
-    EmulatorCore(EcrMemory memory, LineFaults faults, CoreTiming timing, qint64 nowMs);
+    EmulatorCore(EcrMemory memory, LineFaults faults, CoreTiming timing, qint64 nowMs,
+                 ProgrammingFaults programmingFaults = {});
 
     // Bytes received since the last step (may be empty); returns the bytes to send now.
     QByteArray step(const QByteArray& received, qint64 nowMs);
@@ -46,15 +48,21 @@ public:
     qint64 nextDueMs() const { return m_nextPollMs; }
     const EcrMemory& memory() const { return m_memory; }
     long long commandsServed() const { return m_commandsServed; }
+    // Why the last refused command was refused (for the log); empty after an accepted one.
+    const QString& lastRefusal() const { return m_lastRefusal; }
 
-    // The line piece size: a received piece of this many bytes (CR included) is one part of a
-    // longer line and is acknowledged with a lone CR.
+    // The line piece size: the program sends a longer line as pieces of 63 bytes and a CR,
+    // each acknowledged with a lone CR. A received line of this many bytes is such a piece
+    // unless it already is a whole command (a 63-byte command goes out the same way).
     static constexpr int kPieceBytes = 64;
 
 private:
     QByteArray handleLine(const QByteArray& line, qint64 nowMs);
-    QByteArray answer(const ReceivedCommand& command) const;
-    QByteArray answerQuery(const ReceivedCommand& command) const;
+    bool isWholeCommand(const QByteArray& text) const;
+    QByteArray answer(const ReceivedCommand& command, qint64 silenceMs);
+    QByteArray answerControl(const ReceivedCommand& command);
+    QByteArray answerProgramming(const ReceivedCommand& command);
+    QByteArray answerQuery(const ReceivedCommand& command);
     std::optional<QByteArray> queryPayload(const ReceivedCommand& command) const;
     QByteArray record(const QByteArray& payload) const;
     QByteArray idleEmission(qint64 nowMs) const;
@@ -62,6 +70,7 @@ private:
 
     EcrMemory m_memory;
     FaultInjector m_faults;
+    MemoryProgrammer m_programmer;
     CoreTiming m_timing;
     WrongSpeedOutput m_wrongSpeed = WrongSpeedOutput::Silence;
     bool m_speedMatches = true;
@@ -72,6 +81,8 @@ private:
     QByteArray m_partial;  // bytes of a line not yet ended by CR
     QByteArray m_pieces;   // acknowledged pieces of a longer line
     long long m_commandsServed = 0;
+    bool m_replyUnacknowledged = false; // a reply went out; the PC's CR ends the exchange
+    QString m_lastRefusal;
 };
 
 // A refused or unknown command is answered with this text line.

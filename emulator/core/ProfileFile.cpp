@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include "MemoryRecordLines.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -43,6 +45,11 @@ QStringList readProfileText(const QString& origin, const QByteArray& text, EcrMe
         }
         const QString name = line.left(eq).trimmed();
         const QString value = unquote(line.mid(eq + 1).trimmed());
+        if (const std::optional<QString> error = parseRecordKey(name, value, loaded)) {
+            if (!error->isEmpty())
+                problems << QStringLiteral("%1: %2: %3").arg(where, name, *error);
+            continue;
+        }
         const ProfileKey* key = findProfileKey(name);
         if (!key) {
             problems << QStringLiteral("%1: unknown key \"%2\"").arg(where, name);
@@ -69,7 +76,7 @@ QStringList readProfileFile(const QString& path, EcrMemory& m, bool memoryKeysOn
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())};
-    constexpr qint64 kLargestSensibleFile = 1 << 20;
+    constexpr qint64 kLargestSensibleFile = 16 << 20; // room for the goods memory
     if (file.size() > kLargestSensibleFile)
         return {QStringLiteral("%1: too large for a profile").arg(path)};
     return readProfileText(path, file.readAll(), m, memoryKeysOnly);
@@ -84,6 +91,10 @@ QByteArray profileText(const EcrMemory& m, bool memoryKeysOnly)
             continue;
         text += QStringLiteral("\n# %1\n%2 = %3\n").arg(key.description, key.name, quoteIfNeeded(key.format(m)));
     }
+    text += QStringLiteral("\n# goods and departments: article.N = price,stock,department,single,flag5,barcode,"
+                           "sold amount,sold quantity,paid amount,paid quantity,name\n"
+                           "# department.N = tax group,single,price,sold amount,paid amount,name\n");
+    text += recordLines(m);
     return text.toUtf8();
 }
 

@@ -1,6 +1,8 @@
 #include "ProfileKeys.h"
 
 #include "EcrText.h"
+#include "MemoryRecordLines.h"
+#include "NumberList.h"
 #include "QueryRecords.h"
 #include "VersionGroups.h"
 
@@ -124,6 +126,45 @@ ProfileKey choiceKey(const char* name, const QStringList& choices, const char* d
     return key;
 }
 
+// A key that fills the goods memory when loaded; nothing to keep, so it is written empty.
+ProfileKey goodsSeedKey()
+{
+    ProfileKey key{QStringLiteral("goods_seed"), Scope::Memory,
+                   QStringLiteral("fill articles 1..N with sample goods when loaded (names ТОВАР n, prices, stock, "
+                                  "bar codes); the state file keeps them as article lines"),
+                   {}, {}};
+    key.format = [](const EcrMemory&) { return QString(); };
+    key.parse = [](EcrMemory& m, const QString& value) -> QString {
+        if (value.isEmpty())
+            return {};
+        bool ok = false;
+        const int count = value.toInt(&ok);
+        if (!ok || count < 0 || count > m.config.artQnt)
+            return QStringLiteral("expected a count from 0 to ART_QNT (%1); give ART_QNT first").arg(m.config.artQnt);
+        seedGoods(m, count);
+        return {};
+    };
+    return key;
+}
+
+// A list of numbers applied to the memory when loaded (sales seeds); written empty.
+ProfileKey salesKey(const char* name, const char* description, bool (*apply)(EcrMemory&, int))
+{
+    ProfileKey key{QString::fromLatin1(name), Scope::Memory, QString::fromUtf8(description), {}, {}};
+    key.format = [](const EcrMemory&) { return QString(); };
+    key.parse = [apply](EcrMemory& m, const QString& value) -> QString {
+        const std::optional<std::set<int>> numbers = parseNumberList(value, 1, std::numeric_limits<qint16>::max());
+        if (!numbers)
+            return QStringLiteral("expected numbers and ranges such as 3,5-9");
+        for (int n : *numbers) {
+            if (!apply(m, n))
+                return QStringLiteral("%1 is beyond the configuration (give ART_QNT/DEP_QNT first)").arg(n);
+        }
+        return {};
+    };
+    return key;
+}
+
 constexpr qint64 kI16Min = std::numeric_limits<qint16>::min();
 constexpr qint64 kI16Max = std::numeric_limits<qint16>::max();
 constexpr qint64 kI32Min = std::numeric_limits<qint32>::min();
@@ -227,6 +268,25 @@ std::vector<ProfileKey> buildKeys()
                            [](EcrMemory& m) -> std::vector<qint32>& { return m.taxRates; }));
     keys.push_back(listKey("levy_rates", kI16Min, kI16Max, "T-1 levy rates (levy firmware only)",
                            [](EcrMemory& m) -> std::vector<qint32>& { return m.levyRates; }));
+
+    keys.push_back(goodsSeedKey());
+    keys.push_back(salesKey("sold_articles", "articles given sales when loaded (e.g. 3,5-9): 1.000 sold at their "
+                            "price, so that a goods write sends them the reduced command while a report is owed",
+                            [](EcrMemory& m, int n) {
+                                if (n > m.config.artQnt)
+                                    return false;
+                                EcrArticle& a = m.articles[n];
+                                a.soldQuantity = 1000;
+                                a.soldAmount = a.price;
+                                return true;
+                            }));
+    keys.push_back(salesKey("sold_departments", "departments given a sold amount of 1.00 when loaded",
+                            [](EcrMemory& m, int n) {
+                                if (n > m.config.depQnt)
+                                    return false;
+                                m.departments[n].soldAmount = 100;
+                                return true;
+                            }));
 
     struct Counter
     {
@@ -343,6 +403,15 @@ QStringList checkMemory(const EcrMemory& m)
     checkReply(problems, "923", parameterPayload(m).size(), 60);
     checkReply(problems, "924", factoryNumberPayload(m).size(), 50);
     checkReply(problems, "926", countersPayload(m).size(), 200);
+    checkReply(problems, "925", qsizetype{kMaxGoodsBlock} * goodsRecordLength(m), 1480);
+    if (!m.articles.empty() && m.articles.rbegin()->first > c.artQnt)
+        problems << QStringLiteral("article.%1 is above ART_QNT (%2)").arg(m.articles.rbegin()->first).arg(c.artQnt);
+    if (!m.departments.empty() && m.departments.rbegin()->first > c.depQnt)
+        problems << QStringLiteral("department.%1 is above DEP_QNT (%2)").arg(m.departments.rbegin()->first).arg(c.depQnt);
+    for (const auto& [number, d] : m.departments) {
+        if (d.taxGroup >= c.taxQnt)
+            problems << QStringLiteral("department.%1 has tax group %2, TAX_QNT is %3").arg(number).arg(d.taxGroup + 1).arg(c.taxQnt);
+    }
     return problems;
 }
 

@@ -16,6 +16,19 @@ QByteArray parameterPayload(const EcrMemory& m);     // 923
 QByteArray countersPayload(const EcrMemory& m);      // 926
 QByteArray factoryNumberPayload(const EcrMemory& m); // 924
 
+// 925: the goods records of the articles `from` to `to`; empty for a range the register does
+// not serve (outside 1..ART_QNT or more than kMaxGoodsBlock articles). The record layout
+// follows the configuration, the firmware and the options byte of the parameters.
+std::optional<QByteArray> goodsPayload(const EcrMemory& m, int from, int to);
+int goodsRecordLength(const EcrMemory& m);
+// The bar code is 8 bytes (signed) instead of 6 (unsigned) on long-code firmware with bit 7
+// of the options byte set.
+bool longBarcodes(const EcrMemory& m);
+
+// 920: every department record, department 1 first.
+QByteArray departmentsPayload(const EcrMemory& m);
+int departmentRecordLength(const EcrMemory& m);
+
 // 916 reads the firmware block: the whole reply covers the addresses `from` to `to`
 // inclusive, so the payload holds to - from - 3 bytes starting at `from`. Empty for a range
 // the register does not serve.
@@ -35,5 +48,7 @@ inline constexpr int kFirmwareModelAddress = 9;
 inline constexpr int kFirmwareDateAddress = 26;
 inline constexpr int kServiceCodeAddress = 256;
 inline constexpr int kMaxBlockBytes = 64;
+inline constexpr int kMaxGoodsBlock = 16;
+inline constexpr int kMaxDepartmentFlagsNumber = 16; // four bits in the flags byte
 
 } // namespace tw::emu

@@ -27,6 +27,20 @@ void RecordWriter::u24(quint32 value)
     u8(value >> 16);
 }
 
+void RecordWriter::u48(qint64 value)
+{
+    const auto v = static_cast<quint64>(value);
+    for (int shift = 0; shift < 48; shift += 8)
+        u8(static_cast<unsigned>(v >> shift));
+}
+
+void RecordWriter::i64(qint64 value)
+{
+    const auto v = static_cast<quint64>(value);
+    for (int shift = 0; shift < 64; shift += 8)
+        u8(static_cast<unsigned>(v >> shift));
+}
+
 void RecordWriter::i16List(const std::vector<qint32>& values, int count)
 {
     for (int i = 0; i < count; ++i)

@@ -14,6 +14,8 @@ public:
     void i16(qint32 value);
     void i32(qint32 value);
     void u24(quint32 value);
+    void u48(qint64 value); // the low 48 bits
+    void i64(qint64 value);
     void zeros(int count) { m_bytes.append(count, '\0'); }
     void bytes(const QByteArray& data) { m_bytes.append(data); }
     // `count` values of a per-group list; missing values go out as zero.

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "ExchangeView.h"
+#include "ParamFields.h"
+#include "ParamReadback.h"
 #include "link/Clock.h"
 #include "link/ComPort.h"
 #include "link/ConnectionState.h"
@@ -49,6 +51,10 @@ public:
     bool connect(const QStringList& arguments);
     // Closes the open tables and the port, as the main window does when it closes.
     void close();
+
+    // The parameter and tax controls of the main window, and the last parameter read-back.
+    ParamFields paramFields;
+    ParamReadback paramReadback;
 };
 
 } // namespace tw::exchange

@@ -85,6 +85,16 @@ struct ExchangeView
     QString Label47;
     QString Label48;
 
+    // Data set folders: the source path (Edit4), the destination path (Edit5) and the
+    // "OEM-код" option (CheckBox26).
+    QString Edit4;
+    QString Edit5;
+    bool CheckBox26 = false;
+
+    // False where nobody watches the window (command line, tests): the pauses that only leave a
+    // text on screen for the operator to read are skipped.
+    bool operatorPauses = true;
+
     void setGoodsOrigin(store::DataOrigin origin)
     {
         origins.GoodsOrigin = origin;
@@ -100,6 +110,17 @@ struct ExchangeView
         origins.ParamOrigin = origin;
         Label43 = Label44 = Label46 = store::originCaption(origin);
     }
+
+    // Goods and departments exchange: the grids' data sources while a write runs, the goods
+    // diagnostics title Label76 (empty: the panel's own title), the verification progress bar
+    // ProgressBar3 (maximum 0: hidden) and the departments grid showing dept_control.
+    bool DataSource1Enabled = true;
+    bool DBGrid2Enabled = true;
+    bool DBGrid2ShowsControl = false;
+    QString Label76;
+    int progress3Minimum = 0;
+    int progress3Maximum = 0;
+    int progress3Position = 0;
 };
 
 } // namespace tw::exchange

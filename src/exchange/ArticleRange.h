@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tw::exchange {
+
+class EcrSession;
+
+// What the article range is chosen for; decides the dialog's explanation.
+enum class ArticleRangePurpose
+{
+    Read,
+    Write,
+};
+
+// The offers, start values and explanation of the range dialog "Диапазон артикулов" when it
+// opens.
+struct ArticleRangeProposal
+{
+    QList<int> offered; // the same list in both drop-downs
+    int first = 0;      // ComboBox1
+    int last = 0;       // ComboBox2
+    QString explanation;
+};
+
+// 1, 25, 50, 100, ..., 10000, without the values above artQnt when artQnt is positive.
+QList<int> articleRangeOffers(int artQnt);
+
+// Opening the dialog: sets RangeFirst and RangeLast to "0" and proposes the start values: the
+// ART of the goods table's first and last record when it is open (the table is left on its
+// first record), otherwise 1 and ART_QNT; each at most ART_QNT.
+ArticleRangeProposal openArticleRange(EcrSession& session, ArticleRangePurpose purpose);
+
+enum class ArticleRangeField
+{
+    None,
+    First, // ComboBox1
+    Last,  // ComboBox2
+};
+
+struct ArticleRangeCheck
+{
+    bool ok = false;
+    QString message; // the operator's message when not ok
+    ArticleRangeField focus = ArticleRangeField::None;
+};
+
+// The checks of "Продолжить", in their order.
+ArticleRangeCheck checkArticleRange(const QString& firstText, const QString& lastText, int artQnt);
+
+// "Продолжить": checks the texts and, when they are valid, stores them as typed in RangeFirst
+// and RangeLast.
+ArticleRangeCheck confirmArticleRange(EcrSession& session, const QString& firstText, const QString& lastText);
+
+// Reads an article text of RangeFirst/RangeLast; 0 when it is not an integer.
+int articleFromText(const QString& text);
+
+// Who picks the article range for Read_tovar and WriteTovar: the GUI with the modal dialog,
+// the command line from its --range, tests with fixed values. On return RangeFirst and
+// RangeLast of the session's view hold the chosen range, or "0" when none was chosen (the
+// implementation starts with openArticleRange and stores a range only via
+// confirmArticleRange).
+class ArticleRangeChooser
+{
+public:
+    virtual ~ArticleRangeChooser() = default;
+    virtual void chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose) = 0;
+};
+
+// A chooser with fixed texts, as if typed into the dialog and confirmed once. A range that
+// fails the checks is shown to the operator and leaves no range chosen (as closing the dialog).
+class FixedArticleRange : public ArticleRangeChooser
+{
+public:
+    FixedArticleRange(QString first, QString last) : m_first(std::move(first)), m_last(std::move(last)) {}
+    void chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose) override;
+
+    const ArticleRangeProposal& proposal() const { return m_proposal; }
+    const ArticleRangeCheck& check() const { return m_check; }
+
+private:
+    QString m_first;
+    QString m_last;
+    ArticleRangeProposal m_proposal;
+    ArticleRangeCheck m_check;
+};
+
+} // namespace tw::exchange

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tw::store {
+class Table;
+}
+
+namespace tw::exchange {
+
+class EcrSession;
+
+// Reads the cashiers (passwords 918, records 921) into the cashiers table and shows the
+// register's maximum in Label70. False when the operator gave up; the table is then empty.
+bool Read_cashiers(EcrSession& session);
+
+// Empties an open cashiers table (or its control twin) and appends cashier k with its name and
+// password (also as the password last known to be in the register).
+void fillCashierTable(store::Table& table, const QStringList& names, const QList<int>& passwords);
+
+// The names of all cashiers from the gathered 921 records.
+QStringList cashierNames(EcrSession& session, const QByteArray& records);
+
+} // namespace tw::exchange

@@ -1,0 +1,96 @@
+#include "FactorySettings.h"
+
+#include "EcrSession.h"
+#include "FactoryTexts.h"
+#include "store/CodePages.h"
+
+namespace tw::exchange {
+
+namespace {
+
+QString codeTableName(char c)
+{
+    switch (c) {
+    case '0':
+        return QStringLiteral("Ukrainian");
+    case '1':
+        return QStringLiteral("Romanian");
+    case '2':
+        return QStringLiteral("English");
+    default:
+        return {};
+    }
+}
+
+QString keyboardName(char c)
+{
+    switch (c) {
+    case '1':
+        return QStringLiteral("Velt-500");
+    case '2':
+        return QStringLiteral("Velt-600");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QList<FactorySetting> factorySettings(const link::EcrConfigRecord& c)
+{
+    QList<FactorySetting> rows;
+    for (int bit = 0; bit < 8; ++bit)
+        rows.append({QStringLiteral("OPTION_%1").arg(bit), {}, {}, c.option(bit), true});
+    rows.append({QStringLiteral("TYPE_COD"), {}, codeTableName(c.typeCod), false, false});
+    rows.append({QStringLiteral("TYPE_KBD"), {}, keyboardName(c.typeKbd), false, false});
+    const QList<QPair<const char*, int>> values = {
+        {"ECR_NUM_LEN", c.ecrNumLen},
+        {"PRT_LEN", c.prtLen},
+        {"INITIAL_LEN", c.initialLen},
+        {"REG_STR_LEN", c.regStrLen},
+        {"FINAL_LEN", c.finalLen},
+        {"DEP_NAME_LEN", c.depNameLen},
+        {"ART_NAME_LEN", c.artNameLen},
+        {"PC_ART_NAME_LEN", c.pcArtNameLen},
+        {"CASHIER_NAME_LEN", c.cashierNameLen},
+        {"INITIAL_STR_QNT", c.initialStrQnt},
+        {"REG_STR_QNT", c.regStrQnt},
+        {"FINAL_QNT", c.finalQnt},
+        {"FINAL_STR_QNT", c.finalStrQnt},
+        {"DEC_QNT_RRICE", c.decQntPrice},
+        {"DEC_QTY_QNT", c.decQtyQnt},
+        {"TAX_FORM_QNT", c.taxFormQnt},
+        {"TAX_QNT", c.taxQnt},
+        {"PAYMENT_QNT", c.paymentQnt},
+        {"DEP_QNT", c.depQnt},
+        {"ART_QNT", c.artQnt},
+        {"CASHIERS_QNT", c.cashiersQnt},
+    };
+    for (const auto& [key, value] : values)
+        rows.append({QString::fromLatin1(key), {}, QString::number(value), false, false});
+    rows.append({QStringLiteral("TAX_CODS"), {}, store::fromCp1251(c.taxCods), false, false});
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].caption = factory_texts::Captions[std::size_t(i)];
+    return rows;
+}
+
+bool MFR_param(EcrSession& session)
+{
+    store::Table& table = session.tables.mfrParam();
+    if (!session.tables.openWorking(table) || !table.empty())
+        return false;
+    for (const FactorySetting& row : factorySettings(session.state.EcrConfig)) {
+        table.append();
+        table.setText("PARAMETER", row.parameter);
+        table.setText("NAME_PARAM", row.caption);
+        if (row.isSwitch)
+            table.setText("ON_OFF", row.on ? QStringLiteral("v") : QString());
+        else
+            table.setText("VALUE", row.value);
+        table.post();
+    }
+    table.first();
+    return true;
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,365 @@
+#include "FolderExchange.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "DataSetFolder.h"
+#include "EcrSession.h"
+#include "ExchangeTexts.h"
+#include "SavedConfig.h"
+#include "SavedParams.h"
+#include "link/EcrConfigurator.h"
+#include "link/LinkTexts.h"
+#include "store/CodePages.h"
+#include "store/FileOps.h"
+#include "store/OemConversion.h"
+#include "store/Schemas.h"
+
+namespace tw::exchange {
+
+namespace tf = texts::folder;
+
+namespace {
+
+// A working table of the save, in the order the save copies them.
+struct SaveStep
+{
+    store::Table store::WorkingTables::*table;
+    int file; // index into kDataSetFiles
+    const QString& progress;
+    const QString& failure;
+};
+
+const SaveStep kSaveSteps[] = {
+    {&store::WorkingTables::Table2, 1, tf::kSavingDepts, tf::kCannotSaveDepts},
+    {&store::WorkingTables::Table1, 0, tf::kSavingGoods, tf::kCannotSaveGoods},
+    {&store::WorkingTables::Table4, 3, tf::kSavingMessages, tf::kCannotSaveMessages},
+    {&store::WorkingTables::Table6, 4, tf::kSavingCashiers, tf::kCannotSaveCashiers},
+    {&store::WorkingTables::Table7, 5, tf::kSavingFactory, tf::kCannotSaveFactory},
+    {&store::WorkingTables::Table3, 2, tf::kSavingParams, tf::kCannotSaveParams},
+};
+
+// The working table objects in the order of kDataSetFiles.
+store::Table* tableForFile(store::WorkingTables& tables, int file)
+{
+    store::Table* byFile[] = {&tables.Table1, &tables.Table2, &tables.Table3,
+                              &tables.Table4, &tables.Table6, &tables.Table7};
+    return byFile[file];
+}
+
+// Leaves a text on screen for the operator for a while, answering the register meanwhile.
+void holdForOperator(EcrSession& session, int seconds)
+{
+    if (!session.exchangeView.operatorPauses)
+        return;
+    if (session.state.established())
+        session.exchange.Wait(seconds);
+    else
+        session.clock().sleepMs(seconds * 1000);
+}
+
+// The message listing the kinds of data that are not there to be saved; empty when all are.
+QString missingDataMessage(store::WorkingTables& tables)
+{
+    const std::pair<store::Table*, const QString*> kinds[] = {
+        {&tables.Table1, &tf::kNoGoods},    {&tables.Table2, &tf::kNoDepts},
+        {&tables.Table3, &tf::kNoParams},   {&tables.Table4, &tf::kNoMessages},
+        {&tables.Table6, &tf::kNoCashiers}, {&tables.Table7, &tf::kNoFactory},
+    };
+    QString message;
+    for (const auto& [table, line] : kinds) {
+        if (table->isOpen())
+            continue;
+        if (message.isEmpty())
+            message = tf::kNothingPrepared + QStringLiteral("\r\r");
+        message += *line + u'\r';
+    }
+    return message;
+}
+
+// Moves the staged files into the folder; a file already there under another letter case is
+// replaced under its own name.
+bool placeStagedFiles(EcrSession& session, const QString& staging, const QString& destination)
+{
+    const QStringList existing = findDataSetFiles(destination);
+    bool placed = true;
+    for (const SaveStep& step : kSaveSteps) {
+        const QString name = QString::fromLatin1(kDataSetFiles[size_t(step.file)].savedName);
+        const QString target =
+            existing[step.file].isEmpty() ? pathInFolder(destination, name) : existing[step.file];
+        const QString staged = pathInFolder(staging, name);
+        if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
+            session.op().inform(QString(), step.failure + u'\r' + tf::kToFolder + destination);
+            placed = false;
+        }
+    }
+    return placed;
+}
+
+// The lowest and highest article of the goods table; an empty table gives 0 and 0.
+void showArticleBounds(EcrSession& session)
+{
+    store::Table& goods = session.tables.goods();
+    ExchangeView& v = session.exchangeView;
+    int low = 0;
+    int high = 0;
+    bool first = true;
+    goods.first();
+    while (!goods.eof()) {
+        const int art = goods.asInteger("ART");
+        low = first ? art : std::min(low, art);
+        high = first ? art : std::max(high, art);
+        first = false;
+        if (!goods.next())
+            break;
+    }
+    goods.first();
+    v.ArticleLow = low;
+    v.ArticleHigh = high;
+    v.Edit7 = QString::number(low);
+    v.Edit8 = QString::number(high);
+}
+
+bool tableReadable(const QString& path, const store::TableSchema& schema)
+{
+    store::Table t(schema);
+    t.setPath(path);
+    const bool ok = t.open().isOk();
+    t.close();
+    return ok;
+}
+
+const store::TableSchema& schemaForFile(int file)
+{
+    const store::TableSchema* byFile[] = {&store::goodsSchema(), &store::deptSchema(),     &store::paramSchema(),
+                                          &store::mesgSchema(),  &store::cashiersSchema(), &store::mfrParamSchema()};
+    return *byFile[file];
+}
+
+// Takes the configuration from the loaded factory settings and applies it as a connection would.
+void applySavedConfiguration(EcrSession& session)
+{
+    store::WorkingTables& tables = session.tables;
+    link::ConnectionState& state = session.state;
+    state.ConfigSource = tf::kConfigSourceExport;
+    const bool oem = tables.param().isOpen() && tables.param().first() && tables.param().asFlag("OEM");
+    state.EcrConfig = configFromFactorySettings(tables.mfrParam(), state.EcrConfig, oem);
+    const link::EcrConfigRecord& config = state.EcrConfig;
+
+    session.paramFields.Label70 = tf::kMaxCashiers + QString::number(config.cashiersQnt);
+    session.view.DBGrid2TaxPickList.clear();
+    for (const char code : config.taxCods)
+        session.view.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
+
+    for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table4, &tables.Table6})
+        t->close();
+    link::applyTableLimits(tables, config, state.LongBarcodes);
+    tables.goods().setConstraint("ART", store::articleConstraint(config.artQnt),
+                                 store::articleConstraintMessage(config.artQnt, true));
+    for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table4, &tables.Table6})
+        tables.openWorking(*t);
+
+    link::applyTaxGroupRows(session.view, config);
+    for (size_t row = 0; row < 4; ++row) {
+        session.paramFields.taxRowCaptions[row] = session.view.taxGroupLabels[row].text;
+        session.paramFields.taxRowVisible[row] = session.view.taxGroupRowVisible[row];
+    }
+}
+
+} // namespace
+
+bool WriteDir(EcrSession& session)
+{
+    ExchangeView& v = session.exchangeView;
+    const QString destination = v.Edit5.trimmed();
+    if (destination.isEmpty()) {
+        session.op().inform(QString(), tf::kNoDestination);
+        return false;
+    }
+    if (!QFileInfo(destination).isDir()) {
+        session.op().inform(QString(), tf::kDestinationMissing);
+        return false;
+    }
+    const QString missing = missingDataMessage(session.tables);
+    if (!missing.isEmpty()) {
+        session.op().inform(QString(), missing);
+        return false;
+    }
+
+    const bool instructionsShown = session.view.Label3.visible;
+    session.view.Label3.visible = false;
+    // The new data set is prepared in a folder of its own beside the old one.
+    QTemporaryDir staging(pathInFolder(destination, QStringLiteral(".tillwright-saving-XXXXXX")));
+    const QString stagingPath = staging.isValid() ? staging.path() : pathInFolder(destination, QStringLiteral(".unwritable"));
+    bool allCopied = true;
+    for (const SaveStep& step : kSaveSteps) {
+        session.setProcessCaption(step.progress);
+        store::Table& table = session.tables.*step.table;
+        const DataSetFile& file = kDataSetFiles[size_t(step.file)];
+        table.close();
+        const QString staged = pathInFolder(stagingPath, QString::fromLatin1(file.savedName));
+        Status copied = store::copyFileOver(session.tables.workingPath(QString::fromLatin1(file.workingName)), staged);
+        if (copied && step.table == &store::WorkingTables::Table3) {
+            store::Table saved(store::paramSchema());
+            saved.setPath(staged);
+            copied = saved.open();
+            if (copied)
+                copied = W_param(session, saved);
+            const Status closed = saved.close();
+            if (copied && !closed)
+                copied = closed;
+            if (!copied && !copied.message().isEmpty())
+                session.op().inform(QString(), copied.message());
+        }
+        session.tables.openWorking(table);
+        session.op().refresh();
+        if (!copied) {
+            session.op().inform(QString(), step.failure + u'\r' + tf::kToFolder + destination);
+            allCopied = false;
+        }
+    }
+
+    bool saved = false;
+    if (allCopied) {
+        Status converted;
+        if (v.CheckBox26)
+            converted = store::To_OEM(session.tables, stagingPath, QStringLiteral("/"), session.paramFields.ParamsLoaded);
+        if (!converted)
+            session.op().inform(QString(), converted.message());
+        else
+            saved = placeStagedFiles(session, stagingPath, destination);
+    }
+    if (saved) {
+        const QString done = v.CheckBox26 ? tf::kSavedOem : tf::kSaved;
+        session.setProcessCaption(done);
+        session.setStatus(done);
+        holdForOperator(session, 4);
+    }
+    session.view.Label3.visible = instructionsShown;
+    session.setProcessCaption(QString());
+    return saved;
+}
+
+bool ReadDir(EcrSession& session)
+{
+    ExchangeView& v = session.exchangeView;
+    store::WorkingTables& tables = session.tables;
+    const QString source = v.Edit4.trimmed();
+    if (source.isEmpty()) {
+        session.op().inform(QString(), tf::kNoSource);
+        return false;
+    }
+    if (!QFileInfo(source).isDir()) {
+        session.op().inform(QString(), tf::kSourceMissing);
+        return false;
+    }
+    const QStringList files = findDataSetFiles(source);
+    QString missing;
+    for (int i = 0; i < files.size(); ++i) {
+        if (!files[i].isEmpty())
+            continue;
+        if (missing.isEmpty())
+            missing = tf::kFilesMissing + QStringLiteral("\r\r");
+        missing += tf::kMissingLabels[i] + u'\r';
+    }
+    if (!missing.isEmpty()) {
+        session.op().inform(QString(), missing);
+        return false;
+    }
+
+    v.GoodsWriteErrors = v.DeptWriteErrors = v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
+    v.Memo1.restore();
+    v.Memo2.restore();
+    const bool instructionsShown = session.view.Label3.visible;
+    session.view.Label3.visible = false;
+    session.setProcessCaption(tf::kReadingFolder);
+
+    // What was shown before, so a failed load can show it again.
+    const store::DataOrigins originsBefore = v.origins;
+    const bool paramsLoadedBefore = session.paramFields.ParamsLoaded;
+    bool openBefore[6];
+    for (int i = 0; i < 6; ++i) {
+        openBefore[i] = tableForFile(tables, i)->isOpen();
+        tableForFile(tables, i)->close();
+    }
+
+    // Every working file is kept aside until the whole data set has arrived.
+    auto working = [&](int i) { return tables.workingPath(QString::fromLatin1(kDataSetFiles[size_t(i)].workingName)); };
+    auto backup = [&](int i) { return tables.workingPath(QString::fromLatin1(kDataSetFiles[size_t(i)].backupName)); };
+    QString failures;
+    auto fail = [&](int i) {
+        if (failures.isEmpty())
+            failures = tf::kCannotRead + (i == 2 ? QStringLiteral(" ") : QString()) + QStringLiteral("\r\r");
+        failures += tf::kUnreadableLabels[i] + u'\r';
+    };
+    bool backedUp[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        QFile::remove(backup(i));
+        backedUp[i] = QFile::rename(working(i), backup(i));
+        if (!backedUp[i] && QFileInfo::exists(working(i)))
+            fail(i);
+    }
+    const bool allBackedUp = failures.isEmpty();
+    for (int i = 0; i < 6 && allBackedUp; ++i) {
+        session.setProcessCaption(tf::kLoadingSteps[i]);
+        if (i == 2)
+            session.paramFields.ParamsLoaded = true;
+        // A file that other tools broke is refused here, before it replaces anything for good.
+        const bool copied = store::copyFileOver(files[i], working(i)).isOk() && tableReadable(working(i), schemaForFile(i));
+        if (!copied)
+            fail(i);
+        else if (i == 0)
+            v.setGoodsOrigin(store::DataOrigin::Folder);
+        else if (i == 1)
+            v.setDeptOrigin(store::DataOrigin::Folder);
+    }
+
+    if (!failures.isEmpty()) {
+        for (int i = 0; i < 6; ++i) {
+            if (!backedUp[i])
+                continue;
+            QFile::remove(working(i));
+            QFile::rename(backup(i), working(i));
+        }
+        // The data shown before the load are shown again, as they were.
+        v.setGoodsOrigin(originsBefore.GoodsOrigin);
+        v.setDeptOrigin(originsBefore.DeptOrigin);
+        session.paramFields.ParamsLoaded = paramsLoadedBefore;
+        for (int i = 0; i < 6; ++i) {
+            if (openBefore[i])
+                tables.openWorking(*tableForFile(tables, i));
+        }
+        session.setProcessCaption(QString());
+        session.view.Label3.visible = instructionsShown;
+        session.op().inform(QString(), failures);
+        return false;
+    }
+
+    v.setParamOrigin(store::DataOrigin::Folder);
+    tables.openWorking(tables.goods());
+    showArticleBounds(session);
+    for (store::Table* t : {&tables.Table2, &tables.Table4, &tables.Table6, &tables.Table7})
+        tables.openWorking(*t);
+    tables.openWorking(tables.param());
+    if (session.state.ConfigSource != link::texts::ConfigSourceEcr)
+        applySavedConfiguration(session);
+    tables.mfrParam().first();
+    tables.param().first();
+    if (tables.param().asFlag("OEM"))
+        store::From_OEM(tables);
+    R_param(session);
+    session.op().refresh();
+
+    for (int i = 0; i < 6; ++i)
+        QFile::remove(backup(i));
+    session.setProcessCaption(tf::kLoaded);
+    session.setStatus(tf::kLoaded);
+    holdForOperator(session, 3);
+    session.view.Label3.visible = instructionsShown;
+    session.setProcessCaption(QString());
+    return true;
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,65 @@
+#include "GoodsBlockQuery.h"
+
+#include "EcrSession.h"
+#include "link/CommandText.h"
+#include "link/EcrCharset.h"
+
+namespace tw::exchange {
+
+namespace {
+
+constexpr int MaxGoodsReply = 1480;
+
+} // namespace
+
+int goodsBlockStep(int first, int last)
+{
+    return qMax(0, qMin(15, last - first));
+}
+
+std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& routine, int first, int last,
+                                          int recordLength, GoodsBlockRead kind)
+{
+    link::EcrExchange& ex = session.exchange;
+    link::ComPort& com = session.com;
+    link::Clock& clock = session.clock();
+    const QByteArray text = link::TextToEcr(link::queryText(925, {first, last}));
+    int shortReplies = 0;
+    for (;;) {
+        while (!ex.EcrReady(0)) {
+            if (!ex.EcrGo(routine))
+                return std::nullopt;
+        }
+        com.ComWriteLine(text, link::ComPort::WriteTimeoutMs);
+        if (kind == GoodsBlockRead::Control)
+            clock.sleepMs(25);
+        link::ReadResult r;
+        for (int attempt = 0; attempt < link::EcrExchange::MaxReplyTries; ++attempt) {
+            r = com.ComRead(link::ReadMode::Plain, MaxGoodsReply, link::ComPort::ByteTimeoutMs);
+            if (kind == GoodsBlockRead::Read) {
+                if (r.status == link::LinkStatus::TimedOut)
+                    break;
+                if (r.done()) {
+                    clock.sleepMs(link::EcrExchange::CommandPause);
+                    com.ComWriteCR(link::ComPort::WriteTimeoutMs);
+                }
+            }
+            if (r.done() && r.count() > 1)
+                break;
+        }
+        if (r.count() >= recordLength && recordLength > 0) {
+            if (kind == GoodsBlockRead::Control && r.done()) {
+                clock.sleepMs(link::EcrExchange::CommandPause);
+                com.ComWriteCR(link::ComPort::WriteTimeoutMs);
+            }
+            return r.bytes;
+        }
+        if (++shortReplies >= MaxShortGoodsReplies) {
+            if (!ex.EcrGo(routine))
+                return std::nullopt;
+            shortReplies = 0;
+        }
+    }
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tw::exchange {
+
+class EcrSession;
+
+// How a block of goods is read.
+enum class GoodsBlockRead
+{
+    // Read925: a time-out ends the tries; every try that got a reply is acknowledged.
+    Read,
+    // Read925_control: 25 ms after the query; time-outs do not end the tries; an accepted reply
+    // is acknowledged once.
+    Control,
+};
+
+// How many replies shorter than one record are taken before the operator is asked (EcrGo)
+// whether to go on; the register may keep answering but never with a whole record.
+inline constexpr int MaxShortGoodsReplies = 10;
+
+// One "K925=47163=<first>=<last>=" exchange: readiness check (EcrGo with the routine's name on
+// failure), the query, the reply. Repeated while the reply is shorter than recordLength.
+// Nothing when the operator gave up.
+std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& routine, int first, int last,
+                                          int recordLength, GoodsBlockRead kind);
+
+// Blocks of a range F..T: the first is F..F + step with step = 15, or T - F when smaller.
+int goodsBlockStep(int first, int last);
+
+} // namespace tw::exchange

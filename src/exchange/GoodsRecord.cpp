@@ -1,0 +1,221 @@
+#include "GoodsRecord.h"
+
+#include <QtEndian>
+
+#include "link/EcrCharset.h"
+#include "link/VersionGroups.h"
+#include "store/DecimalSeparator.h"
+#include "store/Table.h"
+
+namespace tw::exchange {
+
+namespace {
+
+std::int32_t int32At(QByteArrayView r, int offset)
+{
+    return qFromLittleEndian<qint32>(r.data() + offset);
+}
+
+QByteArray barcodeText(QByteArrayView r, int offset, int width)
+{
+    if (width == 8)
+        return QByteArray::number(qFromLittleEndian<qint64>(r.data() + offset));
+    quint64 v = 0;
+    for (int i = width - 1; i >= 0; --i)
+        v = (v << 8) | quint8(r[offset + i]);
+    return QByteArray::number(v);
+}
+
+// Sets a text field; a value longer than the field's run-time length is cut to it.
+void setTextCut(store::Table& table, QByteArrayView field, QByteArray bytes)
+{
+    if (!table.setBytes(field, bytes)) {
+        const int length = table.fieldLength(field);
+        if (length > 0)
+            bytes.truncate(length);
+        (void)table.setBytes(field, bytes);
+    }
+}
+
+} // namespace
+
+bool goodsLongBarcodes(const link::ConnectionState& state)
+{
+    return link::isLongCodeVersion(state.EcrVersion) && (state.OptionBits & 0x80) != 0;
+}
+
+GoodsLayout goodsLayout(const link::EcrConfigRecord& config, bool longBarcodes, std::uint8_t optionBits,
+                        const QString& version)
+{
+    GoodsLayout l;
+    l.nameLength = config.artNameLen;
+    l.barcodeWidth = longBarcodes ? 8 : 6;
+    l.payouts = config.option(5);
+    if (link::isExtendedVersion(version) && (optionBits & 0x40) != 0)
+        l.extraBlock = l.payouts ? 16 : 8;
+    return l;
+}
+
+GoodsLayout goodsLayout(const link::ConnectionState& state)
+{
+    return goodsLayout(state.EcrConfig, goodsLongBarcodes(state), state.OptionBits, state.EcrVersion);
+}
+
+double GoodsRecord::KOL_VO() const
+{
+    double v = 0;
+    if (qtyPaid > 0)
+        v = qtyPaid / 1000.0;
+    if (qtySold > 0)
+        v = qtySold / 1000.0 + (qtyPaid > 0 ? qtyPaid / 1000.0 : 0.0);
+    return v;
+}
+
+double GoodsRecord::SUMMA() const
+{
+    double v = 0;
+    if (qtyPaid > 0)
+        v = sumPaid / 100.0;
+    if (qtySold > 0)
+        v = sumSold / 100.0 + (qtyPaid > 0 ? sumPaid / 100.0 : 0.0);
+    return v;
+}
+
+QString GoodsRecord::TIP_PROD() const
+{
+    QString t;
+    if (qtySold > 0)
+        t = QStringLiteral("П");
+    if (qtyPaid > 0)
+        t = t.isEmpty() ? QStringLiteral("В") : t + QStringLiteral("+В");
+    return t;
+}
+
+GoodsRecord decodeGoodsRecord(QByteArrayView r, const GoodsLayout& layout, int article)
+{
+    Q_ASSERT(r.size() >= layout.recordLength());
+    GoodsRecord g;
+    g.article = article;
+    QByteArrayView name = r.first(layout.nameLength);
+    const qsizetype zero = name.indexOf('\0');
+    if (zero >= 0)
+        name = name.first(zero);
+    g.name = link::EcrToText(name.toByteArray());
+    g.barcode = barcodeText(r, layout.nameLength, layout.barcodeWidth);
+    const auto flags = quint8(r[layout.flagsOffset()]);
+    g.department = (flags & 0x0F) + 1;
+    g.singleSale = (flags & 0x10) != 0;
+    g.fOstat = (flags & 0x20) ? 1 : 0;
+    g.price = int32At(r, layout.priceOffset());
+    g.stock = int32At(r, layout.stockOffset());
+    g.sumSold = int32At(r, layout.sumSoldOffset());
+    g.qtySold = int32At(r, layout.qtySoldOffset());
+    if (layout.payouts) {
+        g.sumPaid = int32At(r, layout.sumPaidOffset());
+        g.qtyPaid = int32At(r, layout.qtyPaidOffset());
+    }
+    return g;
+}
+
+int arrivedPayloadEnd(const QByteArray& reply)
+{
+    const int count = int(reply.size());
+    if (count >= 3 && (reply[0] == '|' || reply[0] == char(0x1E))) {
+        const int declared = qFromLittleEndian<qint16>(reply.constData() + 1);
+        if (declared > 0)
+            return qMin(count, 3 + declared);
+    }
+    return count;
+}
+
+QList<GoodsRecord> decodeGoodsReply(const QByteArray& reply, const GoodsLayout& layout, int firstArticle,
+                                    int startMargin)
+{
+    QList<GoodsRecord> records;
+    const int y = layout.recordLength();
+    if (y <= 0)
+        return records;
+    const int count = int(reply.size());
+    const int end = arrivedPayloadEnd(reply);
+    for (int p = 3, k = 0; p < count - startMargin && p + y <= end; p += y, ++k)
+        records.append(decodeGoodsRecord(QByteArrayView(reply).sliced(p, y), layout, firstArticle + k));
+    return records;
+}
+
+void fillGoodsFields(store::Table& t, const GoodsRecord& g)
+{
+    (void)t.setNumber("ART", g.article);
+    setTextCut(t, "IM_TOV", g.name);
+    if (!t.setBytes("SH_KOD", g.barcode))
+        (void)t.storeBytes("SH_KOD", g.barcode.left(t.fieldSpec("SH_KOD") ? t.fieldSpec("SH_KOD")->width : 18));
+    (void)t.setInteger("KOD_OTD", g.department);
+    (void)t.setBytes("F_ODIN", g.singleSale ? QByteArrayView("+") : QByteArrayView(" "));
+    (void)t.setInteger("F_OSTAT", g.fOstat);
+    (void)t.setNumber("CENA_TOV", g.price / 100.0);
+    (void)t.setNumber("OSTATOK", g.stock / 1000.0);
+    (void)t.setNumber("SUM_PROD", g.sumSold / 100.0);
+    (void)t.setNumber("KOL_PROD", g.qtySold / 1000.0);
+    (void)t.setNumber("SUM_VIPLAT", g.sumPaid / 100.0);
+    (void)t.setNumber("KOL_VIPLAT", g.qtyPaid / 1000.0);
+    (void)t.setInteger("F_SVOBOD", 1);
+    if (g.hasTotals()) {
+        (void)t.setNumber("KOL_VO", g.KOL_VO());
+        (void)t.setNumber("SUMMA", g.SUMMA());
+    }
+    (void)t.setText("TIP_PROD", g.TIP_PROD());
+}
+
+// --- writing -----------------------------------------------------------------------------------
+
+double clampStock(double stock)
+{
+    if (stock < 0)
+        return 0;
+    if (stock > 9999.999)
+        return 9999;
+    return stock;
+}
+
+QByteArray generalDecimal(double value)
+{
+    QByteArray text = QByteArray::number(value, 'g', 15);
+    const QChar sep = store::decimalSeparator();
+    if (sep != QLatin1Char('.'))
+        text.replace('.', QString(sep).toLatin1());
+    return text;
+}
+
+int writtenDepartment(int kodOtd)
+{
+    return kodOtd <= 0 ? 1 : kodOtd;
+}
+
+GoodsCommandFields goodsCommandFields(int article, const QByteArray& name, double price, int kodOtd,
+                                      const QByteArray& fOdin, double clampedStock, const QByteArray& barcode)
+{
+    GoodsCommandFields f;
+    f.article = QByteArray::number(article);
+    f.name = link::NameToDigits(name);
+    f.price = generalDecimal(price * 100);
+    f.department = QByteArray::number(writtenDepartment(kodOtd));
+    f.singleSale = fOdin == "+" ? "1" : "0";
+    f.stock = generalDecimal(clampedStock * 1000);
+    f.barcode = barcode.trimmed().isEmpty() ? QByteArray("0") : barcode.trimmed();
+    return f;
+}
+
+QByteArray goodsFullCommand(const GoodsCommandFields& f, const QByteArray& s, bool lastArticle)
+{
+    const QByteArray sep = lastArticle ? "=" : "=I";
+    const QByteArray end = lastArticle ? "=" : "=IX";
+    return "KK611=" + s + f.article + "=" + f.name + sep + f.price + sep + f.department + sep + f.singleSale + sep
+           + f.stock + sep + f.barcode + end;
+}
+
+QByteArray goodsReducedCommand(const GoodsCommandFields& f, const QByteArray& s)
+{
+    return "KK612=" + s + f.article + "=" + f.price + "=X" + "KK615=" + s + f.article + "=" + f.stock + "=X"
+           + "KK614=" + s + f.article + "=" + f.singleSale + "=X";
+}
+
+} // namespace tw::exchange

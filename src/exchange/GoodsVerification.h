@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tw::store {
+class Table;
+}
+
+namespace tw::exchange {
+
+struct ExchangeView;
+
+// A field of a goods record that the read-back did not confirm; Missing: the register did not
+// return the article at all.
+enum class GoodsField
+{
+    Name,
+    Price,
+    Stock,
+    Department,
+    Barcode,
+    SingleSale,
+    Missing,
+};
+
+struct GoodsDifference
+{
+    int recNo = 0;   // record number in the goods table
+    int article = 0;
+    GoodsField field = GoodsField::Missing;
+    QString written;    // the goods table's text
+    QString inRegister; // the read-back's text
+};
+
+struct GoodsVerification
+{
+    QList<int> comparedRecNos; // goods records whose read-back was found (their ERR is cleared)
+    QList<GoodsDifference> differences;
+};
+
+// Compares every goods record of the range F..T with its read-back in goods_control, in the
+// order name, price, stock, department, bar code, single sale. Names are compared trimmed and
+// upper-cased, numbers as numbers; an empty bar code equals "0", a department of 0 or less
+// equals 1 and a single-sale flag counts only as "+" or not, as they are written.
+GoodsVerification compareGoods(store::Table& goods, store::Table& control, int first, int last,
+                               const std::function<void()>& advance = {});
+
+// The diagnostics lines of one difference, exactly as Memo1 lists them.
+QStringList goodsDiagnosticsLines(const GoodsDifference& difference);
+
+// Renders a verification: clears ERR of the compared records, marks "^" on the differing
+// ones, appends their lines to Memo1 and sets GoodsWriteErrors when there is a difference.
+void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, ExchangeView& view);
+
+} // namespace tw::exchange

@@ -1,0 +1,128 @@
+#include "NewData.h"
+
+#include "EcrSession.h"
+#include "ExchangeTexts.h"
+#include "ParamReader.h"
+
+namespace tw::exchange {
+
+namespace tn = texts::fresh;
+
+namespace {
+
+bool registerConnected(EcrSession& session)
+{
+    if (session.state.established())
+        return true;
+    session.op().inform(QString(), tn::kConnectFirst);
+    return false;
+}
+
+// The factory settings tell how many departments there are; read them when nobody has.
+void ensureFactorySettings(EcrSession& session)
+{
+    if (!session.tables.mfrParam().isOpen())
+        Read_param(session);
+}
+
+// Empties a working table, opening it first.
+Status openEmpty(EcrSession& session, store::Table& table)
+{
+    Status status = session.tables.openWorking(table);
+    if (status)
+        status = table.empty();
+    return status;
+}
+
+bool newDepartments(EcrSession& session)
+{
+    store::Table& dept = session.tables.dept();
+    if (dept.isOpen() && !session.op().askYesNo(tn::kCaption, tn::kDeptReplace))
+        return false;
+    session.exchangeView.DeptWriteErrors = false;
+    session.exchangeView.Memo2.restore();
+    session.op().refresh();
+    session.clock().sleepMs(5);
+    Status status = openEmpty(session, dept);
+    const link::EcrConfigRecord& config = session.state.EcrConfig;
+    const QByteArray firstGroup = config.taxCods.left(1);
+    // At least one department, even for a register that reports none.
+    const int count = std::max(config.depQnt, 1);
+    for (int k = 1; k <= count && status; ++k) {
+        status = dept.append();
+        if (status)
+            status = dept.setInteger("K_OTD", k);
+        if (status)
+            status = dept.setBytes("F_NLG", firstGroup);
+        if (status)
+            status = dept.post();
+    }
+    if (!status) {
+        session.op().inform(QString(), status.message());
+        return false;
+    }
+    dept.first();
+    session.exchangeView.setDeptOrigin(store::DataOrigin::New);
+    session.op().refresh();
+    return true;
+}
+
+bool newGoods(EcrSession& session)
+{
+    store::Table& goods = session.tables.goods();
+    if (goods.isOpen() && !session.op().askYesNo(tn::kCaption, tn::kGoodsReplace))
+        return false;
+    ExchangeView& v = session.exchangeView;
+    v.GoodsWriteErrors = false;
+    v.Memo1.restore();
+    session.op().refresh();
+    session.clock().sleepMs(5);
+    v.Edit7 = v.Edit8 = QStringLiteral("1");
+    Status status = openEmpty(session, goods);
+    // The one new article stays open for editing in the goods grid.
+    if (status)
+        status = goods.append();
+    if (status)
+        status = goods.setInteger("ART", 1);
+    if (!status) {
+        session.op().inform(QString(), status.message());
+        return false;
+    }
+    v.setGoodsOrigin(store::DataOrigin::New);
+    session.op().refresh();
+    return true;
+}
+
+} // namespace
+
+bool New_otdel(EcrSession& session)
+{
+    if (!registerConnected(session))
+        return false;
+    ensureFactorySettings(session);
+    return newDepartments(session);
+}
+
+bool New_tovar(EcrSession& session)
+{
+    if (!registerConnected(session))
+        return false;
+    ensureFactorySettings(session);
+    return newGoods(session);
+}
+
+bool New_All(EcrSession& session)
+{
+    if (!registerConnected(session))
+        return false;
+    ExchangeView& v = session.exchangeView;
+    v.GoodsWriteErrors = v.DeptWriteErrors = v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
+    ensureFactorySettings(session);
+    const bool depts = newDepartments(session);
+    const bool goods = newGoods(session);
+    v.setParamOrigin(store::DataOrigin::New);
+    session.op().refresh();
+    return depts || goods;
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tw::exchange {
+
+class EcrSession;
+
+// New, empty data shaped by the connected register (its departments and first tax group).
+// Each returns true when its table was prepared, false when there is no register or the
+// operator kept the data shown.
+bool New_otdel(EcrSession& session);
+bool New_tovar(EcrSession& session);
+// Both, and marks the parameters read from the register as new.
+bool New_All(EcrSession& session);
+
+} // namespace tw::exchange

@@ -1,0 +1,409 @@
+#include "ParamVerification.h"
+
+#include <algorithm>
+
+#include "CashierReader.h"
+#include "EcrSession.h"
+#include "MessageReader.h"
+#include "ParamQueries.h"
+#include "ParamRecord.h"
+#include "ParamTexts.h"
+#include "RateText.h"
+#include "link/EcrConfigurator.h"
+#include "link/Identification.h"
+#include "link/VersionGroups.h"
+
+namespace tw::exchange {
+
+using namespace param_texts;
+
+namespace {
+
+QString mark(bool on)
+{
+    return on ? QStringLiteral("v") : QString();
+}
+
+// Trimmed of blanks and control characters at both ends.
+QString trimmedText(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c.isSpace() || c.unicode() < 0x20; };
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString compared(const QString& text)
+{
+    return trimmedText(text).toUpper();
+}
+
+int taxGroups(const EcrSession& s)
+{
+    return std::clamp(s.state.EcrConfig.taxQnt - 1, 0, 4);
+}
+
+bool leviesApply(const EcrSession& s)
+{
+    return link::isLevyVersion(s.state.EcrVersion) && s.paramFields.RadioGroup1 == 2;
+}
+
+QString onOff(bool on)
+{
+    return on ? On : Off;
+}
+
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString taxKindText(int kind)
+{
+    static const QString texts[] = {QStringLiteral("НДС вложенный"), QStringLiteral("НДС наложенный"),
+                                    QStringLiteral("НДС вложенный + Сборы")};
+    return kind >= 0 && kind <= 2 ? quoted(texts[kind]) : QString();
+}
+
+QString salesModeText(int mode)
+{
+    return quoted(mode == 1 ? QStringLiteral("По кодам") : QStringLiteral("Арт и коды"));
+}
+
+QString paramHeading(const QString& name)
+{
+    return QStringLiteral("Ошибка записи параметра \"") + name + QLatin1Char('"');
+}
+
+const QString kGroupLetters[] = {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"), QStringLiteral("Г")};
+
+bool rateDiffers(const QString& field, int ecr)
+{
+    const std::optional<int> own = rateHundredths(field.trimmed());
+    return !own || *own != ecr;
+}
+
+// Compares the message rows with their read-back and marks the rows in error.
+QList<MessageDifference> compareMessages(EcrSession& s)
+{
+    store::Table& own = s.tables.mesg();
+    store::Table& ecr = s.tables.mesgControl();
+    const ParamReadback& rb = s.paramReadback;
+    QList<MessageDifference> found;
+    own.first();
+    ecr.first();
+    int row = 0;
+    do {
+        ++row;
+        const char kind = own.asBytes("T_MSG").isEmpty() ? 'S' : own.asBytes("T_MSG").at(0);
+        const int nMsg = own.asInteger("N_MSG");
+        const int nStr = own.asInteger("N_STR");
+        const qsizetype before = found.size();
+        auto differ = [&](const QString& attribute, const QString& written, const QString& inEcr) {
+            found.append({row, kind, nMsg, nStr, attribute, written, inEcr});
+        };
+        const QString ownText = compared(own.asText("MESG"));
+        const QString ecrText = compared(ecr.asText("MESG"));
+        if (ownText != ecrText)
+            differ(AttrText, ownText, ecrText);
+        if (kind == 'S' || kind == 'F') {
+            const QString expected =
+                kind == 'F' ? rb.finalMark : (nMsg >= 1 && nMsg <= 5 ? rb.headerMarks[std::size_t(nMsg - 1)] : QString());
+            const QString ownMark = own.asText("H_MSG").trimmed();
+            if (ownMark != expected)
+                differ(AttrDoubleHeight, ownMark, expected);
+        }
+        const QString ownOn = own.asText("ON_OFF").trimmed();
+        const QString ecrOn = ecr.asText("ON_OFF").trimmed();
+        if (ownOn != ecrOn)
+            differ(AttrOn, ownOn, ecrOn);
+        own.edit();
+        own.setText("ERR", found.size() > before ? QStringLiteral("^") : QString());
+        own.post();
+        own.next();
+        ecr.next();
+    } while (!own.eof() && !ecr.eof());
+    own.first();
+    return found;
+}
+
+// Compares the cashier rows with their read-back and marks every cashier in error.
+QList<CashierDifference> compareCashiers(EcrSession& s)
+{
+    store::Table& own = s.tables.cashiers();
+    store::Table& ecr = s.tables.cashiersControl();
+    QList<CashierDifference> found;
+    own.first();
+    ecr.first();
+    int row = 0;
+    while (!own.eof() && !ecr.eof()) {
+        ++row;
+        const int number = own.asInteger("NUMBER");
+        const qsizetype before = found.size();
+        const QString ownName = compared(own.asText("NAME"));
+        const QString ecrName = compared(ecr.asText("NAME"));
+        if (ownName != ecrName)
+            found.append({row, number, AttrCashierName, ownName, ecrName});
+        const QString ownPassword = own.asText("PASSWORD").trimmed();
+        const QString ecrPassword = ecr.asText("PASSWORD").trimmed();
+        if (ownPassword != ecrPassword)
+            found.append({row, number, AttrPassword, ownPassword, ecrPassword});
+        own.edit();
+        own.setText("ERR", found.size() > before ? QStringLiteral("^") : QString());
+        own.post();
+        own.next();
+        ecr.next();
+    }
+    own.first();
+    return found;
+}
+
+void summarise(EcrSession& s)
+{
+    ExchangeView& v = s.exchangeView;
+    if (v.ParamWriteErrors) {
+        v.Memo3.lines << SummaryEnd;
+        v.Memo3.show();
+    } else {
+        v.Memo3.lines << ParamsWrittenOk << SummaryEnd;
+        s.setStatus(ParamsWrittenOk);
+        v.Memo3.restore();
+    }
+    s.op().refresh();
+    s.clock().sleepMs(5);
+    if (v.MsgWriteErrors || v.CashierWriteErrors) {
+        v.Memo4.lines << SummaryEnd;
+        v.Memo4.show();
+    } else {
+        v.Memo4.lines << CashiersWrittenOk << SummaryEnd;
+        s.setStatus(CashiersWrittenOk);
+        v.Memo4.restore();
+    }
+    if (!v.ParamWriteErrors && !v.MsgWriteErrors && !v.CashierWriteErrors)
+        s.setStatus(AllWrittenOk);
+    s.op().refresh();
+    s.clock().sleepMs(5);
+}
+
+} // namespace
+
+bool R923(EcrSession& session)
+{
+    const std::optional<QByteArray> record = param_queries::parameters(session, QStringLiteral("R923"));
+    if (!record)
+        return false;
+    const link::EcrConfigRecord& config = session.state.EcrConfig;
+    const ParameterValues v = decodeParameters(*record, config, session.state.EcrVersion);
+    ParamReadback& rb = session.paramReadback;
+    for (int k = 1; k <= 5; ++k) {
+        if (config.initialStrQnt >= k)
+            rb.headerMarks[std::size_t(k - 1)] = mark(v.headerDoubleHeight(k));
+    }
+    if (config.finalQnt >= 1)
+        rb.finalMark = mark(v.finalDoubleHeight());
+    rb.copyToPc = v.copyToPc;
+    rb.printerOff = v.printerOff;
+    rb.powerSaving = v.powerSaving;
+    rb.discountsOff = v.discountsOff;
+    rb.markupsOff = v.markupsOff;
+    rb.taxKind = v.taxKind;
+    if (link::isExtendedVersion(session.state.EcrVersion)) {
+        link::EcrConfigurator(session.exchange, session.state, session.tables, session.view).takeBarcodeSettings(*record);
+        rb.discountsInGoodsReport = v.discountsInGoodsReport();
+        rb.onlineEvents = v.onlineEvents();
+        rb.salesMode = v.salesMode();
+    } else {
+        rb.salesMode = 0;
+    }
+    rb.activeFinal = v.activeFinal;
+    rb.cashiersSetUp = v.cashiersSetUp;
+    rb.discountRate = v.discountRate;
+    rb.markupRate = v.markupRate;
+    const bool levies = leviesApply(session);
+    for (int g = 0; g < 4 && g < v.taxRates.size(); ++g) {
+        rb.taxRates[std::size_t(g)] = v.taxRates[g];
+        rb.levyRates[std::size_t(g)] = levies && g < v.levyRates.size() ? v.levyRates[g] : 0;
+    }
+    rb.serviceCode = link::Identification::DefaultServiceCode;
+    if (v.ownServiceCode) {
+        const std::optional<int> code = param_queries::serviceCode(session, QStringLiteral("R923"));
+        if (!code)
+            return false;
+        rb.serviceCode = *code;
+    }
+    return true;
+}
+
+bool R922(EcrSession& session)
+{
+    store::Table& control = session.tables.mesgControl();
+    session.tables.openWorking(control);
+    control.empty();
+    const std::optional<QByteArray> block = param_queries::messageBlock(session, QStringLiteral("R922"), false);
+    if (block)
+        fillMessageTable(control, decodeMessageBlock(*block, session.state.EcrConfig));
+    const bool paramsRead = R923(session);
+    const int active = paramsRead ? session.paramReadback.activeFinal : 0;
+    for (control.first(); !control.eof(); control.next()) {
+        if (control.asBytes("T_MSG") != "F")
+            continue;
+        control.edit();
+        control.setText("ON_OFF", mark(control.asInteger("N_MSG") == active));
+        control.post();
+    }
+    control.first();
+    return paramsRead;
+}
+
+void R_cashiers(EcrSession& session)
+{
+    const QString routine = QStringLiteral("R_cashiers");
+    store::Table& control = session.tables.cashiersControl();
+    session.tables.openWorking(control);
+    control.empty();
+    const std::optional<QList<int>> passwords = param_queries::passwords(session, routine, true);
+    if (!passwords || session.state.EcrConfig.cashiersQnt <= 0)
+        return;
+    const std::optional<QByteArray> records = param_queries::cashierRecords(session, routine, true);
+    if (records)
+        fillCashierTable(control, cashierNames(session, *records), *passwords);
+}
+
+ChangeCheck HeaderChange(EcrSession& session)
+{
+    const std::optional<QByteArray> block =
+        param_queries::messageBlock(session, QStringLiteral("HeaderChange"), false);
+    if (!block)
+        return {ChangeCheck::Abandoned, {}};
+    const link::EcrConfigRecord& config = session.state.EcrConfig;
+    QStringList ecrLines;
+    const QList<MessageRow> rows = decodeMessageBlock(*block, config);
+    for (int k = 0; k < std::max(config.initialStrQnt, 1) && k < rows.size(); ++k)
+        ecrLines.append(compared(rows[k].text));
+
+    store::Table& mesg = session.tables.mesg();
+    QStringList changed;
+    mesg.first();
+    for (int k = 1; k <= std::min(5, config.initialStrQnt) && !mesg.eof(); ++k, mesg.next()) {
+        const QString ecr = k <= ecrLines.size() ? ecrLines[k - 1] : QString();
+        if (compared(mesg.asText("MESG")) != ecr)
+            changed.append(QString::number(k) + QStringLiteral("-я"));
+    }
+    mesg.first();
+    return {changed.isEmpty() ? ChangeCheck::Unchanged : ChangeCheck::Changed, changed.join(QLatin1Char(','))};
+}
+
+ChangeCheck TaxChange(EcrSession& session)
+{
+    if (!R923(session))
+        return {ChangeCheck::Abandoned, {}};
+    const ParamFields& f = session.paramFields;
+    const ParamReadback& rb = session.paramReadback;
+    QStringList changed;
+    const int groups = taxGroups(session);
+    for (int g = 0; g < groups; ++g) {
+        if (rateDiffers(f.vatField(g), rb.taxRates[std::size_t(g)]))
+            changed.append(kGroupLetters[g] + QStringLiteral("-НДС"));
+    }
+    if (leviesApply(session)) {
+        for (int g = 0; g < groups; ++g) {
+            if (rateDiffers(f.levyField(g), rb.levyRates[std::size_t(g)]))
+                changed.append(kGroupLetters[g] + QStringLiteral("-сбор"));
+        }
+    }
+    return {changed.isEmpty() ? ChangeCheck::Unchanged : ChangeCheck::Changed, changed.join(QLatin1Char(','))};
+}
+
+QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadback& ecr, int groups, bool levies)
+{
+    QList<ParamDifference> d;
+    auto onOffCheck = [&](const QString& name, bool own, bool inEcr) {
+        if (own != inEcr)
+            d.append({paramHeading(name), onOff(own), onOff(inEcr)});
+    };
+    auto rateCheck = [&](const QString& name, const QString& own, int inEcr) {
+        if (rateDiffers(own, inEcr))
+            d.append({paramHeading(name), own.trimmed(), rateGeneralText(inEcr)});
+    };
+    // No item selected is written as kind 0.
+    const int kind = f.RadioGroup1 < 0 ? 0 : f.RadioGroup1;
+    if (kind != ecr.taxKind)
+        d.append({paramHeading(QStringLiteral("Вид налога")), taxKindText(kind), taxKindText(ecr.taxKind)});
+    onOffCheck(QStringLiteral("скидки/наценки --> отчет по товарам"), f.CheckBox8, ecr.discountsInGoodsReport);
+    onOffCheck(QStringLiteral("OnLine-события --> ПК"), f.CheckBox7, ecr.onlineEvents);
+    if (f.RadioGroup4 != ecr.salesMode)
+        d.append({paramHeading(QStringLiteral("Режим продаж")), salesModeText(f.RadioGroup4), salesModeText(ecr.salesMode)});
+    onOffCheck(QStringLiteral("копия печати -> ПК"), f.CheckBox1, ecr.copyToPc);
+    onOffCheck(QStringLiteral("Отключить принтер"), f.CheckBox2, ecr.printerOff);
+    onOffCheck(QStringLiteral("Энергоэкономия"), f.CheckBox3, ecr.powerSaving);
+    onOffCheck(QStringLiteral("Скидки запрещены"), f.CheckBox5, ecr.discountsOff);
+    onOffCheck(QStringLiteral("Наценки запрещены"), f.CheckBox4, ecr.markupsOff);
+    rateCheck(QStringLiteral("Ставка скидки"), f.MaskEdit9, ecr.discountRate);
+    rateCheck(QStringLiteral("Ставка наценки"), f.MaskEdit6, ecr.markupRate);
+    const QString code = QString::number(ecr.serviceCode);
+    if (f.Edit2.trimmed() != code)
+        d.append({paramHeading(QStringLiteral("Сервисный код")), f.Edit2.trimmed(), code});
+    for (int g = 0; g < groups && g < 4; ++g)
+        rateCheck(QStringLiteral("Ставка НДС по ") + kGroupLetters[g] + QStringLiteral("-группе"), f.vatField(g),
+                  ecr.taxRates[std::size_t(g)]);
+    for (int g = 0; levies && g < groups && g < 4; ++g)
+        rateCheck(QStringLiteral("Ставка сбора по ") + kGroupLetters[g] + QStringLiteral("-группе"), f.levyField(g),
+                  ecr.levyRates[std::size_t(g)]);
+    return d;
+}
+
+bool ParamControl(EcrSession& session)
+{
+    ExchangeView& view = session.exchangeView;
+    ParamFields& f = session.paramFields;
+    bool paramsRead = false;
+
+    // Messages; a closed messages table was not written, so there is nothing to compare.
+    view.MsgWriteErrors = false;
+    if (session.tables.mesg().isOpen()) {
+        paramsRead = R922(session);
+        const QList<MessageDifference> found = compareMessages(session);
+        view.Memo4.lines << messageDiagnostics(found);
+        view.MsgWriteErrors = !found.isEmpty();
+    }
+
+    // Cashiers, the same way.
+    view.CashierWriteErrors = false;
+    if (session.tables.cashiers().isOpen()) {
+        R_cashiers(session);
+        const QList<CashierDifference> found = compareCashiers(session);
+        view.Memo4.lines << cashierDiagnostics(found);
+        view.CashierWriteErrors = !found.isEmpty();
+        if (f.Edit26.trimmed().isEmpty())
+            f.Edit26 = QStringLiteral("1");
+        if (!paramsRead)
+            paramsRead = R923(session);
+        const QString inEcr = QString::number(session.paramReadback.cashiersSetUp);
+        if (paramsRead && f.Edit26.trimmed() != inEcr) {
+            view.Memo4.lines << paramDiagnostics({{CashierCountHeading, f.Edit26, inEcr}});
+            view.CashierWriteErrors = true;
+        }
+    }
+
+    // Parameters.
+    if (!paramsRead)
+        paramsRead = R923(session);
+    if (!paramsRead)
+        return false;
+    for (QString* field : {&f.MaskEdit9, &f.MaskEdit6, &f.Edit2}) {
+        if (field->trimmed().isEmpty())
+            *field = QStringLiteral("0");
+    }
+    const QList<ParamDifference> found =
+        compareParameters(f, session.paramReadback, taxGroups(session), leviesApply(session));
+    view.Memo3.lines << paramDiagnostics(found);
+    view.ParamWriteErrors = !found.isEmpty();
+    summarise(session);
+    return true;
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "ParamDiagnostics.h"
+#include "ParamFields.h"
+#include "ParamReadback.h"
+
+namespace tw::exchange {
+
+class EcrSession;
+
+// Reads the parameter record back into session.paramReadback; false when the operator gave up.
+bool R923(EcrSession& session);
+// Reads the messages back into the messages control table; true when the parameter read-back
+// it includes (for the active final message) succeeded.
+bool R922(EcrSession& session);
+// Reads the cashiers back into the cashiers control table.
+void R_cashiers(EcrSession& session);
+
+// Outcome of comparing the register's values with those about to be written.
+struct ChangeCheck
+{
+    enum Result
+    {
+        Unchanged = 0,
+        Changed = 1,
+        Abandoned = 3,
+    };
+    int result = Unchanged;
+    QString list; // "1-я,3-я" or "А-НДС,Б-сбор"
+};
+
+// Compares the register's receipt header with the header rows of the messages table.
+ChangeCheck HeaderChange(EcrSession& session);
+// Compares the register's tax rates with the rate fields of the groups the register has.
+ChangeCheck TaxChange(EcrSession& session);
+
+// The parameter comparisons: fields as the operator left them against the read-back. Only the
+// `groups` tax groups the register has (at most 4) are compared; levy rates only when `levies`.
+QList<ParamDifference> compareParameters(const ParamFields& fields, const ParamReadback& ecr, int groups, bool levies);
+
+// Reads messages, cashiers and parameters back, marks and lists every difference and sums up.
+// False when the parameter read-back was given up (no parameter comparison, no summary).
+bool ParamControl(EcrSession& session);
+
+} // namespace tw::exchange

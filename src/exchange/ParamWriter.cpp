@@ -1,0 +1,366 @@
+#include "ParamWriter.h"
+
+#include <algorithm>
+
+#include "EcrSession.h"
+#include "FactorySettings.h"
+#include "ParamCommands.h"
+#include "ParamTexts.h"
+#include "ParamVerification.h"
+#include "RateText.h"
+#include "ReportIssue.h"
+#include "link/EcrCharset.h"
+#include "link/EcrConfigurator.h"
+#include "link/Identification.h"
+#include "link/VersionGroups.h"
+#include "store/CodePages.h"
+
+namespace tw::exchange {
+
+using namespace param_texts;
+namespace cmd = param_commands;
+
+namespace {
+
+constexpr int Stages = 13;
+constexpr int MaxServiceCode = 0xFFFFFF; // the register keeps it in three bytes
+const QString kGroupLetters[] = {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"), QStringLiteral("Г")};
+
+// A whole number the register can take; empty only where `emptyIsZero`.
+bool validNumber(const QString& text, int maximum)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok);
+    return ok && v >= 0 && v <= maximum && !t.startsWith(QLatin1Char('+'));
+}
+
+int taxGroups(const EcrSession& s)
+{
+    return std::clamp(s.state.EcrConfig.taxQnt - 1, 0, 4);
+}
+
+bool leviesApply(const EcrSession& s)
+{
+    return link::isLevyVersion(s.state.EcrVersion) && s.paramFields.RadioGroup1 == 2;
+}
+
+QByteArray digitsOf(const QString& text)
+{
+    return link::NameToDigits(store::toCp1251(text.trimmed()));
+}
+
+class ParamWriteRun
+{
+public:
+    explicit ParamWriteRun(EcrSession& s) : m_s(s), m_f(s.paramFields), m_view(s.exchangeView) {}
+
+    void run();
+
+private:
+    void step()
+    {
+        ++m_stage;
+        m_s.setProgress(m_stage, 0, Stages);
+    }
+    void send(const QByteArray& text) { m_s.exchange.WriteCom(text); }
+    const QByteArray& suffix() const { return m_s.state.ServiceCodeSuffix; }
+    bool mesgOpen() const { return m_s.tables.mesg().isOpen(); }
+    bool hasKind(const QByteArray& kind);
+
+    void start();
+    void activeFinalMessage();
+    void receiptHeader();
+    void printFlags();
+    void taxKindAndSales();
+    void taxRates();
+    void finalMessages();
+    void rates();
+    void serviceCode();
+
+    EcrSession& m_s;
+    ParamFields& m_f;
+    ExchangeView& m_view;
+    int m_stage = 0;
+};
+
+bool ParamWriteRun::hasKind(const QByteArray& kind)
+{
+    store::Table& mesg = m_s.tables.mesg();
+    const bool found = mesg.isOpen() && mesg.locate("T_MSG", QString::fromLatin1(kind));
+    if (mesg.isOpen())
+        mesg.first();
+    return found;
+}
+
+void ParamWriteRun::start()
+{
+    m_view.Memo3.restore();
+    m_view.Memo4.restore();
+    m_view.ParamWriteErrors = false;
+    m_view.MsgWriteErrors = false;
+    m_view.CashierWriteErrors = false;
+    m_view.Memo3.lines.clear();
+    m_view.Memo4.lines.clear();
+    m_s.op().refresh();
+    m_s.clock().sleepMs(3);
+    if (m_f.CheckBox2 != m_s.state.PrinterOff) {
+        send(cmd::printerSwitch());
+        m_s.state.PrinterOff = m_f.CheckBox2;
+    }
+}
+
+void ParamWriteRun::activeFinalMessage()
+{
+    if (!hasKind("F"))
+        return;
+    store::Table& mesg = m_s.tables.mesg();
+    int active = 0;
+    for (mesg.first(); !mesg.eof(); mesg.next()) {
+        if (mesg.asBytes("T_MSG") == "F" && !mesg.asText("ON_OFF").trimmed().isEmpty()) {
+            active = mesg.asInteger("N_MSG");
+            break;
+        }
+    }
+    mesg.first();
+    // No command exists for a message number above 10; the verification shows it.
+    if (const std::optional<QByteArray> text = cmd::activeFinalMessage(active))
+        send(*text);
+}
+
+void ParamWriteRun::receiptHeader()
+{
+    if (!hasKind("S"))
+        return;
+    const ChangeCheck change = HeaderChange(m_s);
+    if (change.result == ChangeCheck::Unchanged)
+        return;
+    if (change.result == ChangeCheck::Changed) {
+        link::Identification(m_s.exchange, m_s.state, m_s.view).Rep_state();
+        if (m_s.state.Due501 &&
+            !Print_rep(m_s, QStringLiteral("501 "), HeaderChangedHead + change.list + QLatin1Char('\r') + HeaderReportNeeded)) {
+            m_view.MsgWriteErrors = true;
+            m_view.Memo4.lines << HeaderChangedHead + change.list << HeaderReport501 << ReportNotIssued << OldHeaderKept;
+            return;
+        }
+    }
+    store::Table& mesg = m_s.tables.mesg();
+    QList<QByteArray> lines;
+    for (mesg.first(); !mesg.eof() && mesg.asBytes("T_MSG") == "S"; mesg.next())
+        lines.append(digitsOf(mesg.asText("MESG")));
+    mesg.first();
+    send(cmd::receiptHeader(suffix(), lines));
+}
+
+void ParamWriteRun::printFlags()
+{
+    if (!mesgOpen())
+        return;
+    store::Table& mesg = m_s.tables.mesg();
+    cmd::PrintFlags flags;
+    flags.copyToPc = m_f.CheckBox1;
+    flags.journal = m_f.CheckBox25;
+    flags.shortestInterval = m_f.CheckBox24;
+    for (mesg.first(); !mesg.eof() && mesg.asBytes("T_MSG") == "S"; mesg.next())
+        flags.headerDoubleHeight.append(!mesg.asText("H_MSG").trimmed().isEmpty());
+    if (mesg.locate("T_MSG", QStringLiteral("F")))
+        flags.finalDoubleHeight = !mesg.asText("H_MSG").trimmed().isEmpty();
+    mesg.first();
+    send(cmd::printFlags(suffix(), cmd::printFlagsValue(flags)));
+}
+
+void ParamWriteRun::taxKindAndSales()
+{
+    if (!m_s.state.EcrConfig.option(4))
+        return;
+    const link::ConnectionState& st = m_s.state;
+    if (!st.Due501 && !st.Due502 && !st.Due503)
+        send(cmd::taxKind(suffix(), m_f.RadioGroup1));
+    const QString& v = st.EcrVersion;
+    if (v == QStringLiteral("!52-02!") || v == QStringLiteral("!61-01!") || link::isLevyVersion(v))
+        send(cmd::salesOptions(suffix(), cmd::salesOptionsValue(m_f.RadioGroup4 == 1, m_f.CheckBox7, m_f.CheckBox8,
+                                                                st.LongBarcodes)));
+}
+
+void ParamWriteRun::taxRates()
+{
+    const ChangeCheck change = TaxChange(m_s);
+    if (change.result == ChangeCheck::Unchanged)
+        return;
+    if (change.result == ChangeCheck::Changed) {
+        link::Identification(m_s.exchange, m_s.state, m_s.view).Rep_state();
+        if (m_s.state.Due501 &&
+            !Print_rep(m_s, QStringLiteral("501 "),
+                       RatesChangedHead + change.list + QLatin1Char('\r') + RatesReportsQuestionTail + QLatin1Char('\r') +
+                           RatesReportsNeeded)) {
+            const QString& model = m_s.state.EcrModel;
+            const bool only501 = model == QStringLiteral("600.01") || model == QStringLiteral("600.04");
+            m_view.ParamWriteErrors = true;
+            m_view.Memo3.lines << RatesChangedHead + change.list << (only501 ? RatesNeed501 : RatesNeed510And501)
+                               << ReportsNotIssued << RatesWriteCancelled << ParamEnd;
+            return;
+        }
+    }
+    // Groups the register lacks travel as 0; the fields were checked before anything was sent.
+    const int groups = taxGroups(m_s);
+    std::array<int, 4> vat{0, 0, 0, 0};
+    std::array<int, 4> levy{0, 0, 0, 0};
+    for (int g = 0; g < groups; ++g) {
+        vat[std::size_t(g)] = rateHundredths(m_f.vatField(g)).value_or(0);
+        levy[std::size_t(g)] = rateHundredths(m_f.levyField(g)).value_or(0);
+    }
+    send(cmd::taxRates(suffix(), vat, leviesApply(m_s) ? std::optional(levy) : std::nullopt));
+}
+
+void ParamWriteRun::finalMessages()
+{
+    if (!hasKind("F"))
+        return;
+    store::Table& mesg = m_s.tables.mesg();
+    const link::EcrConfigRecord& config = m_s.state.EcrConfig;
+    mesg.locate("T_MSG", QStringLiteral("F"));
+    for (int j = 0; !mesg.eof() && mesg.asBytes("T_MSG") == "F"; ++j, mesg.next()) {
+        const bool last = mesg.asInteger("N_MSG") == config.finalQnt && mesg.asInteger("N_STR") == config.finalStrQnt;
+        send(cmd::finalMessageLine(suffix(), j, digitsOf(mesg.asText("MESG")), last));
+    }
+    mesg.first();
+}
+
+void ParamWriteRun::serviceCode()
+{
+    const QString code = m_f.Edit2.trimmed();
+    // An empty field keeps the code the register has and the suffix that goes with it.
+    if (code.isEmpty())
+        return;
+    send(cmd::serviceCode(suffix(), code.toLatin1()));
+    m_s.state.ServiceCodeSuffix = code == QStringLiteral("0") ? QByteArray() : code.toLatin1() + '=';
+}
+
+void ParamWriteRun::run()
+{
+    start();
+    step();
+    activeFinalMessage();
+    step();
+    receiptHeader();
+    step();
+    printFlags();
+    step();
+    taxKindAndSales();
+    step();
+    taxRates();
+    step();
+    finalMessages();
+    step();
+    send(cmd::switchCommand(621, suffix(), m_f.CheckBox5));
+    step();
+    send(cmd::switchCommand(622, suffix(), m_f.CheckBox4));
+    step();
+    if (m_f.CheckBox5)
+        m_f.MaskEdit9 = QStringLiteral("0");
+    send(cmd::rateCommand(623, suffix(), rateHundredths(m_f.MaskEdit9).value_or(0)));
+    step();
+    if (m_f.CheckBox4)
+        m_f.MaskEdit6 = QStringLiteral("0");
+    send(cmd::rateCommand(624, suffix(), rateHundredths(m_f.MaskEdit6).value_or(0)));
+    step();
+    send(cmd::switchCommand(625, suffix(), m_f.CheckBox3));
+    step();
+    serviceCode();
+    step();
+    Write_cashier(m_s);
+    ParamControl(m_s);
+}
+
+} // namespace
+
+QStringList invalidParamFields(const ParamFields& f, int taxGroups, bool levies, int maxCashiers)
+{
+    QStringList bad;
+    auto rate = [&](const QString& name, const QString& text) {
+        if (!rateHundredths(text))
+            bad.append(name);
+    };
+    for (int g = 0; g < taxGroups && g < 4; ++g)
+        rate(QStringLiteral("Ставка НДС по ") + kGroupLetters[g] + QStringLiteral("-группе"), f.vatField(g));
+    for (int g = 0; levies && g < taxGroups && g < 4; ++g)
+        rate(QStringLiteral("Ставка сбора по ") + kGroupLetters[g] + QStringLiteral("-группе"), f.levyField(g));
+    if (!f.CheckBox5)
+        rate(QStringLiteral("Ставка скидки"), f.MaskEdit9);
+    if (!f.CheckBox4)
+        rate(QStringLiteral("Ставка наценки"), f.MaskEdit6);
+    if (!f.Edit2.trimmed().isEmpty() && !validNumber(f.Edit2, MaxServiceCode))
+        bad.append(QStringLiteral("Сервисный код"));
+    if (!f.Edit26.trimmed().isEmpty() && !validNumber(f.Edit26, std::max(maxCashiers, 0)))
+        bad.append(QStringLiteral("Установлено к-во кассиров"));
+    return bad;
+}
+
+void Write_cashier(EcrSession& session)
+{
+    store::Table& cashiers = session.tables.cashiers();
+    if (!cashiers.isOpen())
+        return;
+    const QByteArray& suffix = session.state.ServiceCodeSuffix;
+    session.exchange.WriteCom(cmd::cashierCount(suffix, QByteArray::number(session.state.EcrConfig.cashiersQnt)));
+    QList<QByteArray> names;
+    for (cashiers.first(); !cashiers.eof(); cashiers.next()) {
+        names.append(digitsOf(cashiers.asText("NAME")));
+        const int password = cashiers.asInteger("PASSWORD");
+        session.exchange.WriteCom(cmd::cashierPassword(cashiers.asInteger("NUMBER"), cashiers.asInteger("OLDPSW"), password));
+        cashiers.edit();
+        cashiers.setInteger("OLDPSW", password);
+        cashiers.post();
+    }
+    cashiers.first();
+    session.exchange.WriteCom(cmd::cashierNames(suffix, names));
+    QString& count = session.paramFields.Edit26;
+    if (count.trimmed().isEmpty())
+        count = QStringLiteral("0");
+    session.exchange.WriteCom(cmd::cashierCount(suffix, count.trimmed().toLatin1()));
+}
+
+bool ParamWrite(EcrSession& session)
+{
+    ExchangeView& view = session.exchangeView;
+    const QStringList bad = invalidParamFields(session.paramFields, taxGroups(session), leviesApply(session),
+                                               session.state.EcrConfig.cashiersQnt);
+    if (!bad.isEmpty()) {
+        view.Memo3.lines.clear();
+        for (const QString& name : bad)
+            view.Memo3.lines << BadFieldHead + QLatin1Char('"') + name + QLatin1Char('"');
+        view.Memo3.lines << NothingWritten << SummaryEnd;
+        view.Memo3.show();
+        view.ParamWriteErrors = true;
+        session.op().inform(QString(), FixTheError + QLatin1Char('\r') + view.Memo3.lines.first());
+        session.setStatus(NothingWritten);
+        return false;
+    }
+    ParamWriteRun(session).run();
+    return !view.ParamWriteErrors && !view.MsgWriteErrors && !view.CashierWriteErrors;
+}
+
+bool WriteParam(EcrSession& session)
+{
+    if (!session.checkLink(true))
+        return false;
+    session.setProcessCaption(QString());
+    session.setProgress(0, 0, Stages);
+    session.setProcessCaption(WritingParams);
+    bool ok = false;
+    {
+        link::SupervisionPause pause(session.supervisor);
+        ok = ParamWrite(session);
+        if (link::isExtendedVersion(session.state.EcrVersion)) {
+            link::EcrConfigurator(session.exchange, session.state, session.tables, session.view).Get928();
+            MFR_param(session);
+        }
+    }
+    session.setProcessCaption(QString());
+    session.setProgress(0, 0, 0);
+    session.view.Label20.visible = false;
+    session.view.Label4.visible = true;
+    return ok;
+}
+
+} // namespace tw::exchange

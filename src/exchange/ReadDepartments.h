@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tw::exchange {
+
+class EcrSession;
+
+// The department read of the operations panel: link check, overwrite question, the read and
+// its status line.
+void Read_otdel(EcrSession& session);
+
+// Reads all departments with one "K920=47163=" into Dept. True when read, false when the
+// operator gave up (the table is then empty).
+bool Read920(EcrSession& session);
+
+} // namespace tw::exchange

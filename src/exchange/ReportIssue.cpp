@@ -1,0 +1,125 @@
+#include "ReportIssue.h"
+
+#include "EcrSession.h"
+#include "ParamTexts.h"
+#include "link/Identification.h"
+
+namespace tw::exchange {
+
+namespace {
+
+bool noReport510Model(const QString& model)
+{
+    return model == QStringLiteral("600.01") || model == QStringLiteral("600.04");
+}
+
+void showProcess(EcrSession& s, const QString& text)
+{
+    s.setProcessCaption(text);
+    s.op().refresh();
+    s.clock().sleepMs(15);
+}
+
+void repState(EcrSession& s)
+{
+    link::Identification(s.exchange, s.state, s.view).Rep_state();
+}
+
+// Polls until the flag clears. The operator is asked now and then whether to wait on, and the
+// cancel button stops the wait too.
+bool awaitReport(EcrSession& s, const bool& due, const QString& number)
+{
+    int polls = 0;
+    while (due) {
+        if (s.exchangeView.CancelRequested.load())
+            return false;
+        if (polls == ReportPollsPerQuestion) {
+            if (!s.op().askYesNo(param_texts::ReportsNotIssuedCaption,
+                                 param_texts::ReportWaitHead + number + QLatin1Char('\r') +
+                                     param_texts::ReportWaitQuestion))
+                return false;
+            polls = 0;
+        }
+        s.clock().sleepMs(ReportPollMs);
+        repState(s);
+        ++polls;
+    }
+    return true;
+}
+
+bool issueAndAwait(EcrSession& s, const QString& caption, const QString& number, const bool& due)
+{
+    showProcess(s, caption);
+    issueReport(s, number);
+    return awaitReport(s, due, number);
+}
+
+} // namespace
+
+QByteArray reportCommand(const QString& number, const QByteArray& suffix, int articleCount)
+{
+    QByteArray text = "KK" + number.toLatin1() + '=' + suffix;
+    if (number == QStringLiteral("503"))
+        text += "1=" + QByteArray::number(articleCount) + '=';
+    return text;
+}
+
+bool reportAccepted(const QString& number, const QString& model, const QString& version)
+{
+    if (number != QStringLiteral("510"))
+        return true;
+    if (model == QStringLiteral("600.01"))
+        return false;
+    return model != QStringLiteral("600.04") || version.contains(QStringLiteral("64-02"));
+}
+
+bool issueReport(EcrSession& session, const QString& number)
+{
+    if (!reportAccepted(number, session.state.EcrModel, session.state.EcrVersion))
+        return false;
+    session.exchange.WriteCom(
+        reportCommand(number, session.state.ServiceCodeSuffix, session.state.EcrConfig.artQnt));
+    return true;
+}
+
+bool Print_rep(EcrSession& session, const QString& list, const QString& explanation)
+{
+    link::ConnectionState& st = session.state;
+    const bool want501 = list.contains(QStringLiteral("501"));
+    const bool want502 = list.contains(QStringLiteral("502"));
+    const bool want503 = list.contains(QStringLiteral("503"));
+    repState(session);
+    if (!(want501 && st.Due501) && !(want502 && st.Due502) && !(want503 && st.Due503))
+        return true;
+
+    QString owed;
+    for (const auto& [wanted, due, number] : {std::tuple{want501, st.Due501, "501 "}, {want502, st.Due502, "502 "},
+                                              {want503, st.Due503, "503 "}}) {
+        if (wanted && due)
+            owed += QString::fromLatin1(number);
+    }
+    if (!session.op().askYesNo(param_texts::ReportsNotIssuedCaption,
+                               explanation + owed + QStringLiteral("\r\r") + param_texts::IssueReportsQuestion))
+        return false;
+
+    repState(session);
+    if (want501 && st.Due501) {
+        if (!noReport510Model(st.EcrModel) && !issueAndAwait(session, param_texts::Issuing510, QStringLiteral("510"), st.Due510))
+            return false;
+        if (!issueAndAwait(session, param_texts::Issuing501, QStringLiteral("501"), st.Due501))
+            return false;
+    }
+    if (want502 && st.Due502 && !issueAndAwait(session, param_texts::Issuing502, QStringLiteral("502"), st.Due502))
+        return false;
+    if (want503 && st.Due503 && !issueAndAwait(session, param_texts::Issuing503, QStringLiteral("503"), st.Due503))
+        return false;
+
+    session.setProcessCaption(QString());
+    session.op().refresh();
+    session.clock().sleepMs(15);
+    repState(session);
+    session.clock().sleepMs(15);
+    return true;
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,164 @@
+#include "SavedParams.h"
+
+#include <cmath>
+
+#include "EcrSession.h"
+#include "ExchangeTexts.h"
+#include "RateText.h"
+#include "link/VersionGroups.h"
+#include "store/DecimalSeparator.h"
+
+namespace tw::exchange {
+
+namespace {
+
+// The service code stored when the field is empty.
+constexpr int kNoServiceCode = -1;
+// The code a register without its own service code answers with.
+constexpr int kDefaultServiceCode = 58064;
+// Rates stored below this are whole percent (files of older programs), at or above it hundredths.
+constexpr int kHundredthsThreshold = 100;
+
+int taxGroupsToWrite(const EcrSession& session)
+{
+    return std::clamp(session.state.EcrConfig.taxQnt, 0, 4);
+}
+
+bool levyRatesApply(const EcrSession& session)
+{
+    return link::isLevyVersion(session.state.EcrVersion) && session.paramFields.RadioGroup1 == 2;
+}
+
+// The first switched-on final message: from the first "F" line to the end of the messages.
+int activeFinalMessage(store::Table& messages)
+{
+    if (!messages.isOpen() || !messages.first() || !messages.locate("T_MSG", QStringLiteral("F")))
+        return 0;
+    while (!messages.eof()) {
+        if (messages.asBytes("ON_OFF") == "v")
+            return messages.asInteger("N_MSG");
+        if (!messages.next())
+            break;
+    }
+    return 0;
+}
+
+Status notANumber(const QString& field, const QString& text)
+{
+    return Status::fail(texts::folder::kNotANumber.arg(field, text));
+}
+
+} // namespace
+
+Status W_param(EcrSession& session, store::Table& saved)
+{
+    const ParamFields& f = session.paramFields;
+    // Every number is read before anything is written, so a bad field changes nothing.
+    int serviceCode = kNoServiceCode;
+    if (!f.Edit2.trimmed().isEmpty()) {
+        bool ok = false;
+        serviceCode = f.Edit2.trimmed().toInt(&ok);
+        if (!ok)
+            return notANumber(QStringLiteral("Сервисный код"), f.Edit2);
+    }
+    int cashiers = 0;
+    if (!f.Edit26.trimmed().isEmpty()) {
+        bool ok = false;
+        cashiers = f.Edit26.trimmed().toInt(&ok);
+        if (!ok)
+            return notANumber(QStringLiteral("Кол-во кассиров"), f.Edit26);
+    }
+    const std::optional<int> discount = rateHundredths(f.MaskEdit9);
+    if (!discount)
+        return notANumber(QStringLiteral("Скидки"), f.MaskEdit9);
+    const std::optional<int> markup = rateHundredths(f.MaskEdit6);
+    if (!markup)
+        return notANumber(QStringLiteral("Наценки"), f.MaskEdit6);
+    const int groups = taxGroupsToWrite(session);
+    const bool levies = levyRatesApply(session);
+    int vat[4] = {};
+    int levy[4] = {};
+    for (int g = 0; g < groups; ++g) {
+        const std::optional<int> v = rateHundredths(f.vatField(g));
+        if (!v)
+            return notANumber(f.taxRowCaptions[size_t(g)], f.vatField(g));
+        vat[g] = *v;
+        if (levies) {
+            const std::optional<int> l = rateHundredths(f.levyField(g));
+            if (!l)
+                return notANumber(f.taxRowCaptions[size_t(g)], f.levyField(g));
+            levy[g] = *l;
+        }
+    }
+
+    Status status = saved.first();
+    if (status)
+        status = saved.edit();
+    auto set = [&](const char* field, const QVariant& value) {
+        if (status)
+            status = saved.setValue(field, value);
+    };
+    set("OEM", session.exchangeView.CheckBox26);
+    set("NEKKA", f.Edit1);
+    set("Z5", !f.CheckBox24); // the saved file holds the opposite of the window's box
+    set("ZZ", f.CheckBox25);
+    set("PRN_PC", f.CheckBox1);
+    set("PRN_OFF", f.CheckBox2);
+    set("EKKA_OFF", f.CheckBox3);
+    set("SKID_OFF", f.CheckBox5);
+    set("NAC_OFF", f.CheckBox4);
+    set("VID_NLG", std::max(f.RadioGroup1, 0));
+    set("VID_TOV", f.RadioGroup4);
+    set("KOD_PAROL", serviceCode);
+    set("FLAG_PAROL", serviceCode != kDefaultServiceCode);
+    set("NKONS", activeFinalMessage(session.tables.mesg()));
+    set("KOL_KASIR", cashiers);
+    set("SKID_TAX", *discount);
+    set("NAC_TAX", *markup);
+    static const char* const kTax[] = {"TAX1", "TAX2", "TAX3", "TAX4"};
+    static const char* const kLevy[] = {"ADDTAX1", "ADDTAX2", "ADDTAX3", "ADDTAX4"};
+    for (int g = 0; g < groups; ++g) {
+        set(kTax[g], vat[g] / 100.0);
+        set(kLevy[g], levy[g] / 100.0);
+    }
+    if (status)
+        status = saved.post();
+    else
+        saved.cancel();
+    return status;
+}
+
+void R_param(EcrSession& session)
+{
+    store::Table& t = session.tables.param();
+    ParamFields& f = session.paramFields;
+    if (!t.isOpen() || !t.first())
+        return;
+    f.Edit1 = t.asText("NEKKA");
+    f.CheckBox24 = !t.asFlag("Z5");
+    f.CheckBox25 = t.asFlag("ZZ");
+    f.CheckBox1 = t.asFlag("PRN_PC");
+    f.CheckBox2 = t.asFlag("PRN_OFF");
+    f.CheckBox3 = t.asFlag("EKKA_OFF");
+    f.CheckBox5 = t.asFlag("SKID_OFF");
+    f.CheckBox4 = t.asFlag("NAC_OFF");
+    f.RadioGroup1 = t.asInteger("VID_NLG");
+    if (link::isLevyVersion(session.state.EcrVersion))
+        f.levyFieldsEnabled = f.RadioGroup1 == 2;
+    f.RadioGroup4 = t.asInteger("VID_TOV");
+    const int code = t.asInteger("KOD_PAROL");
+    f.Edit2 = code == kNoServiceCode ? QString() : QString::number(code);
+    f.Edit26 = QString::number(t.asInteger("KOL_KASIR"));
+    auto storedRate = [](int stored) { return stored >= kHundredthsThreshold ? stored : stored * 100; };
+    f.MaskEdit9 = rateFixedText(storedRate(t.asInteger("SKID_TAX")));
+    f.MaskEdit6 = rateFixedText(storedRate(t.asInteger("NAC_TAX")));
+    static const char* const kTax[] = {"TAX1", "TAX2", "TAX3", "TAX4"};
+    static const char* const kLevy[] = {"ADDTAX1", "ADDTAX2", "ADDTAX3", "ADDTAX4"};
+    for (int g = 0; g < 4; ++g) {
+        f.vatField(g) = rateFixedText(int(std::lround(t.asNumber(kTax[g]) * 100)));
+        f.levyField(g) = rateFixedText(int(std::lround(t.asNumber(kLevy[g]) * 100)));
+    }
+    session.op().refresh();
+}
+
+} // namespace tw::exchange

@@ -1,0 +1,114 @@
+#include "WriteDepartments.h"
+
+#include "DeptRecord.h"
+#include "DeptTableQuery.h"
+#include "DeptVerification.h"
+#include "EcrSession.h"
+#include "ExchangeTexts.h"
+
+namespace tw::exchange {
+
+namespace gt = texts::gd;
+
+void WriteOtdel(EcrSession& session)
+{
+    if (!session.checkLink(true))
+        return;
+    if (!session.tables.dept().isOpen()) {
+        session.op().inform(QString(), gt::kNoDataToWrite);
+        return;
+    }
+    session.setProcessCaption(gt::kWritingDepts);
+    session.supervisor.suspend();
+    Write_Otdel(session);
+    session.supervisor.resume();
+    session.setProcessCaption(QString());
+    session.view.Label20.visible = false;
+    session.view.Label4.visible = true;
+}
+
+void Write_Otdel(EcrSession& session)
+{
+    ExchangeView& v = session.exchangeView;
+    store::Table& dept = session.tables.dept();
+    if (!session.tables.openWorking(dept))
+        return;
+    (void)dept.first();
+    v.DBGrid2Enabled = false;
+
+    const link::ConnectionState& st = session.state;
+    const int depQnt = st.EcrConfig.depQnt;
+    for (int i = 1; i <= depQnt; ++i) {
+        // A table with fewer records than the register has departments ends the run; the
+        // last record is not sent again under the following numbers.
+        if (dept.eof() || dept.recordCount() == 0)
+            break;
+        session.setProcessCaption(gt::kWritingDept + QString::number(i));
+        const DeptTaxGroup group = deptTaxGroup(dept.asBytes("F_NLG"), st.EcrConfig.taxCods);
+        if (dept.asBytes("F_NLG") != group.letter && dept.edit()) {
+            (void)dept.setBytes("F_NLG", group.letter);
+            (void)dept.post();
+        }
+        const DeptCommandFields fields = deptCommandFields(i, group.number, dept.asNumber("CENA_OTD"),
+                                                           dept.asBytes("F_ODIN"), dept.asBytes("IM_OTD"));
+        DeptCommandContext context;
+        context.serviceSuffix = st.ServiceCodeSuffix;
+        context.last = i == depQnt;
+        context.salesByDept = st.EcrConfig.option(7);
+        context.hasSales = dept.asNumber("SUM_PROD") + dept.asNumber("SUM_VIPLAT") != 0;
+        for (const QByteArray& line : deptCommands(fields, context))
+            session.exchange.WriteCom(line);
+        if (i != depQnt)
+            (void)dept.next();
+    }
+    (void)dept.first();
+    v.DBGrid2Enabled = true;
+
+    session.supervisor.suspend();
+    Read920_control(session);
+    (void)session.tables.dept().first();
+    session.supervisor.resume();
+}
+
+void Read920_control(EcrSession& session)
+{
+    ExchangeView& v = session.exchangeView;
+    store::Table& control = session.tables.deptControl();
+    if (!session.tables.openWorking(control) || !control.empty())
+        return;
+    v.DBGrid2ShowsControl = true;
+    const DeptLayout layout = deptLayout(session.state.EcrConfig);
+    const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920_control"));
+    if (!reply)
+        return;
+    for (const DeptRecord& record : decodeDeptReply(*reply, layout, session.state.EcrConfig.taxCods)) {
+        if (!control.append())
+            break;
+        fillDeptFields(control, record, layout);
+        (void)control.post();
+    }
+    (void)control.first();
+
+    store::Table& dept = session.tables.dept();
+    if (!session.tables.openWorking(dept))
+        return;
+    v.DBGrid2ShowsControl = false;
+    v.Memo2.lines.clear();
+    v.DeptWriteErrors = false;
+
+    applyDeptVerification(compareDepartments(dept, control), dept, v);
+    (void)dept.first();
+
+    if (v.DeptWriteErrors) {
+        v.Memo2.lines << gt::kMemoEnd;
+        v.Memo2.show();
+    } else {
+        v.Memo2.lines << gt::kDeptWriteOk << gt::kMemoEnd;
+        session.setStatus(gt::kDeptWriteOk);
+        v.Memo2.restore();
+    }
+    session.op().refresh();
+    session.clock().sleepMs(5);
+}
+
+} // namespace tw::exchange

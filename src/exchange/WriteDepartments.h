@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tw::exchange {
+
+class EcrSession;
+
+// The department write of the operations panel: link and table checks, the write sequence.
+void WriteOtdel(EcrSession& session);
+
+// Sends departments 1..DEP_QNT (up to four commands each), then reads them back and compares
+// (Read920_control).
+void Write_Otdel(EcrSession& session);
+
+// Reads the department table back into dept_control, compares with Dept, marks "^", lists the
+// differences in Memo2 and sets DeptWriteErrors; or reports the success.
+void Read920_control(EcrSession& session);
+
+} // namespace tw::exchange

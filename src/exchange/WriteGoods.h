@@ -1,0 +1,27 @@
+#pragma once
+
+namespace tw::exchange {
+
+class EcrSession;
+class ArticleRangeChooser;
+
+// How long the answer to one goods command is waited for before the operator is asked
+// (EcrGo "Write_Tovar") whether to keep waiting: this many read time-outs of 1200 ms.
+inline constexpr int GoodsAnswerTimeouts = 5;
+// A refused article is cancelled with "KKX" and sent again at most this many times in a row;
+// then it is given up and the run goes on with the next record (the read-back reports it).
+inline constexpr int MaxGoodsRefusals = 5;
+
+// The goods write of the operations panel: link and table checks, the article range (asked
+// from `chooser`), the write sequence.
+void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser);
+
+// Sends the articles of RangeFirst..RangeLast, then reads them back and compares
+// (Read925_control).
+void Write_Tovar(EcrSession& session);
+
+// Reads first..last back into goods_control, compares with goods, marks "^", lists the
+// differences in Memo1 and sets GoodsWriteErrors; or reports the success.
+void Read925_control(EcrSession& session, int first, int last);
+
+} // namespace tw::exchange

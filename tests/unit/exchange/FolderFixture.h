@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "EcrSession.h"
+#include "EmulatorProcess.h"
+#include "FakeClock.h"
+#include "FakePort.h"
+#include "QtPrinters.h"
+#include "ScriptedOperator.h"
+#include "TempFolder.h"
+#include "store/DecimalSeparator.h"
+#include "store/Startup.h"
+
+namespace tw::test {
+
+// A session with no register behind it, a fresh working folder and a data set folder.
+class FolderFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        store::setDecimalSeparator(u',');
+        store::StartupOptions options;
+        options.programDir = programDir();
+        options.homeOverride = m_folder.path();
+        const store::StartupResult prepared = store::prepareWorkingFolder(options);
+        ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
+        m_session = std::make_unique<exchange::EcrSession>(m_port, m_clock, m_operator, prepared.workingDir);
+        m_session->exchangeView.operatorPauses = false;
+        m_dataSet = m_folder.subfolder(QStringLiteral("set"));
+    }
+
+    void TearDown() override { m_session->close(); }
+
+    store::WorkingTables& tables() { return m_session->tables; }
+
+    // Opens every working table with a little data in each.
+    void fillAllTables()
+    {
+        store::WorkingTables& t = tables();
+        for (store::Table* table : {&t.Table1, &t.Table2, &t.Table3, &t.Table4, &t.Table6, &t.Table7})
+            ASSERT_TRUE(t.openWorking(*table).isOk());
+        addRow(t.goods(), {{"ART", 7}, {"IM_TOV", QString::fromUtf8("Хліб")}, {"SH_KOD", QStringLiteral("4820000000017")}});
+        addRow(t.goods(), {{"ART", 12}, {"IM_TOV", QStringLiteral("MILK")}});
+        addRow(t.dept(), {{"K_OTD", 1}, {"IM_OTD", QString::fromUtf8("Ірпінь")}, {"F_NLG", QString::fromUtf8("А")}});
+        addRow(t.param(), {{"NEKKA", QStringLiteral("VL1")}, {"TAX3", 3.0}, {"TAX4", 4.0}, {"ADDTAX3", 5.0}, {"ADDTAX4", 6.0}});
+        addRow(t.mesg(), {{"T_MSG", QStringLiteral("S")}, {"N_MSG", 1}, {"MESG", QStringLiteral("HELLO")}});
+        addRow(t.mesg(), {{"T_MSG", QStringLiteral("F")}, {"N_MSG", 1}});
+        addRow(t.mesg(), {{"T_MSG", QStringLiteral("F")}, {"N_MSG", 2}, {"ON_OFF", QStringLiteral("v")}});
+        addRow(t.cashiers(), {{"NUMBER", 1}, {"NAME", QString::fromUtf8("Оля")}, {"PASSWORD", 1234}});
+        addRow(t.mfrParam(), {{"PARAMETER", QStringLiteral("ART_QNT")}, {"VALUE", QStringLiteral("3000")}});
+        addRow(t.mfrParam(), {{"PARAMETER", QStringLiteral("TAX_QNT")}, {"VALUE", QStringLiteral("2")}});
+        addRow(t.mfrParam(), {{"PARAMETER", QStringLiteral("TAX_CODS")}, {"VALUE", QString::fromUtf8("АБ")}});
+        addRow(t.mfrParam(), {{"PARAMETER", QStringLiteral("OPTION_5")}, {"ON_OFF", QStringLiteral("v")}});
+        for (store::Table* table : {&t.Table1, &t.Table2, &t.Table3, &t.Table4, &t.Table6, &t.Table7}) {
+            ASSERT_TRUE(table->flush().isOk());
+            table->first();
+        }
+    }
+
+    static void addRow(store::Table& table, std::initializer_list<std::pair<const char*, QVariant>> values)
+    {
+        ASSERT_TRUE(table.append().isOk());
+        for (const auto& [field, value] : values)
+            ASSERT_TRUE(table.setValue(field, value).isOk()) << field;
+        ASSERT_TRUE(table.post().isOk());
+    }
+
+    QByteArray workingBytes(const char* file) const
+    {
+        QFile f(m_session->tables.workingPath(QString::fromLatin1(file)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    TempFolder m_folder;
+    FakeClock m_clock;
+    FakePort m_port{m_clock};
+    ScriptedOperator m_operator;
+    std::unique_ptr<exchange::EcrSession> m_session;
+    QString m_dataSet;
+};
+
+} // namespace tw::test
