@@ -1,0 +1,88 @@
+#include "FolderFixture.h"
+#include "NewData.h"
+#include "store/CodePages.h"
+
+using namespace tw;
+using tw::test::FolderFixture;
+
+namespace {
+
+// A register counts as connected; its factory settings are already shown, so nothing is read.
+class NewDataTest : public FolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        FolderFixture::SetUp();
+        m_session->state.EcrPort = QStringLiteral("COM1");
+        m_session->state.EcrSpeed = QStringLiteral("19200");
+        m_session->state.EcrConfig.depQnt = 16;
+        m_session->state.EcrConfig.taxCods = QByteArray("FAB");
+        ASSERT_TRUE(tables().openWorking(tables().mfrParam()).isOk());
+    }
+};
+
+} // namespace
+
+TEST_F(NewDataTest, NewDepartmentsFollowTheRegister)
+{
+    ASSERT_TRUE(exchange::New_otdel(*m_session));
+    EXPECT_TRUE(m_operator.questions.isEmpty()) << "no department table was open";
+    store::Table& dept = tables().dept();
+    ASSERT_EQ(dept.recordCount(), 16);
+    for (int k = 1; k <= 16; ++k) {
+        ASSERT_TRUE(dept.setRecNo(k).isOk());
+        EXPECT_EQ(dept.asInteger("K_OTD"), k);
+        EXPECT_EQ(dept.asText("F_NLG"), QStringLiteral("F"));
+        EXPECT_EQ(dept.displayText("CENA_OTD"), QStringLiteral("0,00"));
+    }
+    EXPECT_EQ(m_session->exchangeView.Label48, QString::fromUtf8("(новые данные)"));
+}
+
+TEST_F(NewDataTest, NewGoodsStartWithArticleOneInEditing)
+{
+    ASSERT_TRUE(exchange::New_tovar(*m_session));
+    store::Table& goods = tables().goods();
+    EXPECT_EQ(goods.state(), store::Table::State::Insert);
+    EXPECT_EQ(goods.asInteger("ART"), 1);
+    EXPECT_EQ(goods.asInteger("KOD_OTD"), 1);
+    EXPECT_EQ(m_session->exchangeView.Edit7, QStringLiteral("1"));
+    EXPECT_EQ(m_session->exchangeView.Edit8, QStringLiteral("1"));
+    EXPECT_EQ(m_session->exchangeView.Label47, QString::fromUtf8("(новые данные)"));
+}
+
+TEST_F(NewDataTest, DecliningTheGoodsQuestionKeepsTheGoodsButTheRestIsNew)
+{
+    ASSERT_TRUE(tables().openWorking(tables().goods()).isOk());
+    addRow(tables().goods(), {{"ART", 55}});
+    ASSERT_TRUE(tables().openWorking(tables().dept()).isOk());
+    m_operator.answerYesNo({true, false}); // departments yes, goods no
+    EXPECT_TRUE(exchange::New_All(*m_session));
+    ASSERT_EQ(m_operator.questions.size(), 2);
+    EXPECT_EQ(m_operator.questions[0].first, QString::fromUtf8("Ввод новых данных"));
+    EXPECT_TRUE(m_operator.questions[1].second.startsWith(QString::fromUtf8("Отображаемые данные о товарах будут аннулированы")));
+    EXPECT_EQ(tables().goods().recordCount(), 1);
+    EXPECT_EQ(tables().goods().asInteger("ART"), 55);
+    EXPECT_EQ(tables().dept().recordCount(), 16);
+    EXPECT_EQ(m_session->exchangeView.Label43, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->exchangeView.Label46, QString::fromUtf8("(новые данные)"));
+}
+
+TEST_F(NewDataTest, WithoutARegisterNothingChanges)
+{
+    m_session->state.clearLink();
+    EXPECT_FALSE(exchange::New_All(*m_session));
+    ASSERT_EQ(m_operator.messages.size(), 1);
+    EXPECT_EQ(m_operator.messages[0].second,
+              QString::fromUtf8("Для ввода новых данных\rнеобходимы данные о параметрах ЭККА\r\r"
+                                "Поэтому сначала установите с ЭККА связь"));
+    EXPECT_FALSE(tables().dept().isOpen());
+    EXPECT_EQ(m_session->exchangeView.Label43, QString());
+}
+
+TEST_F(NewDataTest, ARegisterWithoutDepartmentsStillGetsOne)
+{
+    m_session->state.EcrConfig.depQnt = 0;
+    ASSERT_TRUE(exchange::New_otdel(*m_session));
+    EXPECT_EQ(tables().dept().recordCount(), 1);
+}
