@@ -157,3 +157,25 @@ inline const QString kGoodsReplace = QStringLiteral(
     "                       Продолжить?");
 
 } // namespace tw::exchange::texts::fresh
+
+// --- everything at once ----------------------------------------------------------------------------
+namespace tw::exchange::texts::all {
+
+inline const QString kReadingParams = QStringLiteral("из ЭККА считываются параметры");
+inline const QString kReadErrors = QStringLiteral("Зарегистрированы ошибки при считывании из ЭККА: ");
+inline const QString kAllRead = QStringLiteral("Все данные успешно считаны из ЭККА");
+// The names of the parts in the error list, first without and then with a separator.
+inline const QString kMessages[2] = {QStringLiteral("сообщений чека"), QStringLiteral(", сообщений чека")};
+inline const QString kParams[2] = {QStringLiteral("параметров ЭККА"), QStringLiteral(", параметров ЭККА")};
+inline const QString kCashiers[2] = {QStringLiteral("кассиров"), QStringLiteral(", кассиров")};
+inline const QString kFactory[2] = {QStringLiteral("заводских установок"), QStringLiteral(", заводских установок")};
+inline const QString kDepts[2] = {QStringLiteral("отделов"), QStringLiteral(", отделов")};
+inline const QString kGoods[2] = {QStringLiteral("товаров"), QStringLiteral(", товаров")};
+inline const QString kGoodsReadCaption = QStringLiteral("Считывание данных из ЭККА               ");
+inline const QString kNoDataToWrite = QStringLiteral("Нет данных для записи");
+inline const QString kForGoods = QStringLiteral("по товарам");
+inline const QString kForDepts = QStringLiteral("по отделам");
+inline const QString kWritingParams = QStringLiteral("в ЭККА записываются параметры");
+inline const QString kAllWritten = QStringLiteral("Все данные успешно записаны в ЭККА");
+
+} // namespace tw::exchange::texts::all

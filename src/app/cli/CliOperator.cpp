@@ -48,13 +48,16 @@ bool CliOperator::askYesNo(const QString& caption, const QString& text)
     }
     if (!::isatty(STDIN_FILENO)) {
         printError(QStringLiteral("-> No (no terminal to ask; --yes answers Yes)"));
+        m_declined = true;
         return false;
     }
     std::fputs("[y/N] ", stderr);
     std::fflush(stderr);
     QTextStream in(stdin);
     const QString answer = in.readLine().trimmed().toLower();
-    return answer == u"y" || answer == u"yes" || answer == u"д" || answer == u"да";
+    const bool yes = answer == u"y" || answer == u"yes" || answer == u"д" || answer == u"да";
+    m_declined = m_declined || !yes;
+    return yes;
 }
 
 void CliOperator::inform(const QString& caption, const QString& text)

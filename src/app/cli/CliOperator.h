@@ -28,6 +28,8 @@ public:
     // True once a "no answer" question was answered No: the register stopped answering.
     bool gaveUp() const { return m_gaveUp; }
     bool verbose() const { return m_verbose; }
+    // True once a confirmation (other than "go on?") was answered No: a part was not written.
+    bool declined() const { return m_declined; }
 
 private:
     int m_giveUpAfter;
@@ -35,6 +37,7 @@ private:
     bool m_verbose;
     int m_noAnswerQuestions = 0;
     bool m_gaveUp = false;
+    bool m_declined = false;
 };
 
 // A message of the program for the terminal: its line breaks are single carriage returns.

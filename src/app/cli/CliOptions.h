@@ -14,6 +14,10 @@ struct CliOptions
     bool yes = false;     // answer Yes to every confirmation
     bool verbose = false; // progress and status lines on standard error
     bool help = false;
+    bool oem = false;      // read: save the data set in the OEM code page
+    QStringList only;      // write: "goods", "departments", "params"; empty means all
+    int rangeFirst = 0;    // write: goods range; 0 means the loaded bounds
+    int rangeLast = 0;
     QString command;
     QStringList arguments;
 };

@@ -33,7 +33,7 @@ QStringList identityLines(const exchange::EcrSession& session)
     };
 }
 
-int runIdentify(exchange::EcrSession& session, CliOperator& op, const QStringList& portArgument)
+int connectRegister(exchange::EcrSession& session, CliOperator& op, const QStringList& portArgument)
 {
     const link::PortChoice choice = link::choosePorts(portArgument);
     if (!choice.status) {
@@ -50,6 +50,7 @@ int runIdentify(exchange::EcrSession& session, CliOperator& op, const QStringLis
         lastScan = scan;
     };
     const bool connected = session.connect(portArgument);
+    op.onRefresh = nullptr;
     if (session.state.established() && op.verbose())
         printError(QStringLiteral("found: ") + session.state.EcrPort + u' ' + session.state.EcrSpeed);
 
@@ -63,20 +64,33 @@ int runIdentify(exchange::EcrSession& session, CliOperator& op, const QStringLis
     }
     if (!link::isKnownVersion(session.state.EcrVersion)) {
         printError(link::texts::UnknownVersion + QStringLiteral(": ") + session.state.EcrVersion);
-        for (const QString& line : identityLines(session).mid(0, 3))
-            std::printf("%s\n", line.toUtf8().constData());
         return 2;
     }
-    for (const QString& line : identityLines(session))
-        std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
     if (op.gaveUp()) {
         printError(QStringLiteral("The register stopped answering during identification; gave up."));
         return 1;
     }
-    // Answer one more poll so a register that is asked again right away is ready to talk.
-    session.supervisor.LinkTick();
     return 0;
+}
+
+int runIdentify(exchange::EcrSession& session, CliOperator& op, const QStringList& portArgument)
+{
+    const int connected = connectRegister(session, op, portArgument);
+    const QStringList lines = identityLines(session);
+    if (connected == 2 && session.state.established()) {
+        // A register of an unknown version: what is known of it.
+        for (const QString& line : lines.mid(0, 3))
+            std::printf("%s\n", line.toUtf8().constData());
+    } else if (connected == 0 || (connected == 1 && session.state.established())) {
+        for (const QString& line : lines)
+            std::printf("%s\n", line.toUtf8().constData());
+    }
+    std::fflush(stdout);
+    if (connected == 0) {
+        // Answer one more poll so a register that is asked again right away is ready to talk.
+        session.supervisor.LinkTick();
+    }
+    return connected;
 }
 
 } // namespace tw::cli

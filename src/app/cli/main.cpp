@@ -7,6 +7,7 @@
 #include "CliOperator.h"
 #include "CliOptions.h"
 #include "EcrSession.h"
+#include "DataCommands.h"
 #include "IdentifyCommand.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
@@ -24,8 +25,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!parsed.error.isEmpty()) {
-        cli::printError(QStringLiteral("tillwright-cli: ") + parsed.error);
-        std::fputs(cli::usageText().toUtf8().constData(), stderr);
+        cli::printError(QStringLiteral("tillwright-cli: ") + parsed.error
+                        + QStringLiteral("\nTry 'tillwright-cli --help'."));
         return 2;
     }
     const cli::CliOptions& options = parsed.options;
@@ -55,8 +56,15 @@ int main(int argc, char** argv)
     const QStringList portArgument = options.port.isEmpty() ? QStringList() : QStringList{options.port};
 
     int code = 2;
+    session.exchangeView.operatorPauses = false;
     if (options.command == u"identify")
         code = cli::runIdentify(session, op, portArgument);
+    else if (options.command == u"report")
+        code = cli::runReport(session, op, options);
+    else if (options.command == u"read")
+        code = cli::runRead(session, op, options);
+    else if (options.command == u"write")
+        code = cli::runWrite(session, op, options);
     session.close();
     return code;
 }

@@ -1,0 +1,170 @@
+#include "DataCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "AllData.h"
+#include "CliOperator.h"
+#include "CliOptions.h"
+#include "DataSetFolder.h"
+#include "EcrSession.h"
+#include "FolderExchange.h"
+#include "IdentifyCommand.h"
+#include "ParamWriter.h"
+#include "ReportIssue.h"
+#include "WriteDepartments.h"
+#include "WriteGoods.h"
+#include "link/Identification.h"
+#include "store/FileOps.h"
+
+namespace tw::cli {
+
+namespace {
+
+QStringList portArgument(const CliOptions& options)
+{
+    return options.port.isEmpty() ? QStringList() : QStringList{options.port};
+}
+
+void printLines(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        std::printf("%s\n", forTerminal(line).toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void printStatus(const exchange::EcrSession& session)
+{
+    if (!session.exchangeView.statusText.isEmpty())
+        printError(session.exchangeView.statusText);
+}
+
+// How long a report that was owed may take to print before the command gives up on it.
+constexpr int kReportWaitMs = 120000;
+
+const bool& dueFlag(const link::ConnectionState& state, const QString& number)
+{
+    if (number == u"501")
+        return state.Due501;
+    if (number == u"502")
+        return state.Due502;
+    if (number == u"503")
+        return state.Due503;
+    return state.Due510;
+}
+
+// Issues the report; when the register owed it, waits until it says the report is printed.
+bool issueAndConfirm(exchange::EcrSession& session, const QString& number)
+{
+    link::Identification identification(session.exchange, session.state, session.view);
+    identification.Rep_state();
+    const bool wasOwed = dueFlag(session.state, number);
+    if (!exchange::issueReport(session, number))
+        return false;
+    const bool& due = dueFlag(session.state, number);
+    for (int waited = 0; wasOwed && due && waited < kReportWaitMs; waited += exchange::ReportPollMs) {
+        session.clock().sleepMs(exchange::ReportPollMs);
+        identification.Rep_state();
+    }
+    return !due;
+}
+
+bool anyWriteError(const exchange::ExchangeView& v)
+{
+    return v.GoodsWriteErrors || v.DeptWriteErrors || v.ParamWriteErrors || v.MsgWriteErrors || v.CashierWriteErrors;
+}
+
+} // namespace
+
+int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
+{
+    const int connected = connectRegister(session, op, portArgument(options));
+    if (connected != 0)
+        return connected;
+    const QString number = options.arguments.value(0);
+    if (!exchange::reportAccepted(number, session.state.EcrModel, session.state.EcrVersion)) {
+        printError(QStringLiteral("The register VELT-%1 (%2) does not print report %3.")
+                       .arg(session.state.EcrModel, session.state.EcrVersion, number));
+        return 2;
+    }
+    link::SupervisionPause pause(session.supervisor);
+    const bool printed = issueAndConfirm(session, number);
+    if (!printed || op.gaveUp()) {
+        printError(QStringLiteral("Report %1 was not confirmed as printed.").arg(number));
+        return 1;
+    }
+    printError(QStringLiteral("Report %1 printed.").arg(number));
+    return 0;
+}
+
+int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
+{
+    const QString folder = options.arguments.value(0);
+    const int connected = connectRegister(session, op, portArgument(options));
+    if (connected != 0)
+        return connected;
+    const bool read = exchange::Read_All(session);
+    printStatus(session);
+    const Status created = store::createFolder(folder);
+    if (!created) {
+        printError(created.message());
+        return 2;
+    }
+    session.exchangeView.Edit5 = QFileInfo(folder).absoluteFilePath();
+    session.exchangeView.CheckBox26 = options.oem;
+    const bool saved = exchange::WriteDir(session);
+    printStatus(session);
+    session.supervisor.LinkTick();
+    return read && saved && !op.gaveUp() ? 0 : 1;
+}
+
+int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
+{
+    const QString folder = options.arguments.value(0);
+    if (!QFileInfo(folder).isDir() || !exchange::holdsDataSet(folder)) {
+        printError(QStringLiteral("%1 does not hold a data set (C_goods.dbf, C_dept.dbf, C_param.dbf, C_mesg.dbf, "
+                                  "C_cashiers.dbf, C_MfrPar.dbf).")
+                       .arg(folder));
+        return 2;
+    }
+    const int connected = connectRegister(session, op, portArgument(options));
+    if (connected != 0)
+        return connected;
+    exchange::ExchangeView& v = session.exchangeView;
+    v.Edit4 = QFileInfo(folder).absoluteFilePath();
+    if (!exchange::ReadDir(session))
+        return 2;
+
+    const auto wanted = [&](const char* part) {
+        return options.only.isEmpty() || options.only.contains(QLatin1StringView(part));
+    };
+    v.GoodsWriteErrors = v.DeptWriteErrors = v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
+    bool partsDone = true;
+    {
+        link::SupervisionPause pause(session.supervisor);
+        if (wanted("params"))
+            partsDone = exchange::ParamWrite(session) && partsDone;
+        if (wanted("departments"))
+            exchange::Write_Otdel(session);
+        if (wanted("goods")) {
+            v.RangeFirst = options.rangeFirst > 0 ? QString::number(options.rangeFirst) : v.Edit7;
+            v.RangeLast = options.rangeLast > 0 ? QString::number(options.rangeLast) : v.Edit8;
+            exchange::Write_Tovar(session);
+        }
+    }
+    // Every difference the verifications found, parameters first.
+    printLines(v.Memo3.lines);
+    printLines(v.Memo4.lines);
+    printLines(v.Memo2.lines);
+    printLines(v.Memo1.lines);
+    printStatus(session);
+    session.supervisor.LinkTick();
+    if (op.gaveUp() || op.declined())
+        return 1;
+    if (anyWriteError(v))
+        return 3;
+    return partsDone ? 0 : 1;
+}
+
+} // namespace tw::cli

@@ -1,0 +1,186 @@
+#include "AllData.h"
+
+#include "ArticleRange.h"
+#include "CashierReader.h"
+#include "EcrSession.h"
+#include "ExchangeTexts.h"
+#include "FactorySettings.h"
+#include "MessageReader.h"
+#include "ParamReader.h"
+#include "ParamWriter.h"
+#include "ReadDepartments.h"
+#include "ReadGoods.h"
+#include "WriteDepartments.h"
+#include "WriteGoods.h"
+#include "link/EcrConfigurator.h"
+#include "link/VersionGroups.h"
+
+namespace tw::exchange {
+
+namespace ta = texts::all;
+
+namespace {
+
+// The failed parts of a read, named in the order of reading.
+class ErrorList
+{
+public:
+    void add(const QString (&names)[2]) { m_text += names[m_text.isEmpty() ? 0 : 1]; }
+    bool isEmpty() const { return m_text.isEmpty(); }
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+void showLinkBack(EcrSession& session)
+{
+    session.view.Label20.visible = false;
+    session.view.Label4.visible = true;
+    session.op().refresh();
+}
+
+void rereadConfiguration(EcrSession& session)
+{
+    link::EcrConfigurator(session.exchange, session.state, session.tables, session.view).Get928();
+}
+
+void clearWriteErrors(EcrSession& session)
+{
+    ExchangeView& v = session.exchangeView;
+    v.GoodsWriteErrors = v.DeptWriteErrors = v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
+    for (DiagnosticsPanel* panel : {&v.Memo1, &v.Memo2, &v.Memo3, &v.Memo4})
+        panel->restore();
+    session.op().refresh();
+    session.clock().sleepMs(5);
+}
+
+bool anyWriteError(const ExchangeView& v)
+{
+    return v.GoodsWriteErrors || v.DeptWriteErrors || v.ParamWriteErrors || v.MsgWriteErrors || v.CashierWriteErrors;
+}
+
+} // namespace
+
+bool Read_All(EcrSession& session)
+{
+    if (!session.checkLink(false))
+        return false;
+    ExchangeView& v = session.exchangeView;
+    ErrorList errors;
+    v.RangeFirst = QStringLiteral("1");
+    session.setProcessCaption(ta::kReadingParams);
+    {
+        link::SupervisionPause pause(session.supervisor);
+        if (link::isExtendedVersion(session.state.EcrVersion))
+            rereadConfiguration(session);
+        if (!Read922(session))
+            errors.add(ta::kMessages);
+        if (!Read923(session))
+            errors.add(ta::kParams);
+        if (!Read_cashiers(session))
+            errors.add(ta::kCashiers);
+        if (!MFR_param(session))
+            errors.add(ta::kFactory);
+    }
+    showLinkBack(session);
+    v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
+
+    session.setProcessCaption(texts::gd::kReadingDepts);
+    if (!session.tables.dept().isOpen() || session.op().askYesNo(texts::gd::kReadCaption, texts::gd::kDeptOverwrite)) {
+        v.DeptWriteErrors = false;
+        {
+            link::SupervisionPause pause(session.supervisor);
+            if (!Read920(session))
+                errors.add(ta::kDepts);
+        }
+        showLinkBack(session);
+    }
+
+    session.setProcessCaption(texts::gd::kReadingGoods);
+    if (!session.tables.goods().isOpen() || session.op().askYesNo(ta::kGoodsReadCaption, texts::gd::kGoodsOverwrite)) {
+        v.GoodsWriteErrors = false;
+        const int last = session.state.EcrConfig.artQnt;
+        v.RangeFirst = QStringLiteral("1");
+        v.RangeLast = QString::number(last);
+        v.Edit7 = v.RangeFirst;
+        v.Edit8 = v.RangeLast;
+        {
+            link::SupervisionPause pause(session.supervisor);
+            if (!Read925(session, 1, last))
+                errors.add(ta::kGoods);
+        }
+        showLinkBack(session);
+    }
+    session.setStatus(errors.isEmpty() ? ta::kAllRead : ta::kReadErrors + errors.text());
+    session.setProcessCaption(QString());
+    return errors.isEmpty();
+}
+
+bool WriteAll(EcrSession& session)
+{
+    if (!session.checkLink(true))
+        return false;
+    store::WorkingTables& tables = session.tables;
+    if (!tables.goods().isOpen() || !tables.dept().isOpen()) {
+        QString message = ta::kNoDataToWrite;
+        if (!tables.goods().isOpen())
+            message += u'\r' + ta::kForGoods;
+        if (!tables.dept().isOpen())
+            message += u'\r' + ta::kForDepts;
+        session.op().inform(QString(), message);
+        return false;
+    }
+    clearWriteErrors(session);
+    ExchangeView& v = session.exchangeView;
+    tables.goods().first();
+    v.RangeFirst = v.Edit7;
+    v.RangeLast = v.Edit8;
+    const int span = std::max(0, articleFromText(v.Edit8) - articleFromText(v.Edit7)) + 150;
+    int progress = 0;
+    auto advance = [&](int steps) {
+        progress += steps;
+        session.setProgress(progress, 0, span);
+    };
+    advance(0);
+
+    session.setProcessCaption(ta::kWritingParams);
+    advance(25);
+    {
+        link::SupervisionPause pause(session.supervisor);
+        ParamWrite(session);
+        if (link::isExtendedVersion(session.state.EcrVersion)) {
+            rereadConfiguration(session);
+            MFR_param(session);
+        }
+    }
+    advance(25);
+    showLinkBack(session);
+    session.clock().sleepMs(5);
+
+    session.setProcessCaption(texts::gd::kWritingDepts);
+    advance(50);
+    {
+        link::SupervisionPause pause(session.supervisor);
+        Write_Otdel(session);
+    }
+    advance(50);
+    showLinkBack(session);
+
+    session.setProcessCaption(texts::gd::kWritingGoods);
+    {
+        link::SupervisionPause pause(session.supervisor);
+        Write_Tovar(session);
+    }
+    session.setProgress(0, 0, 0);
+    session.setProcessCaption(QString());
+    showLinkBack(session);
+
+    if (anyWriteError(v))
+        return false;
+    session.setStatus(ta::kAllWritten);
+    clearWriteErrors(session);
+    return true;
+}
+
+} // namespace tw::exchange
