@@ -6,17 +6,6 @@ namespace tw::emu {
 
 namespace {
 
-bool allDigits(const QByteArray& field)
-{
-    if (field.isEmpty())
-        return false;
-    for (char ch : field) {
-        if (ch < '0' || ch > '9')
-            return false;
-    }
-    return true;
-}
-
 // "K928=47163=" and "KKK922=47163=1=": prefix, three digits, "=", access code, arguments,
 // and every field closed by "=".
 std::optional<ReceivedCommand> parseQuery(const QByteArray& line, int prefixLength)
@@ -41,6 +30,17 @@ std::optional<ReceivedCommand> parseQuery(const QByteArray& line, int prefixLeng
 }
 
 } // namespace
+
+bool allDigits(const QByteArray& field)
+{
+    if (field.isEmpty())
+        return false;
+    for (char ch : field) {
+        if (ch < '0' || ch > '9')
+            return false;
+    }
+    return true;
+}
 
 std::optional<ReceivedCommand> parseCommand(const QByteArray& line)
 {

@@ -26,6 +26,9 @@ struct ReceivedCommand
 // Reads a command line; empty when the bytes are no command of the register.
 std::optional<ReceivedCommand> parseCommand(const QByteArray& line);
 
+// A field of one or more decimal digits, as every number of a command travels.
+bool allDigits(const QByteArray& field);
+
 inline constexpr const char* kQueryAccessCode = "47163";
 
 } // namespace tw::emu

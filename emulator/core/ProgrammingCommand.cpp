@@ -1,5 +1,6 @@
 #include "ProgrammingCommand.h"
 
+#include "CommandText.h"
 #include "EcrText.h"
 
 #include <QList>
@@ -9,17 +10,6 @@
 namespace tw::emu {
 
 namespace {
-
-bool allDigits(const QByteArray& field)
-{
-    if (field.isEmpty())
-        return false;
-    for (char ch : field) {
-        if (ch < '0' || ch > '9')
-            return false;
-    }
-    return true;
-}
 
 // A decimal field of at most `maxDigits` digits no greater than `max`.
 std::optional<qint64> number(const QByteArray& field, int maxDigits, qint64 max)

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "EcrSession.h"
+#include "EmulatorProcess.h"
+#include "QtPrinters.h"
+#include "RecordingPort.h"
+#include "ScriptedOperator.h"
+#include "TempFolder.h"
+#include "link/SerialPort.h"
+#include "link/SystemClock.h"
+#include "store/DecimalSeparator.h"
+#include "store/Startup.h"
+
+namespace tw::test {
+
+// The emulator as COM3 and a session connected to it, the lines the program writes recorded.
+class SessionOverPty : public ::testing::Test
+{
+protected:
+    void SetUp() override { store::setDecimalSeparator(u','); }
+
+    void TearDown() override
+    {
+        if (m_session)
+            m_session->close();
+        qunsetenv("TILLWRIGHT_COM3");
+    }
+
+    // Starts the register with extra emulator options (4800 baud: found at the first speed) and
+    // connects to it.
+    void connectTo(const QStringList& emulatorArgs = {})
+    {
+        const QString link = m_folder.filePath(QStringLiteral("ttyECR"));
+        ASSERT_TRUE(m_register.start(link, QStringList{QStringLiteral("--speed"), QStringLiteral("4800"),
+                                                       QStringLiteral("--state"), statePath()} + emulatorArgs))
+            << m_register.output().toStdString();
+        qputenv("TILLWRIGHT_COM3", link.toLocal8Bit());
+        store::StartupOptions options;
+        options.programDir = programDir();
+        options.homeOverride = m_folder.path();
+        const store::StartupResult prepared = store::prepareWorkingFolder(options);
+        ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
+        m_session = std::make_unique<exchange::EcrSession>(m_recording, m_clock, m_operator, prepared.workingDir);
+        m_session->exchangeView.operatorPauses = false;
+        ASSERT_TRUE(m_session->connect({QStringLiteral("3")}));
+        m_recording.clear();
+    }
+
+    QString statePath() const { return m_folder.filePath(QStringLiteral("memory.txt")); }
+
+    // The emulator's memory file after it stopped.
+    QString savedMemory()
+    {
+        m_register.stop();
+        QFile f(statePath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // Lines the program wrote that start with the prefix.
+    QByteArrayList sent(const QByteArray& prefix) const
+    {
+        QByteArrayList out;
+        for (const QByteArray& line : m_recording.lines())
+            if (line.startsWith(prefix))
+                out << line;
+        return out;
+    }
+
+    store::WorkingTables& tables() { return m_session->tables; }
+
+    TempFolder m_folder;
+    EmulatorProcess m_register;
+    link::SerialPort m_port;
+    RecordingPort m_recording{m_port};
+    link::SystemClock m_clock;
+    ScriptedOperator m_operator;
+    std::unique_ptr<exchange::EcrSession> m_session;
+};
+
+} // namespace tw::test
