@@ -36,7 +36,7 @@ TEST(DeptRecordTest, LayoutForEveryCombination)
         EXPECT_EQ(l.recordLength(), k.r);
         EXPECT_EQ(deptTableLength(config(16, k.option7, k.option5)), 8 * k.r);
     }
-    EXPECT_EQ(deptTableLength(config(16, true, false)), 248); // the spec's example
+    EXPECT_EQ(deptTableLength(config(16, true, false)), 248); // the documented example
 }
 
 TEST(DeptRecordTest, FlagsTaxLetterAndAmounts)

@@ -108,10 +108,9 @@ protected:
                 if (goods.contains(a))
                     payload += goods[a];
             }
-            QByteArray reply = goodsFrame(payload);
-            if (cutReplyBy > 0)
-                reply.chop(cutReplyBy);
-            p.send(reply);
+            if (cutReplyBy > 0) // the register's reply ends inside its last record
+                payload.chop(cutReplyBy);
+            p.send(goodsFrame(payload));
             return;
         }
         if (w.startsWith("K920=47163=")) {

@@ -39,7 +39,7 @@ TEST(GoodsRecordTest, LayoutForEveryCombination)
 {
     const LayoutCase cases[] = {
         // L, -, bits, OPTION_5, version, B, extra, Y
-        {24, false, 0x00, false, "!52-01!", 6, 0, 47},   // the spec's example
+        {24, false, 0x00, false, "!52-01!", 6, 0, 47},   // the documented example
         {24, false, 0x00, true, "!52-01!", 6, 0, 55},    // payouts
         {24, false, 0x40, false, "!52-01!", 6, 0, 47},   // bit 6 but not an extended version
         {24, false, 0x40, false, "!52-02!", 6, 8, 55},   // extended block
@@ -103,7 +103,7 @@ TEST(GoodsRecordTest, BarCodes)
     };
     const Case six[] = {
         {QByteArray(6, '\0'), "0"},
-        {QByteArray::fromHex("01be32ad6511"), "19128889671169"}, // 0x1165AD32BE01
+        {QByteArray::fromHex("01be32ad6511"), "19128395152897"}, // 0x1165AD32BE01
         {QByteArray::fromHex("ffffffffffff"), "281474976710655"},
     };
     for (const Case& c : six) {

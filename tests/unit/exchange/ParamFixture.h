@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <functional>
+#include <gtest/gtest.h>
 
 #include "EcrSession.h"
 #include "EmulatorProcess.h"
@@ -49,12 +51,18 @@ public:
         }
         m_replies.append({key, reply});
     }
+    // What sending a command changes in the register (a report printed, a value stored).
+    void whenSent(const QByteArray& key, std::function<void()> effect) { m_effects.append({key, std::move(effect)}); }
     void attach(FakePort& port)
     {
         port.send("\r");
         port.setWriteHook([this](FakePort& p, const QByteArray& written) {
             if (written != "\r") {
                 commands.append(written);
+                for (const auto& [key, effect] : m_effects) {
+                    if (written.contains(key))
+                        effect();
+                }
                 for (const auto& [key, reply] : m_replies) {
                     if (written.contains(key)) {
                         p.send(reply);
@@ -80,6 +88,7 @@ public:
 
 private:
     QList<QPair<QByteArray, QByteArray>> m_replies;
+    QList<QPair<QByteArray, std::function<void()>>> m_effects;
 };
 
 // A session over the fake register with a fresh working folder and a connected register.
@@ -90,7 +99,9 @@ struct ParamFixture
         store::StartupOptions options;
         options.programDir = programDir();
         options.homeOverride = folder.path();
-        workingDir = store::prepareWorkingFolder(options).workingDir;
+        const store::StartupResult prepared = store::prepareWorkingFolder(options);
+        EXPECT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
+        workingDir = prepared.workingDir;
         session = std::make_unique<exchange::EcrSession>(port, clock, op, workingDir);
         port.open(QStringLiteral("/dev/fake"), 9600);
         session->com.ComOpen(QStringLiteral("COM1"), 9600);

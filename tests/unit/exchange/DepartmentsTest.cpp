@@ -1,0 +1,167 @@
+#include "DeptRecord.h"
+#include "DeptVerification.h"
+#include "ExchangeTexts.h"
+#include "GoodsDeptFixture.h"
+#include "QtPrinters.h"
+#include "ReadDepartments.h"
+#include "WriteDepartments.h"
+
+using namespace tw;
+using namespace tw::exchange;
+
+// Departments read and written over the scripted register (DEP_QNT 3, names of 4, tax codes
+// А Б В Г).
+class DepartmentsTest : public tw::test::GoodsDeptFixture
+{
+protected:
+    QByteArray record(const QByteArray& name, quint8 flags, qint32 price, qint64 sold) const
+    {
+        const link::EcrConfigRecord& c = session->state.EcrConfig;
+        QByteArray r = name.leftJustified(c.depNameLen, '\0', true) + char(flags);
+        if (c.option(7))
+            r += tw::test::le32(price);
+        r += tw::test::le48(sold) + QByteArray(4, '\0');
+        if (c.option(5))
+            r += tw::test::le48(0) + QByteArray(4, '\0');
+        return r;
+    }
+    store::Table& dept() { return session->tables.dept(); }
+    QList<QByteArray> deptLines() const
+    {
+        QList<QByteArray> lines;
+        for (const QByteArray& w : port.writes()) {
+            if (w.startsWith("KKK60"))
+                lines.append(w.chopped(1));
+        }
+        return lines;
+    }
+};
+
+TEST_F(DepartmentsTest, ReadAll)
+{
+    session->state.EcrConfig.options = 0x80; // OPTION_7
+    deptTable = record("AB", 0x12, 1000, 74565) + record("\x60", 0x00, 0, 0) + record("", 0x03, 5, 1);
+    Read_otdel(*session);
+    ASSERT_EQ(dept().recordCount(), 3);
+    ASSERT_TRUE(dept().first());
+    EXPECT_EQ(dept().asInteger("K_OTD"), 1);
+    EXPECT_EQ(dept().asBytes("IM_OTD"), QByteArray("AB"));
+    EXPECT_EQ(dept().asBytes("F_NLG"), QByteArray("\xC2"));
+    EXPECT_EQ(dept().asText("F_ODIN"), QStringLiteral("+"));
+    EXPECT_DOUBLE_EQ(dept().asNumber("CENA_OTD"), 10.0);
+    EXPECT_DOUBLE_EQ(dept().asNumber("SUM_PROD"), 745.65);
+    ASSERT_TRUE(dept().next());
+    EXPECT_EQ(dept().asBytes("IM_OTD"), QByteArray("\xC0"));
+    ASSERT_TRUE(dept().next());
+    EXPECT_EQ(dept().asInteger("K_OTD"), 3);
+    EXPECT_EQ(dept().asBytes("F_NLG"), QByteArray("\xC3"));
+    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kDeptReadOk);
+    EXPECT_EQ(session->exchangeView.Label48, QString::fromUtf8("(данные из ЭККА)"));
+    EXPECT_TRUE(port.written().contains("K920=47163=\r"));
+}
+
+TEST_F(DepartmentsTest, ReadWithoutOption7KeepsPriceZero)
+{
+    deptTable = record("AB", 0, 0, 0) + record("CD", 0, 0, 0) + record("EF", 0, 0, 0);
+    ASSERT_EQ(deptTable.size(), 3 * 15);
+    EXPECT_TRUE(Read920(*session));
+    ASSERT_EQ(dept().recordCount(), 3);
+    EXPECT_DOUBLE_EQ(dept().asNumber("CENA_OTD"), 0.0);
+}
+
+TEST_F(DepartmentsTest, SilentRegisterLeavesTableEmpty)
+{
+    port.setWriteHook({});
+    port.clearInput();
+    Read_otdel(*session);
+    ASSERT_EQ(op.questions.size(), 1);
+    EXPECT_EQ(op.questions[0].first, QString::fromUtf8("Read920 - обмен данными с ЭККА"));
+    EXPECT_EQ(dept().recordCount(), 0);
+    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kDeptReadErrors);
+}
+
+TEST_F(DepartmentsTest, OverwriteQuestion)
+{
+    ASSERT_TRUE(session->tables.openWorking(dept()));
+    Read_otdel(*session);
+    ASSERT_EQ(op.questions.size(), 1);
+    EXPECT_EQ(op.questions[0].second, QString::fromUtf8(
+        "   Отображаемые данные об отделах\rбудут перекрыты считываемыми данными!\r\r             Продолжить?"));
+}
+
+TEST_F(DepartmentsTest, WriteAndVerify)
+{
+    session->state.EcrConfig.options = 0x80;
+    deptTable = record("AB", 0x01, 1000, 0) + record("X", 0x00, 0, 500) + record("CD", 0x00, 250, 0);
+    Read_otdel(*session);
+    ASSERT_EQ(dept().recordCount(), 3);
+    ASSERT_TRUE(dept().setRecNo(3));
+    ASSERT_TRUE(dept().edit());
+    ASSERT_TRUE(dept().setBytes("F_NLG", " "));
+    ASSERT_TRUE(dept().setBytes("IM_OTD", "cd "));
+    ASSERT_TRUE(dept().post());
+    port.clearInput();
+    port.send("\r");
+    WriteOtdel(*session);
+    EXPECT_EQ(deptLines(), (QList<QByteArray>{
+                               "KKK603=2=X", "KKK602=1000=X", "KKK604=0=X", "KKK601=3435=X", // department 1
+                               "KKK602==0=X", "KKK604==0=X",                                  // 2 has sales
+                               "KKK603===1=X", "KKK602===250=X", "KKK604===0=", "KKK601===3637=X",
+                           }));
+    ASSERT_TRUE(dept().setRecNo(3));
+    EXPECT_EQ(dept().asBytes("F_NLG"), QByteArray("\xC0")); // blank stored as the first code
+    EXPECT_FALSE(session->exchangeView.DeptWriteErrors) << session->exchangeView.Memo2.lines.join(u'|').toStdString();
+    EXPECT_EQ(session->exchangeView.Memo2.lines,
+              (QStringList{QString::fromUtf8("Данные об отделах успешно записаны в ЭККА"), QStringLiteral("-------")}));
+    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kDeptWriteOk);
+}
+
+TEST_F(DepartmentsTest, WriteFindsDifferences)
+{
+    deptTable = record("AB", 0x00, 0, 0) + record("CD", 0x00, 0, 0) + record("EF", 0x00, 0, 0);
+    Read_otdel(*session);
+    ASSERT_TRUE(dept().setRecNo(2));
+    ASSERT_TRUE(dept().edit());
+    ASSERT_TRUE(dept().setBytes("IM_OTD", "ZZ"));
+    ASSERT_TRUE(dept().setBytes("F_ODIN", "+"));
+    ASSERT_TRUE(dept().post());
+    port.clearInput();
+    port.send("\r");
+    WriteOtdel(*session);
+    EXPECT_EQ(deptLines().first(), QByteArray("KKK603=1=X"));
+    EXPECT_EQ(deptLines().at(4), QByteArray("KKK603===1=")); // last department without OPTION_7
+    EXPECT_TRUE(session->exchangeView.DeptWriteErrors);
+    EXPECT_TRUE(session->exchangeView.Memo2.inFront);
+    EXPECT_EQ(session->exchangeView.Memo2.lines,
+              (QStringList{QString::fromUtf8("№ отд. = 2"), QString::fromUtf8("Ошибка записи \"Наименование отдела\""),
+                           QString::fromUtf8("Заданное значение = ZZ"), QString::fromUtf8("Значение в ЭККА   = CD"),
+                           QStringLiteral(" "), QString::fromUtf8("№ отд. = 2"),
+                           QString::fromUtf8("Ошибка записи \"1-я продажа\""),
+                           QString::fromUtf8("Заданное значение = +   Значение в ЭККА = "), QStringLiteral(" "),
+                           QStringLiteral("-------")}));
+    ASSERT_TRUE(dept().setRecNo(2));
+    EXPECT_EQ(dept().asText("ERR"), QStringLiteral("^"));
+    ASSERT_TRUE(dept().setRecNo(1));
+    EXPECT_EQ(dept().asText("ERR"), QString());
+}
+
+TEST(DeptDiagnosticsTest, EveryLineKind)
+{
+    const QStringList price = deptDiagnosticsLines({1, 4, DeptField::Price, QStringLiteral("10"), QStringLiteral("0")});
+    EXPECT_EQ(price, (QStringList{QString::fromUtf8("№ отд. = 4"), QString::fromUtf8("Ошибка записи \"Цена\""),
+                                  QString::fromUtf8("Заданное значение = 10   Значение в ЭККА = 0"), QStringLiteral(" ")}));
+    EXPECT_EQ(deptDiagnosticsLines({1, 4, DeptField::Number, {}, {}})[1], QString::fromUtf8("Ошибка записи \"№ отд.\""));
+    EXPECT_EQ(deptDiagnosticsLines({1, 4, DeptField::TaxGroup, {}, {}})[1],
+              QString::fromUtf8("Ошибка записи \"Налоговая группа\""));
+}
+
+TEST_F(DepartmentsTest, WriteRefusals)
+{
+    session->state.EcrSpeed.clear();
+    WriteOtdel(*session);
+    session->state.EcrSpeed = QStringLiteral("9600");
+    WriteOtdel(*session);
+    ASSERT_EQ(op.messages.size(), 2);
+    EXPECT_EQ(op.messages[0].second, QString::fromUtf8("Прежде чем записать в ЭККА данные\rустановите с ЭККА связь"));
+    EXPECT_EQ(op.messages[1].second, QString::fromUtf8("Нет данных для записи"));
+}

@@ -1,0 +1,192 @@
+#include "ArticleRange.h"
+#include "ExchangeTexts.h"
+#include "GoodsDeptFixture.h"
+#include "QtPrinters.h"
+#include "ReadGoods.h"
+
+using namespace tw;
+using namespace tw::exchange;
+using tw::test::GoodsBytes;
+
+class ReadGoodsTest : public tw::test::GoodsDeptFixture
+{
+protected:
+    void addArticle(int article, GoodsBytes b = {})
+    {
+        if (b.name.isEmpty())
+            b.name = "A" + QByteArray::number(article % 100);
+        goods[article] = b.bytes(nameLength(), payouts(), 0);
+    }
+    void read(const char* first, const char* last)
+    {
+        FixedArticleRange range(QString::fromLatin1(first), QString::fromLatin1(last));
+        Read_tovar(*session, range);
+    }
+    store::Table& table() { return session->tables.goods(); }
+};
+
+TEST_F(ReadGoodsTest, OneArticle)
+{
+    GoodsBytes b;
+    b.name = "AB";
+    b.flags = 0x13;
+    b.price = 1250;
+    b.stock = 1500;
+    addArticle(1, b);
+    read("1", "1");
+    EXPECT_EQ(queries, (QList<QPair<int, int>>{{1, 1}}));
+    EXPECT_TRUE(port.written().contains("K925=47163=1=1=\r"));
+    ASSERT_EQ(table().recordCount(), 1);
+    EXPECT_EQ(table().asInteger("ART"), 1);
+    EXPECT_EQ(table().asBytes("IM_TOV"), QByteArray("AB"));
+    EXPECT_EQ(table().asInteger("KOD_OTD"), 4);
+    EXPECT_EQ(table().asText("F_ODIN"), QStringLiteral("+"));
+    EXPECT_EQ(table().asInteger("F_OSTAT"), 0);
+    EXPECT_EQ(table().asInteger("F_SVOBOD"), 1);
+    EXPECT_DOUBLE_EQ(table().asNumber("CENA_TOV"), 12.5);
+    EXPECT_DOUBLE_EQ(table().asNumber("OSTATOK"), 1.5);
+    EXPECT_EQ(table().asText("SH_KOD"), QStringLiteral("0"));
+    EXPECT_EQ(session->exchangeView.Edit7, QStringLiteral("1"));
+    EXPECT_EQ(session->exchangeView.Edit8, QStringLiteral("1"));
+    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kGoodsReadOk);
+    EXPECT_EQ(session->exchangeView.Label47, QString::fromUtf8("(данные из ЭККА)"));
+    EXPECT_FALSE(session->supervisor.suspended());
+    EXPECT_TRUE(session->exchangeView.Label69.isEmpty());
+}
+
+TEST_F(ReadGoodsTest, ThreeBlocksAndBounds)
+{
+    for (int a = 3; a <= 38; ++a)
+        addArticle(a);
+    read("1", "40");
+    EXPECT_EQ(queries, (QList<QPair<int, int>>{{1, 16}, {17, 32}, {33, 40}}));
+    // The fake register leaves out the articles it does not have, so the positions count from
+    // the block's first article, as the program numbers them.
+    EXPECT_EQ(table().recordCount(), 36);
+    EXPECT_EQ(session->exchangeView.Edit7, QStringLiteral("1"));
+}
+
+TEST_F(ReadGoodsTest, TurnoverTotals)
+{
+    session->state.EcrConfig.options = 0x20; // OPTION_5
+    GoodsBytes both;
+    both.qtySold = 2000;
+    both.sumSold = 1000;
+    both.qtyPaid = 1000;
+    both.sumPaid = 500;
+    GoodsBytes paid;
+    paid.qtyPaid = 1000;
+    paid.sumPaid = 500;
+    addArticle(1, both);
+    addArticle(2, paid);
+    addArticle(3);
+    read("1", "3");
+    ASSERT_EQ(table().recordCount(), 3);
+    ASSERT_TRUE(table().first());
+    EXPECT_DOUBLE_EQ(table().asNumber("KOL_VO"), 3.0);
+    EXPECT_DOUBLE_EQ(table().asNumber("SUMMA"), 15.0);
+    EXPECT_EQ(table().asText("TIP_PROD"), QString::fromUtf8("П+В"));
+    ASSERT_TRUE(table().next());
+    EXPECT_EQ(table().asText("TIP_PROD"), QString::fromUtf8("В"));
+    EXPECT_DOUBLE_EQ(table().asNumber("KOL_VO"), 1.0);
+    ASSERT_TRUE(table().next());
+    EXPECT_EQ(table().asText("TIP_PROD"), QString());
+    EXPECT_DOUBLE_EQ(table().asNumber("KOL_VO"), 0.0);
+}
+
+TEST_F(ReadGoodsTest, ReplyEndingInsideARecordFillsNoRowFromStaleBytes)
+{
+    for (int a = 1; a <= 3; ++a)
+        addArticle(a);
+    cutReplyBy = 10; // the reply stops 10 bytes before the end of the third record
+    read("1", "3");
+    EXPECT_EQ(table().recordCount(), 2);
+}
+
+TEST_F(ReadGoodsTest, ShortRepliesAreAskedAgainThenOperatorDecides)
+{
+    addArticle(1);
+    shortReplies = 2;
+    read("1", "1");
+    EXPECT_EQ(goodsQueries, 3);
+    EXPECT_EQ(table().recordCount(), 1);
+
+    shortReplies = 1000;
+    goodsQueries = 0;
+    op.answerYesNo({true, false}); // overwrite? yes; then EcrGo: no
+    read("1", "1");
+    EXPECT_EQ(goodsQueries, 10);
+    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kGoodsReadErrors);
+    ASSERT_EQ(op.questions.size(), 2);
+    EXPECT_EQ(op.questions[1].first, QString::fromUtf8("Read925 - обмен данными с ЭККА"));
+}
+
+TEST_F(ReadGoodsTest, SilentRegisterAndNo)
+{
+    port.setWriteHook({});
+    port.clearInput();
+    read("1", "1");
+    ASSERT_EQ(op.questions.size(), 1);
+    EXPECT_EQ(op.questions[0].first, QString::fromUtf8("Read925 - обмен данными с ЭККА"));
+    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kGoodsReadErrors);
+}
+
+TEST_F(ReadGoodsTest, OverwriteQuestionNoStops)
+{
+    ASSERT_TRUE(session->tables.openWorking(table()));
+    read("1", "1");
+    ASSERT_EQ(op.questions.size(), 1);
+    EXPECT_EQ(op.questions[0].first, texts::gd::kReadCaption);
+    EXPECT_EQ(op.questions[0].second, QString::fromUtf8(
+        "    Отображаемые данные о товарах\rбудут перекрыты считываемыми данными!\r\r             Продолжить?"));
+    EXPECT_EQ(goodsQueries, 0);
+}
+
+TEST_F(ReadGoodsTest, RangeMessages)
+{
+    read("0", "5");
+    read("2001", "2001");
+    session->state.EcrConfig.artQnt = 2000;
+    ASSERT_EQ(op.messages.size(), 4);
+    EXPECT_EQ(op.messages[1].second, texts::gd::kGiveArticleRange);
+    EXPECT_EQ(op.messages[3].second, texts::gd::kGiveArticleRange);
+    EXPECT_EQ(goodsQueries, 0);
+
+    // A chooser that leaves a first article above ART_QNT (the dialog would refuse it).
+    struct Above : ArticleRangeChooser
+    {
+        void chooseArticleRange(EcrSession& s, ArticleRangePurpose) override
+        {
+            s.exchangeView.RangeFirst = QStringLiteral("2001");
+            s.exchangeView.RangeLast = QStringLiteral("2005");
+        }
+    } above;
+    Read_tovar(*session, above);
+    EXPECT_EQ(op.messages.last().second, QString::fromUtf8("Укажите диапазон артикулов товаров\rдопустимый диапазон: 1 - 2000"));
+}
+
+TEST_F(ReadGoodsTest, NoLink)
+{
+    session->state.EcrSpeed.clear();
+    read("1", "1");
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_EQ(op.messages[0].second, QString::fromUtf8("Прежде чем считать из ЭККА данные\rустановите с ЭККА связь"));
+}
+
+TEST_F(ReadGoodsTest, CancelBetweenBlocks)
+{
+    for (int a = 1; a <= 200; ++a)
+        addArticle(a);
+    port.setWriteHook([this](tw::test::FakePort& p, const QByteArray& w) {
+        react(p, w);
+        if (goodsQueries == 2)
+            session->exchangeView.CancelRequested = true;
+    });
+    read("1", "200");
+    EXPECT_EQ(goodsQueries, 2);
+    EXPECT_EQ(table().recordCount(), 32);
+    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kGoodsReadOk);
+    EXPECT_FALSE(session->exchangeView.BitBtn1Visible);
+    EXPECT_FALSE(session->exchangeView.CancelRequested);
+    EXPECT_EQ(session->exchangeView.Edit8, QStringLiteral("32"));
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "CashierReader.h"
+#include "MessageReader.h"
+#include "ParamFixture.h"
+#include "ParamReader.h"
+#include "ParamTexts.h"
+#include "link/EcrCharset.h"
+#include "link/EcrExchange.h"
+#include "store/CodePages.h"
+#include "store/DecimalSeparator.h"
+
+using namespace tw::exchange;
+using namespace tw::test::param;
+
+namespace {
+
+QByteArray ecrText(const QString& text, int width)
+{
+    return tw::link::TextToEcr(tw::store::toCp1251(text)).leftJustified(width, ' ');
+}
+
+class ReadParamTest : public testing::Test, protected ParamFixture
+{
+protected:
+    ReadParamTest()
+    {
+        tw::store::setDecimalSeparator(QLatin1Char(','));
+        auto& c = config();
+        c.present = true;
+        c.options = 0x31; // OPTION_0, OPTION_4, OPTION_5: E = 166
+        c.taxQnt = 5;
+        c.paymentQnt = 4;
+        c.cashiersQnt = 2;
+        c.cashierNameLen = 8;
+        c.initialStrQnt = 2;
+        c.initialLen = 10;
+        c.regStrQnt = 1;
+        c.regStrLen = 10;
+        c.finalQnt = 2;
+        c.finalStrQnt = 2;
+        c.finalLen = 10;
+        session->state.EcrVersion = QStringLiteral("!52-09!"); // levy, not extended
+        ecr.answer("K926=", framed(QByteArray(166, '\0')));
+        ecr.answer("K923=", framed(parameters()));
+        ecr.answer("922=", framed(messages()));
+        ecr.answer("K918=47163=259=", framed(QByteArray("\x39\x30\x00\x01\x00\x00", 6)));
+        ecr.answer("K921=", framed(cashiers()));
+    }
+
+    QByteArray parameters(quint8 status = 0x00) const
+    {
+        QByteArray p(43, '\0');
+        p[0] = char(status);
+        p[2] = char(0x40 | 0x02); // levy kind, printer off
+        p[5] = char(0x02 | 0x20); // header line 2 and final messages double height
+        p[6] = char(0x02);        // final message 2 active
+        p[7] = 2;
+        putInt16(p, 15, 250);
+        putInt16(p, 17, 0);
+        putInt16(p, 19, 2000);
+        putInt16(p, 21, 750);
+        putInt16(p, 23, -150);
+        putInt16(p, 35, 100);
+        return p;
+    }
+    static QByteArray messages()
+    {
+        QByteArray m = ecrText(QStringLiteral("МАГАЗИН"), 10) + QByteArray("N^ 5").leftJustified(10, ' ');
+        QByteArray reg = ecrText(QStringLiteral("ПН"), 10);
+        reg[4] = '\0';
+        m += reg;
+        for (const char* line : {"A1", "A2", "B1", "B2"})
+            m += ecrText(QString::fromLatin1(line), 10);
+        return m;
+    }
+    static QByteArray cashiers()
+    {
+        QByteArray records;
+        for (const char* name : {"IVAN", "OLGA"})
+            records += ecrText(QString::fromLatin1(name), 8) + QByteArray(78, '\0'); // L = 8 + 6 + 48 + 24 (OPTION_5)
+        return records;
+    }
+};
+
+TEST_F(ReadParamTest, ParametersFillTableAndFields)
+{
+    ASSERT_TRUE(Read922(*session));
+    ASSERT_TRUE(Read923(*session));
+    const ParamFields& f = session->paramFields;
+    EXPECT_EQ(f.RadioGroup1, 2);
+    EXPECT_TRUE(f.levyFieldsEnabled);
+    EXPECT_TRUE(f.CheckBox2);
+    EXPECT_TRUE(f.CheckBox24);
+    EXPECT_EQ(f.MaskEdit2, QStringLiteral("20,00"));
+    EXPECT_EQ(f.MaskEdit3, QStringLiteral("7,50"));
+    EXPECT_EQ(f.MaskEdit4, QStringLiteral("-1,50"));
+    EXPECT_EQ(f.MaskEdit1, QStringLiteral("1,00"));
+    EXPECT_EQ(f.MaskEdit9, QStringLiteral("2,50"));
+    EXPECT_EQ(f.Edit26, QStringLiteral("2"));
+    EXPECT_TRUE(f.extendedVisible); // "52-09" is extended firmware as well
+    EXPECT_EQ(f.Label50, QStringLiteral("13 разрядов"));
+    // No own service code: no 918 for the code, the default code shown.
+    EXPECT_TRUE(ecr.sent("K918=47163=256=").isEmpty());
+    EXPECT_EQ(f.Edit2, QStringLiteral("58064"));
+    EXPECT_EQ(session->exchangeView.Label43, QStringLiteral("(данные из ЭККА)"));
+
+    auto& param = session->tables.param();
+    EXPECT_EQ(param.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(param.asNumber("TAX3"), -1.5);
+    EXPECT_EQ(param.asInteger("SKID_TAX"), 250);
+    EXPECT_EQ(param.asInteger("NKONS"), 2);
+    EXPECT_EQ(param.asInteger("KOD_PAROL"), 58064);
+
+    // Double-height and active marks in the messages table.
+    auto& mesg = session->tables.mesg();
+    QStringList marks;
+    for (mesg.first(); !mesg.eof(); mesg.next())
+        marks << mesg.asText("H_MSG") + QLatin1Char('/') + mesg.asText("ON_OFF");
+    EXPECT_EQ(marks, (QStringList{QStringLiteral("/"), QStringLiteral("v/"), QStringLiteral("/"), QStringLiteral("v/"),
+                                  QStringLiteral("v/"), QStringLiteral("v/v"), QStringLiteral("v/v")}));
+}
+
+TEST_F(ReadParamTest, OwnServiceCodeIsRead)
+{
+    QByteArray block(16, '\0');
+    block[0] = char(0x39);
+    block[1] = char(0x30); // 12345
+    ecr.answer("K923=", framed(parameters(0x40)));
+    ecr.answer("K918=47163=256=272=", framed(block));
+    ASSERT_TRUE(Read923(*session));
+    EXPECT_EQ(session->paramFields.Edit2, QStringLiteral("12345"));
+}
+
+TEST_F(ReadParamTest, ParameterRepliesTooShortAreAskedAgainUntilTheOperatorStops)
+{
+    const struct
+    {
+        int payload;
+        bool accepted;
+    } cases[] = {{32, true}, {31, false}}; // counts 36 and 35
+    for (const auto& c : cases) {
+        ecr.commands.clear();
+        ecr.answer("K923=", framed(parameters().left(c.payload)));
+        EXPECT_EQ(Read923(*session), c.accepted) << c.payload;
+        EXPECT_EQ(ecr.sent("K923=").size(), c.accepted ? 1 : tw::link::EcrExchange::MaxUnacceptableReplies)
+            << c.payload;
+    }
+}
+
+TEST_F(ReadParamTest, MessagesFollowTheBlock)
+{
+    ASSERT_TRUE(Read922(*session));
+    auto& mesg = session->tables.mesg();
+    QStringList rows;
+    for (mesg.first(); !mesg.eof(); mesg.next())
+        rows << mesg.asText("T_MSG") + QString::number(mesg.asInteger("N_MSG")) + QLatin1Char('/') +
+                    QString::number(mesg.asInteger("N_STR")) + QLatin1Char(':') + mesg.asText("MESG");
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("S1/1:МАГАЗИН"), QStringLiteral("S2/1:№ 5"), QStringLiteral("R1/1:ПН"),
+                                 QStringLiteral("F1/1:A1"), QStringLiteral("F1/2:A2"), QStringLiteral("F2/1:B1"),
+                                 QStringLiteral("F2/2:B2")}));
+    EXPECT_EQ(ecr.sent("KKK922=47163=").size(), 1);
+}
+
+TEST_F(ReadParamTest, CashiersWithTheirPasswords)
+{
+    ASSERT_TRUE(Read_cashiers(*session));
+    auto& t = session->tables.cashiers();
+    ASSERT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.asText("NAME"), QStringLiteral("IVAN"));
+    EXPECT_EQ(t.asInteger("PASSWORD"), 12345);
+    EXPECT_EQ(t.asInteger("OLDPSW"), 12345);
+    t.next();
+    EXPECT_EQ(t.asText("NAME"), QStringLiteral("OLGA"));
+    EXPECT_EQ(t.asInteger("PASSWORD"), 1);
+    EXPECT_EQ(session->paramFields.Label70, QStringLiteral("Max-допустимое кол-во: 2"));
+    EXPECT_EQ(ecr.sent("K918=47163=259=265=").size(), 1);
+}
+
+TEST_F(ReadParamTest, ReadParamSumsUpInTheStatusLine)
+{
+    EXPECT_TRUE(Read_param(*session));
+    EXPECT_EQ(session->exchangeView.statusText, param_texts::ParamsReadOk);
+    EXPECT_TRUE(session->paramFields.ParamsLoaded);
+    EXPECT_FALSE(session->supervisor.suspended());
+
+    // Cashier records that never come: the operator stops, and only the cashiers are listed.
+    ecr.answer("K921=", "\r");
+    EXPECT_FALSE(Read_param(*session));
+    EXPECT_EQ(session->exchangeView.statusText, param_texts::ReadErrorsHead + param_texts::PartCashiers);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "ParamFixture.h"
+#include "ParamTexts.h"
+#include "ReportIssue.h"
+
+using namespace tw::exchange;
+using namespace tw::test::param;
+
+namespace {
+
+TEST(ReportCommand, TextsAndModels)
+{
+    EXPECT_EQ(reportCommand(QStringLiteral("503"), QByteArray(), 3000), QByteArray("KK503=1=3000="));
+    EXPECT_EQ(reportCommand(QStringLiteral("501"), "58064=", 3000), QByteArray("KK501=58064="));
+    const struct
+    {
+        const char* number;
+        const char* model;
+        const char* version;
+        bool sent;
+    } cases[] = {
+        {"510", "600.04", "!64-02!", true}, {"510", "600.04", "!61-03!", false}, {"510", "600.01", "!64-02!", false},
+        {"510", "500.02", "!52-02!", true}, {"501", "600.01", "!61-03!", true},  {"503", "600.04", "!61-03!", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reportAccepted(QString::fromLatin1(c.number), QString::fromLatin1(c.model),
+                                 QString::fromLatin1(c.version)),
+                  c.sent)
+            << c.number << " " << c.model << " " << c.version;
+}
+
+class PrintRepTest : public testing::Test, protected ParamFixture
+{
+protected:
+    PrintRepTest()
+    {
+        config().present = true;
+        config().taxQnt = 5;
+        config().cashiersQnt = 8;
+        session->state.EcrVersion = QStringLiteral("!52-02!");
+        session->state.EcrModel = QStringLiteral("500.02");
+        owe(0x00);
+    }
+    // Status byte: a clear bit 0/1/2/5 means report 501/502/503/510 owed.
+    void owe(quint8 clearedBits)
+    {
+        QByteArray p(35, '\0');
+        p[0] = char(0xFF & ~clearedBits);
+        ecr.answer("K923=", framed(p));
+    }
+};
+
+TEST_F(PrintRepTest, NothingOwedOfTheListGoesOnWithoutAQuestion)
+{
+    owe(0x02); // only 502 owed
+    EXPECT_TRUE(Print_rep(*session, QStringLiteral("501 "), QStringLiteral("x")));
+    EXPECT_TRUE(op.questions.isEmpty());
+    EXPECT_TRUE(ecr.sent("KK50").isEmpty());
+}
+
+TEST_F(PrintRepTest, DeclinedQuestionWritesNothing)
+{
+    owe(0x01 | 0x20);
+    op.answerYesNo({false});
+    EXPECT_FALSE(Print_rep(*session, QStringLiteral("501 "), QStringLiteral("X: ")));
+    ASSERT_EQ(op.questions.size(), 1);
+    EXPECT_EQ(op.questions[0].first, param_texts::ReportsNotIssuedCaption);
+    EXPECT_EQ(op.questions[0].second, QStringLiteral("X: 501 \r\rВыдать отчеты и продолжить запись в ЭККА?"));
+    EXPECT_TRUE(ecr.sent("KK50").isEmpty());
+}
+
+TEST_F(PrintRepTest, Reports510And501AreIssuedAndAwaitedInOrder)
+{
+    owe(0x01 | 0x20);
+    op.answerYesNo({true});
+    // The register prints each report when it is asked for it.
+    ecr.whenSent("KK510=", [this] { owe(0x01); });
+    ecr.whenSent("KK501=", [this] { owe(0x00); });
+    EXPECT_TRUE(Print_rep(*session, QStringLiteral("501 "), QStringLiteral("X")));
+    QList<QByteArray> reports;
+    for (const QByteArray& c : ecr.commands) {
+        if (c.startsWith("KK5"))
+            reports.append(c.chopped(1));
+    }
+    EXPECT_EQ(reports, (QList<QByteArray>{"KK510=", "KK501="}));
+    EXPECT_TRUE(op.processCaptions.contains(param_texts::Issuing510));
+    EXPECT_TRUE(op.processCaptions.contains(param_texts::Issuing501));
+    EXPECT_EQ(session->exchangeView.Label69, QString());
+}
+
+TEST_F(PrintRepTest, AReportNeverPrintedAsksWhetherToWaitOn)
+{
+    owe(0x04); // 503 owed and never printed
+    op.answerYesNo({true, true, false});
+    EXPECT_FALSE(Print_rep(*session, QStringLiteral("503 "), QStringLiteral("X")));
+    ASSERT_EQ(op.questions.size(), 3);
+    EXPECT_EQ(op.questions[1].second, QStringLiteral("ЭККА не сообщил о выдаче отчета 503\rПродолжить ожидание?"));
+    EXPECT_EQ(ecr.sent("KK503=").size(), 1);
+}
+
+} // namespace
