@@ -2,16 +2,46 @@
 
 namespace tw::emu {
 
+namespace {
+
+// What the register holds under `key`: the stored value, or the blank one.
+template <typename Map>
+typename Map::mapped_type storedOrBlank(const Map& map, const typename Map::key_type& key)
+{
+    const auto it = map.find(key);
+    return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+
+} // namespace
+
 EcrArticle EcrMemory::article(int number) const
 {
-    const auto it = articles.find(number);
-    return it == articles.end() ? EcrArticle{} : it->second;
+    return storedOrBlank(articles, number);
 }
 
 EcrDepartment EcrMemory::department(int number) const
 {
-    const auto it = departments.find(number);
-    return it == departments.end() ? EcrDepartment{} : it->second;
+    return storedOrBlank(departments, number);
+}
+
+QString EcrMemory::headerLine(int line) const
+{
+    return storedOrBlank(headerLines, line);
+}
+
+QString EcrMemory::registrationLine(int line) const
+{
+    return storedOrBlank(registrationLines, line);
+}
+
+QString EcrMemory::finalLine(int message, int line) const
+{
+    return storedOrBlank(finalLines, std::pair{message, line});
+}
+
+EcrCashier EcrMemory::cashier(int number) const
+{
+    return storedOrBlank(cashiers, number);
 }
 
 EcrMemory defaultMemory()
@@ -65,6 +95,15 @@ EcrMemory defaultMemory()
     m.markupRate = 300;
     m.taxRates = {2000, 700, 0, 0};
     m.levyRates = {0, 0, 0, 0};
+    m.headerLines = {{1, QStringLiteral("МАГАЗИН ПРИКЛАД")},
+                     {2, QStringLiteral("М.КИЇВ, ВУЛ.ЛІСОВА 1")},
+                     {3, QStringLiteral("ПН 123456789012")},
+                     {4, QStringLiteral("ЛАСКАВО ПРОСИМО")}};
+    m.registrationLines = {{1, QStringLiteral("ЗН ВЛ20110042")}, {2, QStringLiteral("ФН 3000123456")}};
+    m.finalLines = {{{1, 1}, QStringLiteral("ДЯКУЄМО ЗА ПОКУПКУ")},
+                    {{1, 2}, QStringLiteral("ЧЕКАЄМО ЗНОВУ")},
+                    {{2, 1}, QStringLiteral("ЖДЕМ ВАС")}};
+    m.cashiers = {{1, {QStringLiteral("ІВАНЕНКО"), 1111}}, {2, {QStringLiteral("ПЕТРЕНКО"), 2222}}};
 
     EcrCounters& k = m.counters;
     k.turnover = {1234500, 56000, 0, 0, 0};

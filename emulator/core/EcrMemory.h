@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace tw::emu {
@@ -97,6 +98,15 @@ struct EcrDepartment
     bool operator==(const EcrDepartment&) const = default;
 };
 
+// One cashier: the name printed on receipts and the password that opens the cash drawer.
+struct EcrCashier
+{
+    QString name;
+    quint32 password = 0; // 24 bits
+
+    bool operator==(const EcrCashier&) const = default;
+};
+
 // Everything the register knows: its firmware identity (fixed by the profile) and its memory
 // (kept in the state file so that a restarted register keeps what was programmed).
 struct EcrMemory
@@ -129,10 +139,21 @@ struct EcrMemory
     // Programmed goods and departments by number; one not listed is blank.
     std::map<int, EcrArticle> articles;
     std::map<int, EcrDepartment> departments;
+    // Receipt texts by line (a line not listed is blank): header lines 1..INITIAL_STR_QNT,
+    // registration lines 1..REG_STR_QNT, final messages by (message, line).
+    std::map<int, QString> headerLines;
+    std::map<int, QString> registrationLines;
+    std::map<std::pair<int, int>, QString> finalLines;
+    // Cashiers 1..CASHIERS_QNT; one not listed has no name and password 0.
+    std::map<int, EcrCashier> cashiers;
 
     QString version() const { return versionLine.left(7); }
     EcrArticle article(int number) const;
     EcrDepartment department(int number) const;
+    QString headerLine(int line) const;
+    QString registrationLine(int line) const;
+    QString finalLine(int message, int line) const;
+    EcrCashier cashier(int number) const;
     // The code programming commands must carry; 0 means none.
     quint32 effectiveServiceCode() const { return hasServiceCode ? serviceCode : kDefaultServiceCode; }
 

@@ -9,7 +9,8 @@ namespace tw::emu {
 
 EmulatorCore::EmulatorCore(EcrMemory memory, LineFaults faults, CoreTiming timing, qint64 nowMs,
                            ProgrammingFaults programmingFaults)
-    : m_memory(std::move(memory)), m_faults(faults), m_programmer(std::move(programmingFaults)), m_timing(timing),
+    : m_memory(std::move(memory)), m_faults(faults), m_programmer(std::move(programmingFaults), timing.reportMs),
+      m_timing(timing),
       // Nobody has answered since power-on: a register found on the line announces itself.
       m_lastAnswerMs(nowMs - timing.announceAfterMs), m_nextPollMs(nowMs)
 {

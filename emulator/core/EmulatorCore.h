@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <vector>
 
 namespace tw::emu {
 
@@ -23,6 +24,7 @@ struct CoreTiming
     qint64 pollIntervalMs = 100;  // a lone CR this often while idle
     qint64 announceAfterMs = 1000; // unanswered this long: the version line instead of the CR
     qint64 partialLineMs = 1000;  // a command line left unfinished this long is forgotten
+    qint64 reportMs = 300;        // a report takes this long to print before it is no longer owed
 };
 
 // The register's behaviour on the line, without any I/O: fed with the bytes received and the
@@ -59,12 +61,13 @@ public:
 private:
     QByteArray handleLine(const QByteArray& line, qint64 nowMs);
     bool isWholeCommand(const QByteArray& text) const;
-    QByteArray answer(const ReceivedCommand& command, qint64 silenceMs);
+    QByteArray answer(const ReceivedCommand& command, qint64 silenceMs, qint64 nowMs);
     QByteArray answerControl(const ReceivedCommand& command);
-    QByteArray answerProgramming(const ReceivedCommand& command);
+    QByteArray answerProgramming(const ReceivedCommand& command, qint64 nowMs);
     QByteArray answerQuery(const ReceivedCommand& command);
     std::optional<QByteArray> queryPayload(const ReceivedCommand& command) const;
     QByteArray record(const QByteArray& payload) const;
+    QByteArray firstPiece(const QByteArray& payload);
     QByteArray idleEmission(qint64 nowMs) const;
     void forgetInput();
 
@@ -82,6 +85,7 @@ private:
     QByteArray m_pieces;   // acknowledged pieces of a longer line
     long long m_commandsServed = 0;
     bool m_replyUnacknowledged = false; // a reply went out; the PC's CR ends the exchange
+    std::vector<QByteArray> m_pendingPieces; // of a long reply, each sent on the PC's CR
     QString m_lastRefusal;
 };
 

@@ -39,6 +39,10 @@ char setupByte(const EcrMemory& m, int address)
     const int offset = address - kServiceCodeAddress;
     if (offset >= 0 && offset < 3)
         return static_cast<char>((m.serviceCode >> (8 * offset)) & 0xFF);
+    const int passwordOffset = address - kFirstPasswordAddress;
+    const int cashier = passwordOffset / 3 + 1;
+    if (passwordOffset >= 0 && cashier <= m.config.cashiersQnt)
+        return static_cast<char>((m.cashier(cashier).password >> (8 * (passwordOffset % 3))) & 0xFF);
     return '\0';
 }
 
@@ -58,7 +62,7 @@ std::optional<QByteArray> firmwareBlockPayload(const EcrMemory& m, int from, int
 std::optional<QByteArray> setupBlockPayload(const EcrMemory& m, int from, int to)
 {
     const int length = to - from;
-    if (from < 0 || length <= 0 || length > kMaxBlockBytes)
+    if (from < 0 || length < 0 || length > kMaxSetupBlockBytes)
         return std::nullopt;
     QByteArray payload;
     for (int a = from; a < to; ++a)

@@ -1,5 +1,6 @@
 #include "MemoryProgrammer.h"
 
+#include "ParameterProgrammer.h"
 #include "QueryRecords.h"
 
 #include <algorithm>
@@ -22,8 +23,14 @@ bool barcodeTaken(const EcrMemory& m, int article, qint64 barcode)
 
 } // namespace
 
-QString MemoryProgrammer::apply(const QByteArray& line, EcrMemory& m)
+QString MemoryProgrammer::apply(const QByteArray& line, EcrMemory& m, qint64 nowMs)
 {
+    if (!isGoodsOrDepartmentLine(line)) {
+        endGoodsRun();
+        const ParsedParameterCommand command = parseParameterCommand(line, m);
+        return command.command ? applyParameterCommand(*command.command, m, m_faults, m_printer, nowMs)
+                               : command.error;
+    }
     const ParsedProgramming parsed = parseProgramming(line, m.effectiveServiceCode());
     if (!parsed.edit)
         return parsed.error;

@@ -11,36 +11,11 @@ namespace tw::emu {
 
 namespace {
 
-// A decimal field of at most `maxDigits` digits no greater than `max`.
-std::optional<qint64> number(const QByteArray& field, int maxDigits, qint64 max)
-{
-    if (!allDigits(field) || field.size() > maxDigits)
-        return std::nullopt;
-    const qint64 value = field.toLongLong();
-    if (value > max)
-        return std::nullopt;
-    return value;
-}
-
 constexpr qint64 kI32Max = std::numeric_limits<qint32>::max();
 
 ParsedProgramming refused(const char* why)
 {
     return {std::nullopt, QString::fromLatin1(why)};
-}
-
-// Takes "KK611=" (or the given lead and number) and the service code suffix off `line`.
-std::optional<QByteArray> commandBody(const QByteArray& line, const QByteArray& head, quint32 serviceCode)
-{
-    if (!line.startsWith(head))
-        return std::nullopt;
-    QByteArray body = line.mid(head.size());
-    if (serviceCode == 0)
-        return body;
-    const QByteArray suffix = QByteArray::number(serviceCode) + '=';
-    if (!body.startsWith(suffix))
-        return std::nullopt;
-    return body.mid(suffix.size());
 }
 
 // 611: article "=" name "=I" price "=I" department "=I" single "=I" stock "=I" bar code "=IX",
@@ -71,13 +46,13 @@ ParsedProgramming parseFullArticle(const QByteArray& line, quint32 serviceCode)
         if (marked)
             fields[i].remove(0, 1);
     }
-    const auto article = number(fields[0], 5, 32767);
+    const auto article = decimalField(fields[0], 5, 32767);
     const auto name = nameFromDigits(fields[1]);
-    const auto price = number(fields[2], 10, kI32Max);
-    const auto department = number(fields[3], 3, 255);
-    const auto single = number(fields[4], 1, 1);
-    const auto stock = number(fields[5], 10, kI32Max);
-    const auto barcode = number(fields[6], 18, std::numeric_limits<qint64>::max());
+    const auto price = decimalField(fields[2], 10, kI32Max);
+    const auto department = decimalField(fields[3], 3, 255);
+    const auto single = decimalField(fields[4], 1, 1);
+    const auto stock = decimalField(fields[5], 10, kI32Max);
+    const auto barcode = decimalField(fields[6], 18, std::numeric_limits<qint64>::max());
     if (!article || !name || !price || !department || !single || !stock || !barcode)
         return refused("bad goods field");
     edit.article = static_cast<int>(*article);
@@ -106,8 +81,8 @@ ParsedProgramming parseReducedArticle(const QByteArray& line, quint32 serviceCod
         if (!body || !part.endsWith("=X") || part.size() < 4 || part.at(3) != '=')
             return refused("bad single-field goods command");
         const QList<QByteArray> fields = body->chopped(2).split('=');
-        const auto article = fields.size() == 2 ? number(fields[0], 5, 32767) : std::nullopt;
-        const auto value = fields.size() == 2 ? number(fields[1], 10, kI32Max) : std::nullopt;
+        const auto article = fields.size() == 2 ? decimalField(fields[0], 5, 32767) : std::nullopt;
+        const auto value = fields.size() == 2 ? decimalField(fields[1], 10, kI32Max) : std::nullopt;
         if (!article || !value || (edit.article != 0 && edit.article != *article))
             return refused("bad single-field goods command");
         edit.article = static_cast<int>(*article);
@@ -155,7 +130,7 @@ ParsedProgramming parseDepartment(const QByteArray& line, quint32 serviceCode)
             return refused("bad department name");
         return {edit, {}};
     }
-    const auto n = number(value, 10, edit.command == 604 ? 1 : kI32Max);
+    const auto n = decimalField(value, 10, edit.command == 604 ? 1 : kI32Max);
     if (!n)
         return refused("bad department value");
     edit.value = *n;
@@ -163,6 +138,29 @@ ParsedProgramming parseDepartment(const QByteArray& line, quint32 serviceCode)
 }
 
 } // namespace
+
+std::optional<qint64> decimalField(const QByteArray& field, int maxDigits, qint64 max)
+{
+    if (!allDigits(field) || field.size() > maxDigits)
+        return std::nullopt;
+    const qint64 value = field.toLongLong();
+    if (value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QByteArray> commandBody(const QByteArray& line, const QByteArray& head, quint32 serviceCode)
+{
+    if (!line.startsWith(head))
+        return std::nullopt;
+    QByteArray body = line.mid(head.size());
+    if (serviceCode == 0)
+        return body;
+    const QByteArray suffix = QByteArray::number(serviceCode) + '=';
+    if (!body.startsWith(suffix))
+        return std::nullopt;
+    return body.mid(suffix.size());
+}
 
 std::optional<QString> nameFromDigits(const QByteArray& digits)
 {
@@ -186,17 +184,24 @@ QByteArray nameToDigits(const QString& name)
     return digits.isEmpty() ? QByteArray("01") : digits;
 }
 
+bool isGoodsOrDepartmentLine(const QByteArray& line)
+{
+    for (const char* head : {"KK611=", "KK612=", "KK614=", "KK615=", "KKK601=", "KKK602=", "KKK603=", "KKK604="}) {
+        if (line.startsWith(head))
+            return true;
+    }
+    return false;
+}
+
 ParsedProgramming parseProgramming(const QByteArray& line, quint32 serviceCode)
 {
+    if (!isGoodsOrDepartmentLine(line))
+        return refused("not a goods or department command");
     if (line.startsWith("KK611="))
         return parseFullArticle(line, serviceCode);
-    if (line.startsWith("KK612=") || line.startsWith("KK614=") || line.startsWith("KK615="))
-        return parseReducedArticle(line, serviceCode);
-    for (const char* head : {"KKK601=", "KKK602=", "KKK603=", "KKK604="}) {
-        if (line.startsWith(head))
-            return parseDepartment(line, serviceCode);
-    }
-    return refused("not a goods or department command");
+    if (line.startsWith("KKK"))
+        return parseDepartment(line, serviceCode);
+    return parseReducedArticle(line, serviceCode);
 }
 
 } // namespace tw::emu

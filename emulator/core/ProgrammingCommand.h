@@ -43,6 +43,15 @@ struct ParsedProgramming
     QString error;
 };
 ParsedProgramming parseProgramming(const QByteArray& line, quint32 serviceCode);
+// 611, 612, 614, 615 and 601..604 lines; the other programming lines are parameter commands.
+bool isGoodsOrDepartmentLine(const QByteArray& line);
+
+// A decimal field of at most `maxDigits` digits no greater than `max`.
+std::optional<qint64> decimalField(const QByteArray& field, int maxDigits, qint64 max);
+
+// Takes the head ("KK611=" or another lead and number) and the service code suffix ("code=",
+// none for code 0) off `line`; empty when either is missing.
+std::optional<QByteArray> commandBody(const QByteArray& line, const QByteArray& head, quint32 serviceCode);
 
 // Names travel as two digits per character, the register code minus 31 ("01" is a space).
 std::optional<QString> nameFromDigits(const QByteArray& digits);

@@ -12,6 +12,44 @@ namespace {
 
 constexpr int kHighestNumber = std::numeric_limits<qint16>::max();
 
+// "msg:S2", "msg:S1-3" (header lines) or "msg:F2.1" (final message 2, line 1).
+bool parseIgnoredMessage(const QString& target, ProgrammingFaults& faults)
+{
+    if (target.startsWith(QLatin1Char('S'))) {
+        const std::optional<std::set<int>> lines = parseNumberList(target.mid(1), 1, 255);
+        if (!lines || lines->empty())
+            return false;
+        faults.ignoredHeaderLines.insert(lines->begin(), lines->end());
+        return true;
+    }
+    const QStringList parts = target.mid(1).split(QLatin1Char('.'));
+    bool messageOk = false;
+    bool lineOk = false;
+    const int message = parts.value(0).toInt(&messageOk);
+    const int line = parts.value(1).toInt(&lineOk);
+    if (!target.startsWith(QLatin1Char('F')) || parts.size() != 2 || !messageOk || !lineOk || message < 1 ||
+        message > 255 || line < 1 || line > 255)
+        return false;
+    faults.ignoredFinalLines.insert({message, line});
+    return true;
+}
+
+// The number sets of the "kind:numbers" items.
+std::set<int>* numberedKind(const QString& kind, ProgrammingFaults& faults)
+{
+    if (kind == QLatin1String("art"))
+        return &faults.ignoredArticles;
+    if (kind == QLatin1String("dept"))
+        return &faults.ignoredDepartments;
+    if (kind == QLatin1String("cashier"))
+        return &faults.ignoredCashierNames;
+    if (kind == QLatin1String("password"))
+        return &faults.ignoredPasswords;
+    if (kind == QLatin1String("cmd"))
+        return &faults.ignoredCommands;
+    return nullptr;
+}
+
 } // namespace
 
 QString parseRefusedArticles(const QString& text, ProgrammingFaults& faults)
@@ -39,18 +77,25 @@ QString parseRefusedArticles(const QString& text, ProgrammingFaults& faults)
 
 QString parseIgnoredChanges(const QString& text, ProgrammingFaults& faults)
 {
-    const QString usage = QStringLiteral("expected items such as art:7,dept:3,art:10-12");
+    const QString usage = QStringLiteral("expected items such as art:7,dept:3,art:10-12,cashier:3,password:1-2,"
+                                         "msg:S2,msg:F2.1,cmd:607");
     for (const QString& item : text.split(QLatin1Char(','))) {
         const QString trimmed = item.trimmed();
         const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
         const QString kind = trimmed.left(colon);
-        if (colon < 0 || (kind != QLatin1String("art") && kind != QLatin1String("dept")))
+        const QString target = trimmed.mid(colon + 1);
+        if (colon < 0)
             return usage;
-        const std::optional<std::set<int>> numbers = parseNumberList(trimmed.mid(colon + 1), 1, kHighestNumber);
-        if (!numbers || numbers->empty())
+        if (kind == QLatin1String("msg")) {
+            if (!parseIgnoredMessage(target, faults))
+                return usage;
+            continue;
+        }
+        std::set<int>* numbers = numberedKind(kind, faults);
+        const std::optional<std::set<int>> parsed = parseNumberList(target, 1, kHighestNumber);
+        if (!numbers || !parsed || parsed->empty())
             return usage;
-        (kind == QLatin1String("art") ? faults.ignoredArticles : faults.ignoredDepartments).insert(numbers->begin(),
-                                                                                                  numbers->end());
+        numbers->insert(parsed->begin(), parsed->end());
     }
     return {};
 }

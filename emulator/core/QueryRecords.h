@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <vector>
 
 namespace tw::emu {
 
@@ -29,13 +30,23 @@ bool longBarcodes(const EcrMemory& m);
 QByteArray departmentsPayload(const EcrMemory& m);
 int departmentRecordLength(const EcrMemory& m);
 
+// 922: the receipt header, registration and final message lines at their fixed widths.
+QByteArray messagesPayload(const EcrMemory& m);
+// 921: one record per cashier (CASHIERS_QNT), the name first.
+QByteArray cashiersPayload(const EcrMemory& m);
+int cashierRecordLength(const EcrMemory& m);
+// A long payload goes out as several framed replies of at most kMaxPiecePayload bytes each
+// (1000 bytes on the line); a short one as one.
+std::vector<QByteArray> replyPieces(const QByteArray& payload);
+
 // 916 reads the firmware block: the whole reply covers the addresses `from` to `to`
 // inclusive, so the payload holds to - from - 3 bytes starting at `from`. Empty for a range
 // the register does not serve.
 std::optional<QByteArray> firmwareBlockPayload(const EcrMemory& m, int from, int to);
 
 // 918 reads the setup memory from `from` up to, not including, `to`; addresses 256..258 hold
-// the service access code. Empty for a range the register does not serve.
+// the service access code, then three bytes per cashier hold the passwords (cashier 1 at
+// 259). An empty range gives an empty payload. Empty for a range the register does not serve.
 std::optional<QByteArray> setupBlockPayload(const EcrMemory& m, int from, int to);
 
 // The status byte that heads the parameter record: reports done, own service code, fiscal.
@@ -48,6 +59,9 @@ inline constexpr int kFirmwareModelAddress = 9;
 inline constexpr int kFirmwareDateAddress = 26;
 inline constexpr int kServiceCodeAddress = 256;
 inline constexpr int kMaxBlockBytes = 64;
+inline constexpr int kFirstPasswordAddress = 259;
+inline constexpr int kMaxSetupBlockBytes = 3 * 256 + 3; // the code and every password
+inline constexpr int kMaxPiecePayload = 996;
 inline constexpr int kMaxGoodsBlock = 16;
 inline constexpr int kMaxDepartmentFlagsNumber = 16; // four bits in the flags byte
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 
 namespace tw::exchange {
@@ -12,10 +13,19 @@ namespace payload {
 
 inline constexpr int HeaderBytes = 3;
 
+// Payload bytes actually received: the declared length, but never past the reply's end, whose
+// closing CR is not data.
+inline qsizetype received(const QByteArray& reply)
+{
+    if (reply.size() <= HeaderBytes)
+        return 0;
+    const qsizetype declared = std::uint8_t(reply[1]) | (std::uint8_t(reply[2]) << 8);
+    return std::min(declared, reply.size() - HeaderBytes);
+}
+
 inline std::uint8_t byteAt(const QByteArray& reply, int offset)
 {
-    const qsizetype at = HeaderBytes + qsizetype(offset);
-    return offset >= 0 && at < reply.size() ? std::uint8_t(reply[at]) : 0;
+    return offset >= 0 && offset < received(reply) ? std::uint8_t(reply[HeaderBytes + offset]) : 0;
 }
 inline int int16At(const QByteArray& reply, int offset)
 {
@@ -35,10 +45,9 @@ inline int uint24At(const QByteArray& reply, int offset)
 // Up to `length` payload bytes from the offset, as far as the reply holds them.
 inline QByteArray bytesAt(const QByteArray& reply, int offset, int length)
 {
-    const qsizetype at = HeaderBytes + qsizetype(offset);
-    if (offset < 0 || length <= 0 || at >= reply.size())
+    if (offset < 0 || length <= 0 || offset >= received(reply))
         return {};
-    return reply.mid(at, length);
+    return reply.mid(HeaderBytes + offset, std::min<qsizetype>(length, received(reply) - offset));
 }
 
 } // namespace payload

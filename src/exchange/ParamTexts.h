@@ -38,6 +38,7 @@ inline const QString RatesNeed510And501 =
 inline const QString RatesNeed501 = QStringLiteral("Для записи измененных ставок в ЭККА необходимо выдать отчет: 501");
 inline const QString ReportsNotIssued = QStringLiteral("Отчеты не были выданы");
 inline const QString RatesWriteCancelled = QStringLiteral("Запись измененных налоговых ставок в ЭККА - отменена");
+inline const QString RatesRefusalEnd = QStringLiteral("----");
 // A field that does not hold a number: nothing is sent.
 inline const QString FixTheError = QStringLiteral("Исправте ошибку!");
 inline const QString BadFieldHead = QStringLiteral("Неверное значение параметра ");

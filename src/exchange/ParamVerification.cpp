@@ -4,6 +4,7 @@
 
 #include "CashierReader.h"
 #include "EcrSession.h"
+#include "ParamGroups.h"
 #include "MessageReader.h"
 #include "ParamQueries.h"
 #include "ParamRecord.h"
@@ -42,15 +43,7 @@ QString compared(const QString& text)
     return trimmedText(text).toUpper();
 }
 
-int taxGroups(const EcrSession& s)
-{
-    return std::clamp(s.state.EcrConfig.taxQnt - 1, 0, 4);
-}
 
-bool leviesApply(const EcrSession& s)
-{
-    return link::isLevyVersion(s.state.EcrVersion) && s.paramFields.RadioGroup1 == 2;
-}
 
 QString onOff(bool on)
 {
@@ -79,7 +72,6 @@ QString paramHeading(const QString& name)
     return QStringLiteral("Ошибка записи параметра \"") + name + QLatin1Char('"');
 }
 
-const QString kGroupLetters[] = {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"), QStringLiteral("Г")};
 
 bool rateDiffers(const QString& field, int ecr)
 {
@@ -304,15 +296,15 @@ ChangeCheck TaxChange(EcrSession& session)
     const ParamFields& f = session.paramFields;
     const ParamReadback& rb = session.paramReadback;
     QStringList changed;
-    const int groups = taxGroups(session);
+    const int groups = rateGroups(session);
     for (int g = 0; g < groups; ++g) {
         if (rateDiffers(f.vatField(g), rb.taxRates[std::size_t(g)]))
-            changed.append(kGroupLetters[g] + QStringLiteral("-НДС"));
+            changed.append(groupLetter(g) + QStringLiteral("-НДС"));
     }
     if (leviesApply(session)) {
         for (int g = 0; g < groups; ++g) {
             if (rateDiffers(f.levyField(g), rb.levyRates[std::size_t(g)]))
-                changed.append(kGroupLetters[g] + QStringLiteral("-сбор"));
+                changed.append(groupLetter(g) + QStringLiteral("-сбор"));
         }
     }
     return {changed.isEmpty() ? ChangeCheck::Unchanged : ChangeCheck::Changed, changed.join(QLatin1Char(','))};
@@ -348,10 +340,10 @@ QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadba
     if (f.Edit2.trimmed() != code)
         d.append({paramHeading(QStringLiteral("Сервисный код")), f.Edit2.trimmed(), code});
     for (int g = 0; g < groups && g < 4; ++g)
-        rateCheck(QStringLiteral("Ставка НДС по ") + kGroupLetters[g] + QStringLiteral("-группе"), f.vatField(g),
+        rateCheck(QStringLiteral("Ставка НДС по ") + groupLetter(g) + QStringLiteral("-группе"), f.vatField(g),
                   ecr.taxRates[std::size_t(g)]);
     for (int g = 0; levies && g < groups && g < 4; ++g)
-        rateCheck(QStringLiteral("Ставка сбора по ") + kGroupLetters[g] + QStringLiteral("-группе"), f.levyField(g),
+        rateCheck(QStringLiteral("Ставка сбора по ") + groupLetter(g) + QStringLiteral("-группе"), f.levyField(g),
                   ecr.levyRates[std::size_t(g)]);
     return d;
 }
@@ -399,7 +391,7 @@ bool ParamControl(EcrSession& session)
             *field = QStringLiteral("0");
     }
     const QList<ParamDifference> found =
-        compareParameters(f, session.paramReadback, taxGroups(session), leviesApply(session));
+        compareParameters(f, session.paramReadback, rateGroups(session), leviesApply(session));
     view.Memo3.lines << paramDiagnostics(found);
     view.ParamWriteErrors = !found.isEmpty();
     summarise(session);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "EcrSession.h"
+#include "ParamGroups.h"
 #include "FactorySettings.h"
 #include "ParamCommands.h"
 #include "ParamTexts.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int Stages = 13;
 constexpr int MaxServiceCode = 0xFFFFFF; // the register keeps it in three bytes
-const QString kGroupLetters[] = {QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"), QStringLiteral("Г")};
 
 // A whole number the register can take; empty only where `emptyIsZero`.
 bool validNumber(const QString& text, int maximum)
@@ -35,15 +35,7 @@ bool validNumber(const QString& text, int maximum)
     return ok && v >= 0 && v <= maximum && !t.startsWith(QLatin1Char('+'));
 }
 
-int taxGroups(const EcrSession& s)
-{
-    return std::clamp(s.state.EcrConfig.taxQnt - 1, 0, 4);
-}
 
-bool leviesApply(const EcrSession& s)
-{
-    return link::isLevyVersion(s.state.EcrVersion) && s.paramFields.RadioGroup1 == 2;
-}
 
 QByteArray digitsOf(const QString& text)
 {
@@ -197,12 +189,12 @@ void ParamWriteRun::taxRates()
             const bool only501 = model == QStringLiteral("600.01") || model == QStringLiteral("600.04");
             m_view.ParamWriteErrors = true;
             m_view.Memo3.lines << RatesChangedHead + change.list << (only501 ? RatesNeed501 : RatesNeed510And501)
-                               << ReportsNotIssued << RatesWriteCancelled << ParamEnd;
+                               << ReportsNotIssued << RatesWriteCancelled << RatesRefusalEnd;
             return;
         }
     }
     // Groups the register lacks travel as 0; the fields were checked before anything was sent.
-    const int groups = taxGroups(m_s);
+    const int groups = rateGroups(m_s);
     std::array<int, 4> vat{0, 0, 0, 0};
     std::array<int, 4> levy{0, 0, 0, 0};
     for (int g = 0; g < groups; ++g) {
@@ -282,9 +274,9 @@ QStringList invalidParamFields(const ParamFields& f, int taxGroups, bool levies,
             bad.append(name);
     };
     for (int g = 0; g < taxGroups && g < 4; ++g)
-        rate(QStringLiteral("Ставка НДС по ") + kGroupLetters[g] + QStringLiteral("-группе"), f.vatField(g));
+        rate(QStringLiteral("Ставка НДС по ") + groupLetter(g) + QStringLiteral("-группе"), f.vatField(g));
     for (int g = 0; levies && g < taxGroups && g < 4; ++g)
-        rate(QStringLiteral("Ставка сбора по ") + kGroupLetters[g] + QStringLiteral("-группе"), f.levyField(g));
+        rate(QStringLiteral("Ставка сбора по ") + groupLetter(g) + QStringLiteral("-группе"), f.levyField(g));
     if (!f.CheckBox5)
         rate(QStringLiteral("Ставка скидки"), f.MaskEdit9);
     if (!f.CheckBox4)
@@ -323,7 +315,7 @@ void Write_cashier(EcrSession& session)
 bool ParamWrite(EcrSession& session)
 {
     ExchangeView& view = session.exchangeView;
-    const QStringList bad = invalidParamFields(session.paramFields, taxGroups(session), leviesApply(session),
+    const QStringList bad = invalidParamFields(session.paramFields, rateGroups(session), leviesApply(session),
                                                session.state.EcrConfig.cashiersQnt);
     if (!bad.isEmpty()) {
         view.Memo3.lines.clear();

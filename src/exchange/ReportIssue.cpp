@@ -51,7 +51,10 @@ bool issueAndAwait(EcrSession& s, const QString& caption, const QString& number,
 {
     showProcess(s, caption);
     issueReport(s, number);
-    return awaitReport(s, due, number);
+    if (awaitReport(s, due, number))
+        return true;
+    s.setProcessCaption(QString());
+    return false;
 }
 
 } // namespace

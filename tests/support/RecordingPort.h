@@ -25,19 +25,29 @@ public:
     }
     std::optional<char> readByte(int timeoutMs) override { return m_inner.readByte(timeoutMs); }
 
-    // The lines written so far (pieces joined where a piece did not end a line are not told
-    // apart: each CR ends one entry), empty lines (lone CRs) left out.
+    // The lines written so far, empty lines (lone CRs) left out. A long line goes out in pieces
+    // of 63 bytes and a CR; such pieces are joined again.
     QByteArrayList lines() const
     {
         QByteArrayList out;
-        for (const QByteArray& line : m_written.split('\r'))
-            if (!line.isEmpty())
-                out << line;
+        QByteArray pending;
+        for (const QByteArray& piece : m_written.split('\r')) {
+            pending += piece;
+            if (piece.size() == kPieceData)
+                continue;
+            if (!pending.isEmpty())
+                out << pending;
+            pending.clear();
+        }
+        if (!pending.isEmpty())
+            out << pending;
         return out;
     }
     void clear() { m_written.clear(); }
 
 private:
+    static constexpr int kPieceData = 63;
+
     link::Port& m_inner;
     QByteArray m_written;
 };

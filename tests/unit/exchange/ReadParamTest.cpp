@@ -4,6 +4,8 @@
 #include "MessageReader.h"
 #include "ParamFixture.h"
 #include "ParamReader.h"
+#include "ParamVerification.h"
+#include "ParamWriter.h"
 #include "ParamTexts.h"
 #include "link/EcrCharset.h"
 #include "link/EcrExchange.h"
@@ -48,7 +50,7 @@ protected:
         ecr.answer("K921=", framed(cashiers()));
     }
 
-    QByteArray parameters(quint8 status = 0x00) const
+    QByteArray parameters(quint8 status = 0x27) const // 0x27: no report owed
     {
         QByteArray p(43, '\0');
         p[0] = char(status);
@@ -188,6 +190,57 @@ TEST_F(ReadParamTest, ReadParamSumsUpInTheStatusLine)
     ecr.answer("K921=", "\r");
     EXPECT_FALSE(Read_param(*session));
     EXPECT_EQ(session->exchangeView.statusText, param_texts::ReadErrorsHead + param_texts::PartCashiers);
+}
+
+TEST_F(ReadParamTest, WritingBackWhatWasReadFindsNoDifference)
+{
+    ASSERT_TRUE(Read_param(*session));
+    ecr.commands.clear();
+    EXPECT_TRUE(WriteParam(*session));
+    // Header and rates unchanged: neither is sent.
+    EXPECT_TRUE(ecr.sent("KK605=").isEmpty());
+    EXPECT_TRUE(ecr.sent("KK607=").isEmpty());
+    EXPECT_EQ(ecr.sent("KK402=").size(), 1); // final message 2 active
+    EXPECT_EQ(ecr.sent("KK610=").size(), 4);
+    EXPECT_EQ(ecr.sent("KK699=").value(0), QByteArray("KK699=58064=58064="));
+    EXPECT_EQ(session->state.ServiceCodeSuffix, QByteArray("58064="));
+    EXPECT_EQ(ecr.sent("KK302=").value(0), QByteArray("KK302=1=1=1="));
+    const auto& v = session->exchangeView;
+    EXPECT_EQ(v.Memo3.lines, (QStringList{param_texts::ParamsWrittenOk, param_texts::SummaryEnd}));
+    EXPECT_EQ(v.Memo4.lines, (QStringList{param_texts::CashiersWrittenOk, param_texts::SummaryEnd}));
+    EXPECT_EQ(v.statusText, param_texts::AllWrittenOk);
+    EXPECT_EQ(v.progressMaximum, 0);
+    EXPECT_FALSE(session->supervisor.suspended());
+}
+
+TEST_F(ReadParamTest, ARateTheRegisterDidNotTakeIsListed)
+{
+    ASSERT_TRUE(Read_param(*session));
+    session->paramFields.MaskEdit2 = QStringLiteral("18,00"); // register keeps 20,00
+    EXPECT_FALSE(WriteParam(*session));
+    EXPECT_EQ(ecr.sent("KK607=").value(0), QByteArray("KK607=1800=750=-150=0=100=0=0=0="));
+    const QStringList& memo = session->exchangeView.Memo3.lines;
+    EXPECT_EQ(memo, (QStringList{QStringLiteral("Ошибка записи параметра \"Ставка НДС по А-группе\""),
+                                 QStringLiteral("  Заданное значение = 18,00   Значение в ЭККА = 20"),
+                                 QStringLiteral("---"), param_texts::SummaryEnd}));
+    EXPECT_TRUE(session->exchangeView.ParamWriteErrors);
+    EXPECT_TRUE(session->exchangeView.Memo3.inFront);
+}
+
+TEST_F(ReadParamTest, ChangedRatesWithReport501OwedAndDeclinedAreNotWritten)
+{
+    ASSERT_TRUE(Read_param(*session));
+    session->state.EcrModel = QStringLiteral("600.04");
+    ecr.answer("K923=", framed(parameters(0x3E))); // bit 0 clear: 501 owed
+    session->paramFields.MaskEdit3 = QStringLiteral("5,00");
+    op.answerYesNo({false});
+    EXPECT_FALSE(WriteParam(*session));
+    EXPECT_TRUE(ecr.sent("KK607=").isEmpty());
+    const QStringList& memo = session->exchangeView.Memo3.lines;
+    ASSERT_GE(memo.size(), 5);
+    EXPECT_EQ(memo.mid(0, 5), (QStringList{QStringLiteral("Изменены налоговые ставки: Б-НДС"), param_texts::RatesNeed501,
+                                           param_texts::ReportsNotIssued, param_texts::RatesWriteCancelled,
+                                           QStringLiteral("----")}));
 }
 
 } // namespace

@@ -1,0 +1,183 @@
+#include <QRegularExpression>
+
+#include "ReadDepartments.h"
+#include "ReadGoods.h"
+#include "SessionOverPty.h"
+#include "WriteDepartments.h"
+#include "WriteGoods.h"
+#include "store/Schemas.h"
+
+using namespace tw;
+using tw::test::SessionOverPty;
+
+namespace {
+
+class GoodsOverPty : public SessionOverPty
+{
+protected:
+    // A profile: the built-in one with some keys added at its end (seeds come after the counts).
+    QString profile(const QStringList& lines)
+    {
+        const QString file = m_folder.filePath(QStringLiteral("profile.txt"));
+        QProcess write;
+        write.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-ecr-emu")),
+                    {QStringLiteral("--write-profile"), file});
+        EXPECT_TRUE(write.waitForFinished(10000));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::Append));
+        f.write((u'\n' + lines.join(u'\n') + u'\n').toUtf8());
+        return file;
+    }
+
+    void write(int first, int last)
+    {
+        m_session->exchangeView.RangeFirst = QString::number(first);
+        m_session->exchangeView.RangeLast = QString::number(last);
+        link::SupervisionPause pause(m_session->supervisor);
+        exchange::Write_Tovar(*m_session);
+    }
+
+    void setPrice(int article, double price)
+    {
+        store::Table& goods = tables().goods();
+        ASSERT_TRUE(goods.locate("ART", article));
+        ASSERT_TRUE(goods.edit().isOk());
+        ASSERT_TRUE(goods.setNumber("CENA_TOV", price).isOk());
+        ASSERT_TRUE(goods.post().isOk());
+    }
+
+    // The goods commands for one article the program sent.
+    int commandsFor(int article) const
+    {
+        const QByteArray head = "KK611=" + QByteArray("12345=") + QByteArray::number(article) + '=';
+        return int(sent(head).size());
+    }
+
+    const QStringList& memo() const { return m_session->exchangeView.Memo1.lines; }
+};
+
+} // namespace
+
+TEST_F(GoodsOverPty, ARangeIsReadInBlocksOfSixteen)
+{
+    connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 40")})});
+    link::SupervisionPause pause(m_session->supervisor);
+    ASSERT_TRUE(exchange::Read925(*m_session, 1, 40));
+    EXPECT_EQ(sent("K925="), (QByteArrayList{"K925=47163=1=16=", "K925=47163=17=32=", "K925=47163=33=40="}));
+    store::Table& goods = tables().goods();
+    ASSERT_EQ(goods.recordCount(), 40);
+    ASSERT_TRUE(goods.locate("ART", 40));
+    EXPECT_FALSE(goods.asText("IM_TOV").isEmpty());
+    EXPECT_EQ(m_session->exchangeView.Label47, QString::fromUtf8("(данные из ЭККА)"));
+}
+
+TEST_F(GoodsOverPty, TwoThousandArticlesGoBackWithoutADifference)
+{
+    connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 2000"), QStringLiteral("sold_articles = 3")})});
+    {
+        link::SupervisionPause pause(m_session->supervisor);
+        ASSERT_TRUE(exchange::Read925(*m_session, 1, 2000));
+    }
+    ASSERT_EQ(tables().goods().recordCount(), 2000);
+    setPrice(1999, 12.34);
+    write(1, 2000);
+    EXPECT_FALSE(m_session->exchangeView.GoodsWriteErrors) << memo().join(u'\n').toStdString();
+    EXPECT_EQ(m_session->exchangeView.statusText, QString::fromUtf8("Заданный диапазон товаров успешно записан в ЭККА"));
+    // The last article goes with "=" separators and a closing "=".
+    EXPECT_EQ(sent("KK611=12345=2000=").size(), 1);
+    EXPECT_TRUE(sent("KK611=12345=2000=").value(0).endsWith("="));
+    const QString memory = savedMemory();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("article\\.1999 = 1234,")).match(memory).hasMatch())
+        << memory.section(QStringLiteral("article.1999"), 1, 1).left(80).toStdString();
+}
+
+TEST_F(GoodsOverPty, ARefusedArticleIsCancelledAndSentAgain)
+{
+    connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 10")}),
+               QStringLiteral("--refuse-articles"), QStringLiteral("7:2")});
+    {
+        link::SupervisionPause pause(m_session->supervisor);
+        ASSERT_TRUE(exchange::Read925(*m_session, 1, 10));
+    }
+    setPrice(7, 77.7);
+    write(5, 8);
+    EXPECT_EQ(sent("KKX").size(), 2);
+    EXPECT_EQ(commandsFor(7), 3);
+    EXPECT_EQ(commandsFor(6), 1);
+    EXPECT_FALSE(m_session->exchangeView.GoodsWriteErrors) << memo().join(u'\n').toStdString();
+    EXPECT_TRUE(savedMemory().contains(QStringLiteral("article.7 = 7770,")));
+}
+
+TEST_F(GoodsOverPty, AChangeTheRegisterIgnoredIsListedAndMarked)
+{
+    connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 10")}),
+               QStringLiteral("--ignore-changes"), QStringLiteral("art:7")});
+    {
+        link::SupervisionPause pause(m_session->supervisor);
+        ASSERT_TRUE(exchange::Read925(*m_session, 1, 10));
+    }
+    ASSERT_TRUE(tables().goods().locate("ART", 7));
+    const QString before = tables().goods().asText("CENA_TOV");
+    setPrice(7, 99.5);
+    write(1, 10);
+    EXPECT_TRUE(m_session->exchangeView.GoodsWriteErrors);
+    EXPECT_TRUE(m_session->exchangeView.Memo1.inFront);
+    EXPECT_EQ(memo(), (QStringList{QStringLiteral("Артикул = 7"), QString::fromUtf8("Ошибка записи \"Цены\""),
+                                   QString::fromUtf8("Заданное значение = 99,5   Значение в ЭККА = ") + before,
+                                   QStringLiteral(" "), QStringLiteral("-------")}));
+    ASSERT_TRUE(tables().goods().locate("ART", 7));
+    EXPECT_EQ(tables().goods().asText("ERR"), QStringLiteral("^"));
+    ASSERT_TRUE(tables().goods().locate("ART", 6));
+    EXPECT_EQ(tables().goods().asText("ERR"), QString());
+}
+
+TEST_F(GoodsOverPty, AnArticleTheRegisterDoesNotHaveIsReported)
+{
+    // Goods saved from a register with more articles than this one (ART_QNT 30).
+    connectTo({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 30")})});
+    tables().goods().close();
+    {
+        store::Table goods(store::goodsSchema()); // the saved file knows no constraint of this register
+        goods.setPath(tables().workingPath(QStringLiteral("goods.dbf")));
+        ASSERT_TRUE(goods.open().isOk());
+        ASSERT_TRUE(goods.empty().isOk());
+        for (int art : {29, 30, 31}) {
+            ASSERT_TRUE(goods.append().isOk());
+            ASSERT_TRUE(goods.setInteger("ART", art).isOk());
+            ASSERT_TRUE(goods.setText("IM_TOV", QStringLiteral("ITEM %1").arg(art)).isOk());
+            ASSERT_TRUE(goods.post().isOk());
+        }
+    }
+    ASSERT_TRUE(tables().openWorking(tables().goods()).isOk());
+    write(29, 31);
+    EXPECT_TRUE(m_session->exchangeView.GoodsWriteErrors);
+    EXPECT_TRUE(memo().contains(QString::fromUtf8("Артикул = 31.   В ЭККА нет такого артикула")))
+        << memo().join(u'\n').toStdString();
+    EXPECT_FALSE(memo().join(u'\n').contains(QStringLiteral("Артикул = 29")));
+}
+
+TEST_F(GoodsOverPty, DepartmentsGoBackAndAnIgnoredNameIsListed)
+{
+    connectTo({QStringLiteral("--ignore-changes"), QStringLiteral("dept:3")});
+    {
+        link::SupervisionPause pause(m_session->supervisor);
+        ASSERT_TRUE(exchange::Read920(*m_session));
+    }
+    store::Table& dept = tables().dept();
+    ASSERT_EQ(dept.recordCount(), m_session->state.EcrConfig.depQnt);
+    for (int k : {2, 3}) {
+        ASSERT_TRUE(dept.locate("K_OTD", k));
+        ASSERT_TRUE(dept.edit().isOk());
+        ASSERT_TRUE(dept.setText("IM_OTD", QStringLiteral("DEPT %1").arg(k)).isOk());
+        ASSERT_TRUE(dept.post().isOk());
+    }
+    {
+        link::SupervisionPause pause(m_session->supervisor);
+        exchange::Write_Otdel(*m_session);
+    }
+    EXPECT_TRUE(m_session->exchangeView.DeptWriteErrors);
+    const QString memo = m_session->exchangeView.Memo2.lines.join(u'\n');
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("№ отд. = 3"))) << memo.toStdString();
+    EXPECT_FALSE(memo.contains(QString::fromUtf8("№ отд. = 2"))) << memo.toStdString();
+    EXPECT_TRUE(savedMemory().contains(QStringLiteral("DEPT 2")));
+}
