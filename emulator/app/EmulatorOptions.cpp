@@ -20,8 +20,11 @@ speed equals --speed. Between commands it sends an idle poll (a lone CR) every 1
 its polls go unanswered for about a second it sends its version line instead (and keeps
 doing so until it is answered). It answers the queries 928 (configuration), 923
 (parameters), 924 (factory number), 926 (counters), 925 (goods, up to 16 articles from
-1..ART_QNT), 920 (all departments), 916 (firmware block: model letter at address 9,
-firmware date at 26) and 918 (setup memory: service code at 256..258). Anything else is
+1..ART_QNT), 920 (all departments), 922 (receipt messages; also as "KKK922=47163="),
+921 (cashier records, in framed pieces of at most 1000 bytes when longer, the next piece
+sent on the program's CR), 916 (firmware block: model letter at address 9, firmware date
+at 26) and 918 (setup memory: service code at 256..258, then 3 bytes of password per
+cashier from 259; an empty range gives an empty record). Anything else is
 answered "ERR" and a CR. Data the program leaves unread on the line for 3 s are dropped,
 as a closed serial port would never have received them.
 
@@ -38,6 +41,36 @@ goods command outside a run, an article outside 1..ART_QNT, a department outside
 1..DEP_QNT (1..16 in goods), a 611 for an article with sales while report 501 or 503 is
 owed, 601/603 for a department with sales, a bar code of more than 48 bits without 18-
 digit bar codes. A bar code another article holds is not stored (the rest is).
+
+Parameters, messages and cashiers (values as the 923, 922, 921 and 918 replies show them):
+  KK203=1=                 printer switch: toggles printer off (mode bit 1); no code
+  KK400= .. KK410=         active final message 0 (none) .. 10, at most FINAL_QNT; no code
+  KK605=code=l1=..=lh=     receipt header, exactly INITIAL_STR_QNT lines as name digits
+  KK606=code=v=X           print flags: v & 255 is the message byte, 256 copy to the PC
+  KK607=code=r1=..=r4=     tax rates in hundredths (signed), with 4 levy rates after them
+                           on levy firmware; groups beyond T-1 are not kept
+  KK608=code=k=            tax kind 0, 1 (mode bit 7) or 2 (mode bit 6, levy firmware);
+                           needs OPTION_4
+  KK609=code=n1=..=nC=     cashier names, exactly CASHIERS_QNT of them
+  KK610=code=[j x "="]l=X  final message line j (0..), the last line ending "=" not "=X"
+  KK619=code=v=X           sales options 0..15 into the options byte's high nibble;
+                           extended firmware only
+  KK621/622/625=code=f=    discounts prohibited, markups prohibited, power saving (0/1)
+  KK623/624=code=r=        discount and markup rate, 0..9999 hundredths
+  KK630=code=n=            cashiers in use, 0..CASHIERS_QNT
+  KK699=code=c=c=          new service code (old code in front); later commands carry c,
+                           none for 0
+  KK30n= / KK3nn=          password of cashier n: [old=]new=new=, the old password required
+                           when the cashier has one; no code
+  KK501=code= KK502=code= KK510=code= KK503=code=1=ART_QNT=
+                           reports: accepted at once, printed in --report-ms, then no
+                           longer owed (923 status byte)
+Held back while reports are owed (accepted with a lone CR, not stored, so that the
+program's read-back shows the old values): a receipt header whose lines differ (trimmed,
+in capitals) and tax rates that differ while report 501 is owed; the tax kind while 501,
+502 or 503 is owed. Refused ("ERR"): bad syntax, counts or ranges, the wrong service code,
+a final message beyond FINAL_QNT, a wrong or missing old password, 608 without OPTION_4
+or kind 2 off levy firmware, 619 off extended firmware.
 Long lines come in pieces of 63 bytes and a CR, each acknowledged with a lone CR; a
 64-byte line that already is a whole command (read with the register's service code) is
 executed, not taken as a piece.
@@ -75,8 +108,13 @@ Options:
   --refuse-articles LIST refuse the goods commands of these articles with "ERR" (the
                          program answers "KKX" and resends): 5,7:2,10-12, where ":N"
                          refuses only the first N tries, else every try
-  --ignore-changes LIST  accept with a lone CR but do not store the changes of these
-                         articles and departments: art:7,dept:3,art:10-12
+  --ignore-changes LIST  accept with a lone CR but do not store these changes:
+                         art:7,dept:3,art:10-12 (articles, departments), cashier:3 (name
+                         of cashier 3), password:1-2 (passwords), msg:S2 (header line 2),
+                         msg:F2.1 (final message 2, line 1), cmd:607 (a whole parameter
+                         or report command by number, 400..410 each by its own; an
+                         ignored report is never printed and stays owed)
+  --report-ms MS         time a report takes to print (default 300)
   --silent               start with the cable pulled (see Control)
   --verbose              log every byte sent and received on stderr
   -h, --help             show this text
@@ -176,7 +214,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
                                 QStringLiteral("poll-ms"),       QStringLiteral("announce-ms"),
                                 QStringLiteral("noise-every"),   QStringLiteral("drop-every"),
                                 QStringLiteral("truncate-every"), QStringLiteral("record-lead"),
-                                QStringLiteral("refuse-articles"), QStringLiteral("ignore-changes")};
+                                QStringLiteral("refuse-articles"), QStringLiteral("ignore-changes"),
+                                QStringLiteral("report-ms")};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     for (const QString& name : {QStringLiteral("pace"), QStringLiteral("silent"), QStringLiteral("verbose")})
@@ -209,11 +248,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     QString& error = result.error;
     int pollMs = static_cast<int>(o.timing.pollIntervalMs);
     int announceMs = static_cast<int>(o.timing.announceAfterMs);
+    int reportMs = static_cast<int>(o.timing.reportMs);
     int wrongSpeed = 0;
     int lead = 0;
     if (!parseCount(parser, QStringLiteral("speed"), o.speed, 1, 1'000'000, error) ||
         !parseCount(parser, QStringLiteral("poll-ms"), pollMs, 10, 10'000, error) ||
         !parseCount(parser, QStringLiteral("announce-ms"), announceMs, 0, 600'000, error) ||
+        !parseCount(parser, QStringLiteral("report-ms"), reportMs, 0, 600'000, error) ||
         !parseCount(parser, QStringLiteral("noise-every"), o.faults.noiseEvery, 1, 1'000'000, error) ||
         !parseCount(parser, QStringLiteral("drop-every"), o.faults.dropEvery, 1, 1'000'000, error) ||
         !parseCount(parser, QStringLiteral("truncate-every"), o.faults.truncateEvery, 1, 1'000'000, error) ||
@@ -231,6 +272,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         return result;
     o.timing.pollIntervalMs = pollMs;
     o.timing.announceAfterMs = announceMs;
+    o.timing.reportMs = reportMs;
     o.wrongSpeed = wrongSpeed == 0 ? WrongSpeedOutput::Silence : WrongSpeedOutput::Garbage;
     o.faults.recordLead = lead == 0 ? '|' : '\x1e';
 

@@ -58,7 +58,14 @@ void LineServer::run()
         applyControl();
         const qint64 nowUs = monotonicUs();
         const qint64 nowMs = nowUs / 1000;
-        m_core.setSpeedMatches(m_line.speedBps() == m_options.speed);
+        const int speed = m_line.speedBps();
+        if (speed != m_lastSpeed) {
+            // Bytes that went out at the old speed would reach the program as garbage, if at all.
+            if (m_lastSpeed >= 0)
+                dropUnsent();
+            m_lastSpeed = speed;
+        }
+        m_core.setSpeedMatches(speed == m_options.speed);
         // The register acts on bytes only once they would have come down the wire.
         m_toRegister.push(readReceived(), nowUs);
         const QByteArray received = m_toRegister.take(nowUs);
@@ -132,6 +139,16 @@ void LineServer::sendArrived(qint64 nowUs)
         m_unwritten.remove(0, written);
     else if (written < 0 && errno != EAGAIN && errno != EINTR)
         m_unwritten.clear();
+}
+
+void LineServer::dropUnsent()
+{
+    m_toProgram.clear();
+    m_unwritten.clear();
+    m_line.dropUnread();
+    m_unreadSinceMs = -1;
+    if (m_options.verbose)
+        std::fprintf(stderr, "-- line speed changed: dropped what the program had not read\n");
 }
 
 void LineServer::dropStaleOutput(qint64 nowMs)

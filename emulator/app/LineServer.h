@@ -27,6 +27,7 @@ private:
     void sendArrived(qint64 nowUs);
     void waitForLine(qint64 nowUs) const;
     void dropStaleOutput(qint64 nowMs);
+    void dropUnsent();
     void log(const char* direction, const QByteArray& bytes) const;
 
     PtyLine& m_line;
@@ -37,6 +38,7 @@ private:
     WireDirection m_toProgram;
     QByteArray m_unwritten; // arrived at the program's end but not taken by the pty yet
     qint64 m_unreadSinceMs = -1;
+    int m_lastSpeed = -1; // the line speed last seen, -1 before the first look
 };
 
 // Unread data older than this is what a closed port would never have received.

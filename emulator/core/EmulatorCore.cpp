@@ -1,5 +1,7 @@
 #include "EmulatorCore.h"
 
+#include "ParameterCommand.h"
+#include "ProgrammingCommand.h"
 #include "QueryRecords.h"
 #include "RecordWriter.h"
 
@@ -34,10 +36,13 @@ void EmulatorCore::forgetInput()
 {
     m_partial.clear();
     m_pieces.clear();
+    m_pendingPieces.clear();
 }
 
 QByteArray EmulatorCore::step(const QByteArray& received, qint64 nowMs)
 {
+    // The printer works on whether or not anybody listens.
+    m_programmer.finishReports(nowMs, m_memory);
     if (m_silent)
         return {};
     if (!m_speedMatches) {
@@ -91,6 +96,12 @@ QByteArray EmulatorCore::handleLine(const QByteArray& line, qint64 nowMs)
     const qint64 silenceMs = nowMs - m_lastAnswerMs;
     m_lastAnswerMs = nowMs; // a CR or a command: somebody is there
     if (line.isEmpty() && m_pieces.isEmpty()) {
+        // The PC's CR after a piece of a long reply asks for the next one.
+        if (m_replyUnacknowledged && !m_pendingPieces.empty()) {
+            const QByteArray piece = m_faults.apply(record(m_pendingPieces.front()));
+            m_pendingPieces.erase(m_pendingPieces.begin());
+            return piece;
+        }
         // The PC's CR after a reply ends the exchange: a ready register polls at once.
         if (m_replyUnacknowledged)
             m_nextPollMs = nowMs;
@@ -98,6 +109,7 @@ QByteArray EmulatorCore::handleLine(const QByteArray& line, qint64 nowMs)
         return {};
     }
     m_replyUnacknowledged = false;
+    m_pendingPieces.clear();
     const QByteArray whole = m_pieces + line;
     if (line.size() + 1 == kPieceBytes && !isWholeCommand(whole)) {
         m_pieces = whole;
@@ -109,7 +121,7 @@ QByteArray EmulatorCore::handleLine(const QByteArray& line, qint64 nowMs)
     const std::optional<ReceivedCommand> command = parseCommand(whole);
     if (!command)
         m_lastRefusal = QStringLiteral("not a command");
-    const QByteArray reply = m_faults.apply(command ? answer(*command, silenceMs) : QByteArray(kRefusal));
+    const QByteArray reply = m_faults.apply(command ? answer(*command, silenceMs, nowMs) : QByteArray(kRefusal));
     m_replyUnacknowledged = !reply.isEmpty();
     return reply;
 }
@@ -122,11 +134,14 @@ bool EmulatorCore::isWholeCommand(const QByteArray& text) const
     if (command->kind != ReceivedCommand::Kind::Programming)
         return true;
     // Read with the register's own service code: a goods record ends with "=IX" (or, for
-    // the last article, after its seventh field), a department command with "=X" or "=".
+    // the last article, after its seventh field), a department command with "=X" or "=",
+    // a header or cashier names command once it holds every line or name.
+    if (!isGoodsOrDepartmentLine(text))
+        return parseParameterCommand(text, m_memory).command.has_value();
     return parseProgramming(text, m_memory.effectiveServiceCode()).edit.has_value();
 }
 
-QByteArray EmulatorCore::answer(const ReceivedCommand& command, qint64 silenceMs)
+QByteArray EmulatorCore::answer(const ReceivedCommand& command, qint64 silenceMs, qint64 nowMs)
 {
     // A register left alone long enough to announce itself has left its goods run.
     if (silenceMs >= m_timing.announceAfterMs)
@@ -135,7 +150,7 @@ QByteArray EmulatorCore::answer(const ReceivedCommand& command, qint64 silenceMs
     case ReceivedCommand::Kind::Control:
         return answerControl(command);
     case ReceivedCommand::Kind::Programming:
-        return answerProgramming(command);
+        return answerProgramming(command, nowMs);
     case ReceivedCommand::Kind::Query:
         m_programmer.endGoodsRun();
         return answerQuery(command);
@@ -152,9 +167,9 @@ QByteArray EmulatorCore::answerControl(const ReceivedCommand& command)
     return QByteArray(1, kCR);
 }
 
-QByteArray EmulatorCore::answerProgramming(const ReceivedCommand& command)
+QByteArray EmulatorCore::answerProgramming(const ReceivedCommand& command, qint64 nowMs)
 {
-    m_lastRefusal = m_programmer.apply(command.text, m_memory);
+    m_lastRefusal = m_programmer.apply(command.text, m_memory, nowMs);
     return m_lastRefusal.isEmpty() ? QByteArray(1, kCR) : QByteArray(kRefusal);
 }
 
@@ -168,12 +183,22 @@ QByteArray EmulatorCore::answerQuery(const ReceivedCommand& command)
     const std::optional<QByteArray> payload = queryPayload(command);
     if (!payload)
         m_lastRefusal = QStringLiteral("query not served");
-    return payload ? record(*payload) : QByteArray(kRefusal);
+    return payload ? firstPiece(*payload) : QByteArray(kRefusal);
+}
+
+QByteArray EmulatorCore::firstPiece(const QByteArray& payload)
+{
+    // A long reply goes out piece by piece, each piece framed and acknowledged.
+    m_pendingPieces = replyPieces(payload);
+    const QByteArray first = record(m_pendingPieces.front());
+    m_pendingPieces.erase(m_pendingPieces.begin());
+    return first;
 }
 
 std::optional<QByteArray> EmulatorCore::queryPayload(const ReceivedCommand& command) const
 {
-    if (command.accessCode != kQueryAccessCode || command.text.startsWith("KKK"))
+    // Only the message block is read with the three-letter form as well.
+    if (command.accessCode != kQueryAccessCode || (command.text.startsWith("KKK") && command.number != 922))
         return std::nullopt;
     const std::vector<long long>& args = command.arguments;
     if (command.number == 925) {
@@ -202,6 +227,10 @@ std::optional<QByteArray> EmulatorCore::queryPayload(const ReceivedCommand& comm
         return factoryNumberPayload(m_memory);
     case 926:
         return countersPayload(m_memory);
+    case 922:
+        return messagesPayload(m_memory);
+    case 921:
+        return cashiersPayload(m_memory);
     default:
         return std::nullopt;
     }

@@ -89,16 +89,6 @@ QString parseDepartment(const QString& value, EcrDepartment& d)
     return {};
 }
 
-// "article.12" -> 12 when `name` has the prefix; 0 when it has it with a bad number.
-std::optional<int> recordNumber(const QString& name, QLatin1String prefix)
-{
-    if (!name.startsWith(prefix))
-        return std::nullopt;
-    bool ok = false;
-    const int number = name.mid(prefix.size()).toInt(&ok);
-    return ok && number >= 1 && number <= std::numeric_limits<qint16>::max() ? number : 0;
-}
-
 QString joined(std::initializer_list<qint64> numbers, const QString& name)
 {
     QString line;
@@ -108,6 +98,21 @@ QString joined(std::initializer_list<qint64> numbers, const QString& name)
 }
 
 } // namespace
+
+std::optional<int> recordNumber(const QString& name, QLatin1String prefix)
+{
+    if (!name.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const int number = name.mid(prefix.size()).toInt(&ok);
+    return ok && number >= 1 && number <= std::numeric_limits<qint16>::max() ? number : 0;
+}
+
+QString recordValue(const QString& line)
+{
+    // Quotes keep a name's outer spaces (the reader trims the value).
+    return line == line.trimmed() ? line : QLatin1Char('"') + line + QLatin1Char('"');
+}
 
 std::optional<QString> parseRecordKey(const QString& name, const QString& value, EcrMemory& m)
 {
@@ -136,14 +141,11 @@ QString recordLines(const EcrMemory& m)
 {
     QString text;
     text.reserve(static_cast<qsizetype>(m.articles.size()) * 80);
-    const QString quote = QStringLiteral("\"");
-    // Quotes keep a name's outer spaces (the reader trims the value).
-    auto value = [&quote](const QString& line) { return line == line.trimmed() ? line : quote + line + quote; };
     for (const auto& [number, a] : m.articles) {
         if (a == EcrArticle{})
             continue;
         text += QStringLiteral("article.%1 = ").arg(number) +
-                value(joined({a.price, a.stock, a.department, a.singleSale, a.flag5, a.barcode, a.soldAmount,
+                recordValue(joined({a.price, a.stock, a.department, a.singleSale, a.flag5, a.barcode, a.soldAmount,
                               a.soldQuantity, a.paidAmount, a.paidQuantity},
                              a.name)) +
                 QLatin1Char('\n');
@@ -152,7 +154,7 @@ QString recordLines(const EcrMemory& m)
         if (d == EcrDepartment{})
             continue;
         text += QStringLiteral("department.%1 = ").arg(number) +
-                value(joined({d.taxGroup + 1, d.singleSale, d.price, d.soldAmount, d.paidAmount}, d.name)) +
+                recordValue(joined({d.taxGroup + 1, d.singleSale, d.price, d.soldAmount, d.paidAmount}, d.name)) +
                 QLatin1Char('\n');
     }
     return text;

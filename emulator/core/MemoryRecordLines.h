@@ -21,6 +21,12 @@ std::optional<QString> parseRecordKey(const QString& name, const QString& value,
 // The lines for every programmed article and department.
 QString recordLines(const EcrMemory& m);
 
+// "article.12" -> 12 when `name` has the prefix; 0 when it has it with a bad number.
+std::optional<int> recordNumber(const QString& name, QLatin1String prefix);
+
+// A record line's value as written: in quotes when it has outer spaces to keep.
+QString recordValue(const QString& line);
+
 // Fills articles 1..count with sample goods (names, prices, stock, bar codes).
 void seedGoods(EcrMemory& m, int count);
 

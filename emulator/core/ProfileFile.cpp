@@ -1,6 +1,7 @@
 #include "ProfileFile.h"
 
 #include "MemoryRecordLines.h"
+#include "MessageCashierLines.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -45,7 +46,10 @@ QStringList readProfileText(const QString& origin, const QByteArray& text, EcrMe
         }
         const QString name = line.left(eq).trimmed();
         const QString value = unquote(line.mid(eq + 1).trimmed());
-        if (const std::optional<QString> error = parseRecordKey(name, value, loaded)) {
+        std::optional<QString> error = parseRecordKey(name, value, loaded);
+        if (!error)
+            error = parseMessageCashierKey(name, value, loaded);
+        if (error) {
             if (!error->isEmpty())
                 problems << QStringLiteral("%1: %2: %3").arg(where, name, *error);
             continue;
@@ -95,6 +99,9 @@ QByteArray profileText(const EcrMemory& m, bool memoryKeysOnly)
                            "sold amount,sold quantity,paid amount,paid quantity,name\n"
                            "# department.N = tax group,single,price,sold amount,paid amount,name\n");
     text += recordLines(m);
+    text += QStringLiteral("\n# receipt texts and cashiers: header.N = text, registration.N = text, "
+                           "final.MESSAGE.LINE = text, cashier.N = password,name\n");
+    text += messageCashierLines(m);
     return text.toUtf8();
 }
 

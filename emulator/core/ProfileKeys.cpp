@@ -2,6 +2,7 @@
 
 #include "EcrText.h"
 #include "MemoryRecordLines.h"
+#include "MessageCashierLines.h"
 #include "NumberList.h"
 #include "QueryRecords.h"
 #include "VersionGroups.h"
@@ -403,6 +404,8 @@ QStringList checkMemory(const EcrMemory& m)
     checkReply(problems, "923", parameterPayload(m).size(), 60);
     checkReply(problems, "924", factoryNumberPayload(m).size(), 50);
     checkReply(problems, "926", countersPayload(m).size(), 200);
+    checkReply(problems, "922", messagesPayload(m).size(), 799);
+    problems << checkMessagesAndCashiers(m);
     checkReply(problems, "925", qsizetype{kMaxGoodsBlock} * goodsRecordLength(m), 1480);
     if (!m.articles.empty() && m.articles.rbegin()->first > c.artQnt)
         problems << QStringLiteral("article.%1 is above ART_QNT (%2)").arg(m.articles.rbegin()->first).arg(c.artQnt);

@@ -173,15 +173,18 @@ TEST(ReplyLayoutTest, FactoryNumberGoesOutInRegisterCharacters)
     EXPECT_EQ(factoryNumberPayload(m).left(10), QByteArray("\x62\x6b" "123     "));
 }
 
-TEST(ReplyLayoutTest, ServiceCodeBlockHoldsCodeInFirstThreeBytes)
+TEST(ReplyLayoutTest, ServiceCodeBlockHoldsCodeThenThePasswords)
 {
     EcrMemory m = defaultMemory();
     m.serviceCode = 0x0A1B2C;
+    m.cashiers = {{1, {QStringLiteral("А"), 0x030201}}, {4, {QString(), 0x0C0B0A}}, {5, {QString(), 0x0F0E0D}}};
     const std::optional<QByteArray> block = setupBlockPayload(m, 256, 272);
     ASSERT_TRUE(block);
     ASSERT_EQ(block->size(), 16);
     EXPECT_EQ(block->left(3), QByteArray("\x2c\x1b\x0a"));
-    EXPECT_EQ(block->mid(3), QByteArray(13, '\0'));
+    // Cashier 1 at 259, cashiers 2 and 3 without a password, cashier 4 at 268, then the
+    // first byte of cashier 5's.
+    EXPECT_EQ(block->mid(3), QByteArray("\x01\x02\x03" "\0\0\0\0\0\0" "\x0a\x0b\x0c" "\x0d", 13));
 }
 
 TEST(ReplyLayoutTest, FirmwareBlockServesModelAndDateReadsAtTheirLengths)

@@ -23,7 +23,16 @@ public:
         m_written += bytes;
         return m_inner.write(bytes, timeoutMs);
     }
-    std::optional<char> readByte(int timeoutMs) override { return m_inner.readByte(timeoutMs); }
+    std::optional<char> readByte(int timeoutMs) override
+    {
+        const std::optional<char> byte = m_inner.readByte(timeoutMs);
+        if (byte)
+            ++m_bytesRead;
+        return byte;
+    }
+
+    qint64 bytesWritten() const { return m_written.size(); }
+    qint64 bytesRead() const { return m_bytesRead; }
 
     // The lines written so far, empty lines (lone CRs) left out. A long line goes out in pieces
     // of 63 bytes and a CR; such pieces are joined again.
@@ -43,13 +52,18 @@ public:
             out << pending;
         return out;
     }
-    void clear() { m_written.clear(); }
+    void clear()
+    {
+        m_written.clear();
+        m_bytesRead = 0;
+    }
 
 private:
     static constexpr int kPieceData = 63;
 
     link::Port& m_inner;
     QByteArray m_written;
+    qint64 m_bytesRead = 0;
 };
 
 } // namespace tw::test
