@@ -138,6 +138,13 @@ Profile and state files: UTF-8 text, "key = value" per line, "#" comment lines, 
 in double quotes keeps its outer spaces. Keys not given keep the built-in value. Lists are
 comma-separated. T is TAX_QNT, P is PAYMENT_QNT. Firmware keys belong in the profile only;
 memory keys may also be in the state file.
+Receipt texts and cashiers are memory lines as well (the state file keeps what the
+program programmed; a blank value removes a built-in line or cashier the configuration
+has no room for):
+  header.N = text              header line N, 1..INITIAL_STR_QNT, at most INITIAL_LEN
+  registration.N = text        registration line N, 1..REG_STR_QNT, at most REG_STR_LEN
+  final.M.L = text             final message M (1..FINAL_QNT), line L (1..FINAL_STR_QNT)
+  cashier.N = password,name    cashier N, 1..CASHIERS_QNT; password 0..16777215
 )";
 
 bool parseCount(const QCommandLineParser& parser, const QString& name, int& out, int lo, int hi, QString& error)

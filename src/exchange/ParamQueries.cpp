@@ -12,7 +12,7 @@ namespace tw::exchange::param_queries {
 
 namespace {
 
-link::QuerySpec spec(const QString& routine, const QByteArray& text, int maxLength, link::Acceptance accept)
+link::QuerySpec querySpec(const QString& routine, const QByteArray& text, int maxLength, link::Acceptance accept)
 {
     link::QuerySpec q;
     q.routine = routine;
@@ -37,12 +37,12 @@ bool readyOrGivenUp(EcrSession& s, const QString& routine)
 std::optional<QByteArray> counters(EcrSession& s, const QString& routine)
 {
     const int e = countersRecordLength(s.state.EcrConfig, s.state.EcrVersion);
-    return s.exchange.EcrQuery(spec(routine, link::queryText(926), 200, link::Acceptance::atLeast(e + 1)));
+    return s.exchange.EcrQuery(querySpec(routine, link::queryText(926), 200, link::Acceptance::atLeast(e + 1)));
 }
 
 std::optional<QByteArray> parameters(EcrSession& s, const QString& routine)
 {
-    link::QuerySpec q = spec(routine, link::queryText(923), 60,
+    link::QuerySpec q = querySpec(routine, link::queryText(923), 60,
                              link::Acceptance::atLeast(parameterAcceptedCount(s.state.EcrConfig, s.state.EcrVersion)));
     q.tolerance = 5;
     q.frameCheck = true;
@@ -52,7 +52,7 @@ std::optional<QByteArray> parameters(EcrSession& s, const QString& routine)
 std::optional<int> serviceCode(EcrSession& s, const QString& routine)
 {
     const std::optional<QByteArray> block =
-        s.exchange.EcrQuery(spec(routine, link::queryText(918, {256, 272}), 30, link::Acceptance::exactly(20)));
+        s.exchange.EcrQuery(querySpec(routine, link::queryText(918, {256, 272}), 30, link::Acceptance::exactly(20)));
     if (!block)
         return std::nullopt;
     return decodeServiceCode(*block);
@@ -62,14 +62,14 @@ std::optional<QByteArray> messageBlock(EcrSession& s, const QString& routine, bo
 {
     const QByteArray text = (threeK ? QByteArray("KK") : QByteArray()) + link::queryText(922);
     return s.exchange.EcrQuery(
-        spec(routine, text, 799, link::Acceptance::atLeast(messageBlockLength(s.state.EcrConfig) + 1)));
+        querySpec(routine, text, 799, link::Acceptance::atLeast(messageBlockLength(s.state.EcrConfig) + 1)));
 }
 
 std::optional<QList<int>> passwords(EcrSession& s, const QString& routine, bool pauseAfterSend)
 {
     const int c = std::max(s.state.EcrConfig.cashiersQnt, 0);
     link::QuerySpec q =
-        spec(routine, link::queryText(918, {259, 259 + 3 * c}), 3 * c + 10, link::Acceptance::atLeast(3 * c + 1));
+        querySpec(routine, link::queryText(918, {259, 259 + 3 * c}), 3 * c + 10, link::Acceptance::atLeast(3 * c + 1));
     q.settleMs = pauseAfterSend ? link::EcrExchange::CommandPause : 0;
     const std::optional<QByteArray> block = s.exchange.EcrQuery(q);
     if (!block)

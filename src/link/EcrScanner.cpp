@@ -10,6 +10,9 @@ namespace {
 constexpr int ListenPauseMs = 50;
 constexpr int ListenMaxLength = 50;
 constexpr int LongEnoughLine = 10; // a line this long needs no second listen
+// A register that is heard polling but has not announced its version yet (it was answered a
+// moment ago, by an earlier run) is listened to, unanswered, for this long before moving on.
+constexpr int AnnounceWaitMs = 1500;
 } // namespace
 
 const QList<int>& EcrScanner::speeds()
@@ -36,6 +39,15 @@ bool EcrScanner::listen()
         heard += last.bytes;
         if (last.done() && last.count() > LongEnoughLine)
             break;
+    }
+    if (last.done() && findKnownVersionTag(heard).isEmpty()) {
+        const std::int64_t until = m_clock.nowMs() + AnnounceWaitMs;
+        while (findKnownVersionTag(heard).isEmpty() && m_clock.nowMs() < until) {
+            last = m_com.ComRead(ReadMode::Strict, ListenMaxLength, ComPort::ScanByteTimeoutMs);
+            heard += last.bytes;
+            if (!last.done())
+                break;
+        }
     }
     if (last.done()) {
         m_clock.sleepMs(EcrExchange::CommandPause);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tw::emu;
 
 namespace {
@@ -28,9 +30,10 @@ TEST(MessageBlockTest, LinesFollowEachOtherAtTheirWidths)
                                      "final.4.1 =\nheader.2 = N^5 ЄІЇ\nfinal.3.2 = КІНЕЦЬ\n");
     const QByteArray block = messagesPayload(m);
     ASSERT_EQ(block.size(), 264);
+    // Register codes: Cyrillic capitals from 0x60, Є І Ї on ";", "\\", "_".
     EXPECT_EQ(block.mid(24, 24), QByteArray("N^5 ;\\_").leftJustified(24, ' '));
-    EXPECT_EQ(block.mid(96, 24), QByteArray("`h 20110042").prepend("\x69\x6d").left(13).leftJustified(24, ' '));
-    EXPECT_EQ(block.mid(240, 24), QByteArray("\x6a\\\x6d\x65\x6c\x7b").leftJustified(24, ' '));
+    EXPECT_EQ(block.mid(96, 24), QByteArray("\x67\x6d \x62\x6b" "20110042").leftJustified(24, ' '));
+    EXPECT_EQ(block.mid(240, 24), QByteArray("\x6a\\\x6d\x65\x76\x7b").leftJustified(24, ' '));
 }
 
 struct MessageQueryCase
@@ -89,9 +92,10 @@ TEST_P(CashierReplyTest, RecordsComeInPiecesTheProgramJoins)
         joined += reply.mid(3, size);
         reply = core.step(kCr, 10);
     }
-    EXPECT_TRUE(reply.isEmpty()) << "no piece after the last";
+    // After the last piece the exchange is over: the register polls at once.
+    EXPECT_EQ(reply, kCr);
     ASSERT_EQ(joined.size(), c.recordLength * m.config.cashiersQnt);
-    EXPECT_EQ(joined.left(16), QByteArray("\x68\x62\x60\x6d\x65\x6d\x6a\x6e").prepend('\\').left(9).leftJustified(16, ' '));
+    EXPECT_EQ(joined.left(16), QByteArray("\\\x62\x60\x6d\x65\x6d\x6a\x6e").leftJustified(16, ' '));
     EXPECT_EQ(joined.mid(c.recordLength, 8), QByteArray("\x6f\x65\x72\x70\x65\x6d\x6a\x6e", 8));
 }
 
@@ -101,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CashierReplyCase{"PayoutsLengthenTheRecord", "OPTION_5 = 1\n", 94, {752}},
                       CashierReplyCase{"SixteenCashiersTwoPieces", "CASHIERS_QNT = 16\n", 70, {996, 124}},
                       CashierReplyCase{"LongNamesThreePieces", "CASHIERS_QNT = 40\nCASHIER_NAME_LEN = 24\n", 78,
-                                       {996, 996, 1128}}),
+                                       {996, 996, 996, 132}}),
     [](const ::testing::TestParamInfo<CashierReplyCase>& info) { return std::string(info.param.name); });
 
 TEST(CashierReplyTest, CommandInsteadOfAcknowledgementDropsTheRest)
@@ -109,7 +113,7 @@ TEST(CashierReplyTest, CommandInsteadOfAcknowledgementDropsTheRest)
     EmulatorCore core(registerWith("CASHIERS_QNT = 16\n"), {}, CoreTiming{}, 0);
     ASSERT_EQ(core.step("K921=47163=\r", 0).size(), 1000);
     EXPECT_EQ(core.step("K928=47163=\r", 10).at(0), '|');
-    EXPECT_TRUE(core.step(kCr, 20).isEmpty());
+    EXPECT_EQ(core.step(kCr, 20), kCr) << "a poll, not the rest of the cashiers";
 }
 
 // 918 from 259: three bytes per cashier; with no cashiers the range is empty.
@@ -158,11 +162,12 @@ TEST_P(TextKeyTest, KeyIsCheckedAgainstTheConfiguration)
 {
     EcrMemory m = defaultMemory();
     const QStringList problems = readProfileText(QStringLiteral("p"), QByteArray(GetParam().profile), m, true);
-    if (QByteArray(GetParam().problem).isEmpty())
-        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
-    else
-        EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QString::fromUtf8(GetParam().problem)))
-            << problems.join(QLatin1Char('\n')).toStdString();
+    const QString found = problems.join(QLatin1Char('\n'));
+    if (QByteArray(GetParam().problem).isEmpty()) {
+        EXPECT_TRUE(problems.isEmpty()) << found.toStdString();
+    } else {
+        EXPECT_TRUE(found.contains(QString::fromUtf8(GetParam().problem))) << found.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,8 +223,9 @@ TEST_P(IgnoredChangeTest, OnlyTheListedChangeIsDropped)
     const IgnoredCase& c = GetParam();
     for (const bool listed : {false, true}) {
         ProgrammingFaults faults;
-        if (listed)
+        if (listed) {
             ASSERT_TRUE(parseIgnoredChanges(QString::fromLatin1(c.faults), faults).isEmpty());
+        }
         EmulatorCore core(defaultMemory(), {}, CoreTiming{}, 0, faults);
         ASSERT_EQ(core.step(c.command + '\r', 0), kCr);
         EXPECT_EQ(c.changed(core.memory()), !listed) << (listed ? "listed" : "not listed");

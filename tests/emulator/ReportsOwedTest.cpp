@@ -2,7 +2,11 @@
 #include "ProgrammingCommand.h"
 #include "QueryRecords.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tw::emu;
 
@@ -89,7 +93,7 @@ QByteArray headerCommand(const QStringList& lines)
     return text + '\r';
 }
 
-const QStringList kDefaultHeader = {QStringLiteral("магазин приклад"), QStringLiteral("М.КИЇВ, ВУЛ.ЛІСОВА 1"),
+const QStringList kDefaultHeader = {QStringLiteral("МАГАЗИН ПРИКЛАД"), QStringLiteral("М.КИЇВ, ВУЛ.ЛІСОВА 1"),
                                     QStringLiteral("ПН 123456789012"), QStringLiteral("ЛАСКАВО ПРОСИМО"),
                                     QString()};
 
@@ -145,8 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
                      headerCommand({kDefaultHeader[0], QStringLiteral("М.ЛЬВІВ"), kDefaultHeader[2], kDefaultHeader[3],
                                     QString()}),
                      header, true},
-        // Lower case the register shows in capitals is no change, so it is taken at once.
-        HeldBackCase{"HeaderDifferingOnlyInCase", headerCommand(kDefaultHeader), header, false},
         HeldBackCase{"ChangedTaxRate", "KK607=12345=1800=700=0=0=\r", rates, true},
         HeldBackCase{"ChangedLevyRate", "KK607=12345=2000=700=0=0=100=0=0=0=\r", rates, true},
         HeldBackCase{"FinalLinesAreNotHeld", "KK610=12345=" + nameToDigits(QStringLiteral("ДО ЗУСТРІЧІ")) + "=X\r",
@@ -167,6 +169,21 @@ TEST(HeldBackTest, TaxKindWaitsForEveryOwedDailyReport)
     r.status(1000);
     ASSERT_EQ(r.core.step("KK608=12345=2=\r", 1100), kCr);
     EXPECT_EQ(r.core.memory().modeByte, 0x40);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HeldBackTest, HeaderDifferingOnlyInCaseIsNoChange)
+{
+    // The register holds the line in small letters (from its profile); the program sends it
+    // in capitals.
+    EcrMemory m = OwingRegister::memory();
+    m.headerLines[1] = kDefaultHeader[0].toLower();
+    EmulatorCore core(m, {}, OwingRegister::timing(), 0);
+    ASSERT_EQ(core.step(headerCommand(kDefaultHeader), 0), kCr);
+    EXPECT_EQ(core.memory().headerLine(1), kDefaultHeader[0]) << "taken although report 501 is owed";
 }
 
 } // namespace

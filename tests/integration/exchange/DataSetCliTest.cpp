@@ -1,0 +1,161 @@
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "EmulatorProcess.h"
+#include "QtPrinters.h"
+#include "TempFolder.h"
+
+using namespace tw;
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The emulator as COM3 (4800 baud, 60 articles programmed) and tillwright-cli run against it.
+class DataSetCliTest : public ::testing::Test
+{
+protected:
+    void startRegister(const QStringList& extra = {})
+    {
+        const QString profile = m_folder.filePath(QStringLiteral("profile.txt"));
+        QProcess write;
+        write.start(emulator(), {QStringLiteral("--write-profile"), profile});
+        ASSERT_TRUE(write.waitForFinished(10000));
+        QFile f(profile);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("\nART_QNT = 60\ngoods_seed = 60\n");
+        f.close();
+        ASSERT_TRUE(m_register.start(m_folder.filePath(QStringLiteral("ttyECR")),
+                                     QStringList{QStringLiteral("--speed"), QStringLiteral("4800"), QStringLiteral("--profile"),
+                                                 profile, QStringLiteral("--state"), statePath()} + extra));
+    }
+
+    QString emulator() const { return QDir(test::programDir()).filePath(QStringLiteral("tillwright-ecr-emu")); }
+    QString statePath() const { return m_folder.filePath(QStringLiteral("memory.txt")); }
+
+    CliRun cli(const QStringList& args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TILLWRIGHT_HOME"));
+        env.insert(QStringLiteral("TILLWRIGHT_COM3"), m_folder.filePath(QStringLiteral("ttyECR")));
+        p.setProcessEnvironment(env);
+        p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")),
+                QStringList{QStringLiteral("--port"), QStringLiteral("3")} + args);
+        EXPECT_TRUE(p.waitForFinished(300000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QJsonObject dbfread(const QString& file)
+    {
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(INTEROP_SCRIPTS "/read_with_dbfread.py"), file});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    }
+
+    QString memory()
+    {
+        m_register.stop();
+        QFile f(statePath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    test::TempFolder m_folder;
+    test::EmulatorProcess m_register;
+};
+
+QJsonObject recordWith(const QJsonObject& table, const char* field, int value)
+{
+    for (const QJsonValue& r : table[QStringLiteral("records")].toArray())
+        if (r.toObject()[QLatin1StringView(field)].toInt() == value)
+            return r.toObject();
+    return {};
+}
+
+} // namespace
+
+TEST_F(DataSetCliTest, ReadThenWriteTheSameFolderVerifiesWithoutADifference)
+{
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("sets/today")); // created with its parent
+    const CliRun read = cli({QStringLiteral("read"), folder});
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const QJsonObject goods = dbfread(QDir(folder).filePath(QStringLiteral("C_goods.dbf")));
+    EXPECT_EQ(goods[QStringLiteral("encoding")].toString(), QStringLiteral("cp1251"));
+    EXPECT_EQ(goods[QStringLiteral("records")].toArray().size(), 60);
+    EXPECT_TRUE(recordWith(goods, "ART", 7)[QStringLiteral("IM_TOV")].toString().startsWith(QString::fromUtf8("ТОВАР")));
+
+    const CliRun write = cli({QStringLiteral("write"), folder});
+    EXPECT_EQ(write.exitCode, 0) << write.out.toStdString() << write.err.toStdString();
+    EXPECT_TRUE(write.out.contains(QString::fromUtf8("Заданный диапазон товаров успешно записан в ЭККА"))) << write.out.toStdString();
+}
+
+TEST_F(DataSetCliTest, AnOemDataSetOpensInTheOemCodePage)
+{
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("oem"));
+    const CliRun read = cli({QStringLiteral("read"), folder, QStringLiteral("--oem")});
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const QJsonObject goods = dbfread(QDir(folder).filePath(QStringLiteral("C_goods.dbf")));
+    EXPECT_EQ(goods[QStringLiteral("encoding")].toString(), QStringLiteral("cp866"));
+    EXPECT_TRUE(recordWith(goods, "ART", 7)[QStringLiteral("IM_TOV")].toString().startsWith(QString::fromUtf8("ТОВАР")));
+    const QJsonObject params = dbfread(QDir(folder).filePath(QStringLiteral("C_param.dbf")));
+    EXPECT_TRUE(params[QStringLiteral("records")].toArray()[0].toObject()[QStringLiteral("OEM")].toBool());
+}
+
+TEST_F(DataSetCliTest, ADataSetEditedWithAnotherToolIsWrittenAsEdited)
+{
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("edited"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    QProcess edit;
+    edit.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(DATA_SET_SCRIPTS "/edit_data_set.py"), folder,
+                                                     QStringLiteral("5"), QStringLiteral("43.21"), QStringLiteral("2"),
+                                                     QString::fromUtf8("ОВОЧІ")});
+    ASSERT_TRUE(edit.waitForFinished(60000));
+    ASSERT_EQ(edit.exitCode(), 0) << edit.readAllStandardError().toStdString();
+
+    const CliRun write = cli({QStringLiteral("write"), folder});
+    EXPECT_EQ(write.exitCode, 0) << write.out.toStdString() << write.err.toStdString();
+    const QString state = memory();
+    EXPECT_TRUE(state.contains(QStringLiteral("article.5 = 4321,"))) << state.left(2000).toStdString();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8("department\\.2 = .*,ОВОЧІ")).match(state).hasMatch());
+}
+
+TEST_F(DataSetCliTest, DifferencesFoundByTheVerificationEndWithExitThree)
+{
+    startRegister({QStringLiteral("--ignore-changes"), QStringLiteral("art:5")});
+    const QString folder = m_folder.filePath(QStringLiteral("diff"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    QProcess edit;
+    edit.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(DATA_SET_SCRIPTS "/edit_data_set.py"), folder,
+                                                     QStringLiteral("5"), QStringLiteral("43.21"), QStringLiteral("1"),
+                                                     QStringLiteral("DEPT")});
+    ASSERT_TRUE(edit.waitForFinished(60000));
+    const CliRun write = cli({QStringLiteral("write"), folder, QStringLiteral("--only"), QStringLiteral("goods"),
+                           QStringLiteral("--range"), QStringLiteral("1-10")});
+    EXPECT_EQ(write.exitCode, 3) << write.err.toStdString();
+    EXPECT_TRUE(write.out.contains(QStringLiteral("Артикул = 5"))) << write.out.toStdString();
+    EXPECT_TRUE(write.out.contains(QString::fromUtf8("Ошибка записи \"Цены\""))) << write.out.toStdString();
+}
+
+TEST_F(DataSetCliTest, AFolderWithoutADataSetIsAUsageError)
+{
+    const CliRun write = cli({QStringLiteral("write"), m_folder.subfolder(QStringLiteral("empty"))});
+    EXPECT_EQ(write.exitCode, 2);
+    EXPECT_TRUE(write.err.contains(QStringLiteral("does not hold a data set")));
+}
