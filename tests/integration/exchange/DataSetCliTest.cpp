@@ -26,7 +26,7 @@ struct CliRun
 class DataSetCliTest : public ::testing::Test
 {
 protected:
-    void startRegister(const QStringList& extra = {})
+    void startRegister(const QStringList& extra = {}, const QByteArray& profileLines = {})
     {
         const QString profile = m_folder.filePath(QStringLiteral("profile.txt"));
         QProcess write;
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(write.waitForFinished(10000));
         QFile f(profile);
         ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write("\nART_QNT = 60\ngoods_seed = 60\n");
+        f.write("\nART_QNT = 60\ngoods_seed = 60\n" + profileLines);
         f.close();
         ASSERT_TRUE(m_register.start(m_folder.filePath(QStringLiteral("ttyECR")),
                                      QStringList{QStringLiteral("--speed"), QStringLiteral("4800"), QStringLiteral("--profile"),
@@ -158,4 +158,33 @@ TEST_F(DataSetCliTest, AFolderWithoutADataSetIsAUsageError)
     const CliRun write = cli({QStringLiteral("write"), m_folder.subfolder(QStringLiteral("empty"))});
     EXPECT_EQ(write.exitCode, 2);
     EXPECT_TRUE(write.err.contains(QStringLiteral("does not hold a data set")));
+}
+
+TEST_F(DataSetCliTest, ReportsArePrintedWhereTheModelTakesThem)
+{
+    struct Case
+    {
+        QByteArray profile;
+        const char* report;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"due_501 = 1\n", "501", 0, "Report 501 printed."},
+        {"due_503 = 1\n", "503", 0, "Report 503 printed."},
+        {"model_letter = E\n", "510", 2, "does not print report 510"},
+    };
+    for (const Case& c : cases) {
+        m_register.stop();
+        startRegister({}, c.profile);
+        const CliRun r = cli({QStringLiteral("report"), QLatin1StringView(c.report)});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.report << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1StringView(c.says))) << r.err.toStdString();
+        if (c.exitCode == 0) {
+            // Printing cleared the owed flag.
+            const CliRun after = cli({QStringLiteral("identify")});
+            const QString due = after.out.section(QStringLiteral("due:"), 1);
+            EXPECT_FALSE(due.contains(QLatin1StringView(c.report))) << after.out.toStdString();
+        }
+    }
 }

@@ -1,0 +1,139 @@
+#include "AllData.h"
+#include "ParamReader.h"
+#include "ParamWriter.h"
+#include "SessionOverPty.h"
+
+using namespace tw;
+using tw::test::SessionOverPty;
+
+namespace {
+
+class ParamsOverPty : public SessionOverPty
+{
+protected:
+    // A profile: the built-in one with keys appended.
+    QString profile(const QStringList& lines)
+    {
+        const QString file = m_folder.filePath(QStringLiteral("profile.txt"));
+        QProcess write;
+        write.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-ecr-emu")),
+                    {QStringLiteral("--write-profile"), file});
+        EXPECT_TRUE(write.waitForFinished(10000));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::Append));
+        f.write((u'\n' + lines.join(u'\n') + u'\n').toUtf8());
+        return file;
+    }
+
+    void readParameters()
+    {
+        ASSERT_TRUE(exchange::Read_param(*m_session)) << m_session->exchangeView.statusText.toStdString();
+    }
+
+    // Changes header line n (1-based) in the messages table.
+    void changeHeaderLine(int n, const QString& text)
+    {
+        store::Table& mesg = tables().mesg();
+        ASSERT_TRUE(mesg.first().isOk());
+        int seen = 0;
+        while (!mesg.eof()) {
+            if (mesg.asText("T_MSG") == u"S" && ++seen == n) {
+                ASSERT_TRUE(mesg.edit().isOk());
+                ASSERT_TRUE(mesg.setText("MESG", text).isOk());
+                ASSERT_TRUE(mesg.post().isOk());
+                return;
+            }
+            ASSERT_TRUE(mesg.next().isOk());
+        }
+        FAIL() << "no header line " << n;
+    }
+
+    void renameCashier(int number, const QString& name)
+    {
+        store::Table& cashiers = tables().cashiers();
+        ASSERT_TRUE(cashiers.locate("NUMBER", number));
+        ASSERT_TRUE(cashiers.edit().isOk());
+        ASSERT_TRUE(cashiers.setText("NAME", name).isOk());
+        ASSERT_TRUE(cashiers.post().isOk());
+    }
+
+    bool writeParameters() { return exchange::WriteParam(*m_session); }
+
+    const QStringList& memo3() const { return m_session->exchangeView.Memo3.lines; }
+    const QStringList& memo4() const { return m_session->exchangeView.Memo4.lines; }
+};
+
+} // namespace
+
+TEST_F(ParamsOverPty, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
+{
+    connectTo({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 40"), QStringLiteral("goods_seed = 40")})});
+    ASSERT_TRUE(exchange::Read_All(*m_session));
+    EXPECT_EQ(m_session->exchangeView.statusText, QString::fromUtf8("Все данные успешно считаны из ЭККА"));
+    EXPECT_EQ(tables().goods().recordCount(), 40);
+    EXPECT_EQ(tables().dept().recordCount(), m_session->state.EcrConfig.depQnt);
+    EXPECT_EQ(tables().mfrParam().recordCount(), 32);
+    EXPECT_TRUE(tables().cashiers().locate("NAME", QString::fromUtf8("ІВАНЕНКО")));
+    EXPECT_EQ(m_session->paramFields.Edit2, QStringLiteral("12345"));
+
+    ASSERT_TRUE(writeParameters());
+    EXPECT_EQ(memo3().mid(memo3().size() - 2),
+              (QStringList{QString::fromUtf8("Данные о параметрах успешно записаны в ЭККА"), QStringLiteral("-------")}));
+    EXPECT_EQ(memo4().mid(memo4().size() - 2),
+              (QStringList{QString::fromUtf8("Данные о кассирах и сообщениях успешно записаны в ЭККА"), QStringLiteral("-------")}));
+    EXPECT_EQ(m_session->exchangeView.statusText,
+              QString::fromUtf8("Данные о параметрах, кассирах и сообщениях - успешно записаны в ЭККА"));
+}
+
+TEST_F(ParamsOverPty, AHeaderChangeWhileReport501IsOwedIsHeldBackWhenTheOperatorSaysNo)
+{
+    connectTo({QStringLiteral("--profile"), profile({QStringLiteral("due_501 = 1")})});
+    readParameters();
+    changeHeaderLine(2, QStringLiteral("NEW LINE TWO"));
+    m_session->paramFields.MaskEdit9 = QStringLiteral("3,00"); // another change, which is sent
+    m_operator.answerYesNo({false});
+    EXPECT_FALSE(writeParameters());
+    ASSERT_EQ(m_operator.questions.size(), 1);
+    EXPECT_EQ(m_operator.questions[0].first, QString::fromUtf8("не выданы отчеты"));
+    EXPECT_TRUE(m_session->exchangeView.MsgWriteErrors);
+    const QStringList refusal = {QString::fromUtf8("В шапке чека изменены строки: 2-я"),
+                                 QString::fromUtf8("необходимо выдать отчет: 501"), QString::fromUtf8("Отчет не выдан"),
+                                 QString::fromUtf8("В ЭККА сохранена старая редакция шапки чека")};
+    EXPECT_EQ(memo4().mid(0, 4), refusal) << memo4().join(u'\n').toStdString();
+    EXPECT_TRUE(sent("KK605=").isEmpty()) << "the header is not sent";
+    EXPECT_FALSE(sent("KK623=").isEmpty()) << "the discount rate is";
+    const QString state = savedMemory();
+    EXPECT_TRUE(state.contains(QStringLiteral("discount_rate = 300"))) << state.toStdString();
+    EXPECT_FALSE(state.contains(QStringLiteral("NEW LINE TWO")));
+}
+
+TEST_F(ParamsOverPty, WithYesTheReportsArePrintedInOrderAndTheHeaderWritten)
+{
+    connectTo({QStringLiteral("--profile"), profile({QStringLiteral("due_501 = 1"), QStringLiteral("due_510 = 1")})});
+    readParameters();
+    changeHeaderLine(2, QStringLiteral("NEW LINE TWO"));
+    m_operator.answerYesNo({true});
+    EXPECT_TRUE(writeParameters()) << memo4().join(u'\n').toStdString();
+    const QByteArrayList reports = sent("KK5");
+    ASSERT_GE(reports.size(), 2);
+    EXPECT_TRUE(reports[0].startsWith("KK510=")) << reports.join(' ').toStdString();
+    EXPECT_TRUE(reports[1].startsWith("KK501=")) << reports.join(' ').toStdString();
+    EXPECT_FALSE(sent("KK605=").isEmpty());
+    EXPECT_FALSE(m_session->state.Due501);
+    EXPECT_TRUE(savedMemory().contains(QStringLiteral("NEW LINE TWO")));
+}
+
+TEST_F(ParamsOverPty, ACashierNameTheRegisterIgnoresIsListed)
+{
+    connectTo({QStringLiteral("--ignore-changes"), QStringLiteral("cashier:2")});
+    readParameters();
+    renameCashier(2, QStringLiteral("SIDORENKO"));
+    EXPECT_FALSE(writeParameters());
+    EXPECT_TRUE(m_session->exchangeView.CashierWriteErrors);
+    EXPECT_TRUE(m_session->exchangeView.Memo4.inFront);
+    const QString memo = memo4().join(u'\n');
+    EXPECT_TRUE(memo.contains(QStringLiteral("SIDORENKO"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QString::fromUtf8("ПЕТРЕНКО"))) << memo.toStdString();
+    ASSERT_TRUE(tables().cashiers().locate("NUMBER", 2));
+    EXPECT_EQ(tables().cashiers().asText("ERR"), QStringLiteral("^"));
+}
