@@ -43,16 +43,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     test::TempFolder folder;
-    const QString profile = folder.filePath(QStringLiteral("profile.txt"));
-    QProcess writeProfile;
-    writeProfile.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-ecr-emu")),
-                       {QStringLiteral("--write-profile"), profile});
-    writeProfile.waitForFinished();
-    {
-        QFile f(profile);
-        f.open(QIODevice::Append);
-        f.write("\ngoods_seed = 2000\n");
-    }
+    const QString profile =
+        test::writeProfile(folder.filePath(QStringLiteral("profile.txt")), {QStringLiteral("goods_seed = 2000")});
     const QString link = folder.filePath(QStringLiteral("ttyECR"));
     test::EmulatorProcess emulator;
     if (!emulator.start(link, {QStringLiteral("--speed"), QString::number(kSpeed), QStringLiteral("--pace"),

@@ -1,6 +1,7 @@
 #include "EmulatorProcess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <csignal>
@@ -14,6 +15,18 @@ QString programDir()
 {
     const QByteArray fromEnvironment = qgetenv("TILLWRIGHT_PROGRAM_DIR");
     return fromEnvironment.isEmpty() ? QStringLiteral(TW_PROGRAM_DIR) : QString::fromLocal8Bit(fromEnvironment);
+}
+
+QString writeProfile(const QString& file, const QStringList& appended)
+{
+    QProcess write;
+    write.start(QDir(programDir()).filePath(QStringLiteral("tillwright-ecr-emu")),
+                {QStringLiteral("--write-profile"), file});
+    write.waitForFinished(10000);
+    QFile f(file);
+    if (f.open(QIODevice::Append))
+        f.write((u'\n' + appended.join(u'\n') + u'\n').toUtf8());
+    return file;
 }
 
 EmulatorProcess::~EmulatorProcess()

@@ -9,6 +9,10 @@ namespace tw::test {
 // The program folder of this build, holding the executables and DBF/.
 QString programDir();
 
+// Writes the emulator's built-in profile to a file with the given lines added at its end (later
+// keys win; seeds such as goods_seed must come after the counts they depend on).
+QString writeProfile(const QString& file, const QStringList& appended = {});
+
 // The register emulator running on a pseudo-terminal linked at a path of the test's choice.
 class EmulatorProcess
 {

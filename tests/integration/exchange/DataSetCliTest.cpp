@@ -26,22 +26,16 @@ struct CliRun
 class DataSetCliTest : public ::testing::Test
 {
 protected:
-    void startRegister(const QStringList& extra = {}, const QByteArray& profileLines = {})
+    void startRegister(const QStringList& extra = {}, const QStringList& profileLines = {})
     {
-        const QString profile = m_folder.filePath(QStringLiteral("profile.txt"));
-        QProcess write;
-        write.start(emulator(), {QStringLiteral("--write-profile"), profile});
-        ASSERT_TRUE(write.waitForFinished(10000));
-        QFile f(profile);
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write("\nART_QNT = 60\ngoods_seed = 60\n" + profileLines);
-        f.close();
+        const QString profile = test::writeProfile(
+            m_folder.filePath(QStringLiteral("profile.txt")),
+            QStringList{QStringLiteral("ART_QNT = 60"), QStringLiteral("goods_seed = 60")} + profileLines);
         ASSERT_TRUE(m_register.start(m_folder.filePath(QStringLiteral("ttyECR")),
                                      QStringList{QStringLiteral("--speed"), QStringLiteral("4800"), QStringLiteral("--profile"),
                                                  profile, QStringLiteral("--state"), statePath()} + extra));
     }
 
-    QString emulator() const { return QDir(test::programDir()).filePath(QStringLiteral("tillwright-ecr-emu")); }
     QString statePath() const { return m_folder.filePath(QStringLiteral("memory.txt")); }
 
     CliRun cli(const QStringList& args)
@@ -164,15 +158,15 @@ TEST_F(DataSetCliTest, ReportsArePrintedWhereTheModelTakesThem)
 {
     struct Case
     {
-        QByteArray profile;
+        QStringList profile;
         const char* report;
         int exitCode;
         const char* says;
     };
     const Case cases[] = {
-        {"due_501 = 1\n", "501", 0, "Report 501 printed."},
-        {"due_503 = 1\n", "503", 0, "Report 503 printed."},
-        {"model_letter = E\n", "510", 2, "does not print report 510"},
+        {{QStringLiteral("due_501 = 1")}, "501", 0, "Report 501 printed."},
+        {{QStringLiteral("due_503 = 1")}, "503", 0, "Report 503 printed."},
+        {{QStringLiteral("model_letter = E")}, "510", 2, "does not print report 510"},
     };
     for (const Case& c : cases) {
         m_register.stop();

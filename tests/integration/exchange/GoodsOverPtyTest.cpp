@@ -15,20 +15,6 @@ namespace {
 class GoodsOverPty : public SessionOverPty
 {
 protected:
-    // A profile: the built-in one with some keys added at its end (seeds come after the counts).
-    QString profile(const QStringList& lines)
-    {
-        const QString file = m_folder.filePath(QStringLiteral("profile.txt"));
-        QProcess write;
-        write.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-ecr-emu")),
-                    {QStringLiteral("--write-profile"), file});
-        EXPECT_TRUE(write.waitForFinished(10000));
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::Append));
-        f.write((u'\n' + lines.join(u'\n') + u'\n').toUtf8());
-        return file;
-    }
-
     void write(int first, int last)
     {
         m_session->exchangeView.RangeFirst = QString::number(first);

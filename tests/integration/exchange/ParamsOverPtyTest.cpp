@@ -11,20 +11,6 @@ namespace {
 class ParamsOverPty : public SessionOverPty
 {
 protected:
-    // A profile: the built-in one with keys appended.
-    QString profile(const QStringList& lines)
-    {
-        const QString file = m_folder.filePath(QStringLiteral("profile.txt"));
-        QProcess write;
-        write.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-ecr-emu")),
-                    {QStringLiteral("--write-profile"), file});
-        EXPECT_TRUE(write.waitForFinished(10000));
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::Append));
-        f.write((u'\n' + lines.join(u'\n') + u'\n').toUtf8());
-        return file;
-    }
-
     void readParameters()
     {
         ASSERT_TRUE(exchange::Read_param(*m_session)) << m_session->exchangeView.statusText.toStdString();

@@ -51,6 +51,12 @@ protected:
         m_recording.clear();
     }
 
+    // A profile file: the built-in one with these lines added.
+    QString profile(const QStringList& lines)
+    {
+        return writeProfile(m_folder.filePath(QStringLiteral("profile.txt")), lines);
+    }
+
     QString statePath() const { return m_folder.filePath(QStringLiteral("memory.txt")); }
 
     // The emulator's memory file after it stopped.

@@ -1,0 +1,12 @@
+// The test runner of tests that use the real serial port: Qt's port needs an application object
+// for its notifiers.
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
