@@ -125,4 +125,14 @@ bool New_All(EcrSession& session)
     return depts || goods;
 }
 
+bool New_param(EcrSession& session)
+{
+    if (!registerConnected(session))
+        return false;
+    const bool read = Read_param(session);
+    session.exchangeView.setParamOrigin(store::DataOrigin::New);
+    session.op().refresh();
+    return read;
+}
+
 } // namespace tw::exchange

@@ -1,4 +1,5 @@
 #include "AllData.h"
+#include "NewData.h"
 #include "ParamReader.h"
 #include "ParamWriter.h"
 #include "SessionOverPty.h"
@@ -122,4 +123,15 @@ TEST_F(ParamsOverPty, ACashierNameTheRegisterIgnoresIsListed)
     EXPECT_TRUE(memo.contains(QString::fromUtf8("ПЕТРЕНКО"))) << memo.toStdString();
     ASSERT_TRUE(tables().cashiers().locate("NUMBER", 2));
     EXPECT_EQ(tables().cashiers().asText("ERR"), QStringLiteral("^"));
+}
+
+TEST_F(ParamsOverPty, NewParametersAreTheRegistersMarkedAsNew)
+{
+    connectTo();
+    EXPECT_TRUE(exchange::New_param(*m_session)) << m_session->exchangeView.statusText.toStdString();
+    EXPECT_TRUE(tables().param().isOpen());
+    EXPECT_TRUE(tables().mfrParam().isOpen());
+    EXPECT_EQ(m_session->exchangeView.Label43, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->exchangeView.Label44, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->exchangeView.origins.ParamOrigin, store::DataOrigin::New);
 }
