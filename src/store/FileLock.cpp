@@ -99,7 +99,14 @@ std::unique_ptr<FileLock> FileLock::acquire(const QString& path, bool exclusive,
 QByteArray FileLock::readAll()
 {
     m_file->seek(0);
-    return m_file->readAll();
+    // One read of the known size; growing a buffer while reading would copy it again and again.
+    const qint64 size = m_file->size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    const qint64 got = m_file->read(bytes.data(), size);
+    bytes.truncate(std::max<qint64>(got, 0));
+    if (got == size)
+        bytes += m_file->readAll(); // in case the file grew meanwhile
+    return bytes;
 }
 
 Status FileLock::replaceContent(const QByteArray& bytes)
