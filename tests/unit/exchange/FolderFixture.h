@@ -11,6 +11,7 @@
 #include "FakePort.h"
 #include "QtPrinters.h"
 #include "ScriptedOperator.h"
+#include "SessionSetup.h"
 #include "TempFolder.h"
 #include "store/DecimalSeparator.h"
 #include "store/Startup.h"
@@ -24,12 +25,7 @@ protected:
     void SetUp() override
     {
         store::setDecimalSeparator(u',');
-        store::StartupOptions options;
-        options.programDir = programDir();
-        options.homeOverride = m_folder.path();
-        const store::StartupResult prepared = store::prepareWorkingFolder(options);
-        ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
-        m_session = std::make_unique<exchange::EcrSession>(m_port, m_clock, m_operator, prepared.workingDir);
+        m_session = sessionWithFreshTables(m_port, m_clock, m_operator, m_folder.path());
         m_session->exchangeView.operatorPauses = false;
         m_dataSet = m_folder.subfolder(QStringLiteral("set"));
     }

@@ -10,6 +10,7 @@
 #include "FakeClock.h"
 #include "FakePort.h"
 #include "ScriptedOperator.h"
+#include "SessionSetup.h"
 #include "TempFolder.h"
 #include "store/DecimalSeparator.h"
 #include "store/Startup.h"
@@ -64,13 +65,8 @@ protected:
     void SetUp() override
     {
         store::setDecimalSeparator(u',');
-        store::StartupOptions options;
-        options.programDir = programDir();
-        options.homeOverride = m_folder.path();
-        const store::StartupResult prepared = store::prepareWorkingFolder(options);
-        ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
         port.open(QStringLiteral("/dev/fake"), 9600);
-        session = std::make_unique<exchange::EcrSession>(port, clock, op, prepared.workingDir);
+        session = sessionWithFreshTables(port, clock, op, m_folder.path());
         link::ConnectionState& st = session->state;
         st.EcrPort = QStringLiteral("COM1");
         st.EcrSpeed = QStringLiteral("9600");

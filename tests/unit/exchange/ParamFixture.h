@@ -11,6 +11,7 @@
 #include "FakeClock.h"
 #include "FakePort.h"
 #include "ScriptedOperator.h"
+#include "SessionSetup.h"
 #include "TempFolder.h"
 #include "store/Startup.h"
 
@@ -96,13 +97,8 @@ struct ParamFixture
 {
     ParamFixture()
     {
-        store::StartupOptions options;
-        options.programDir = programDir();
-        options.homeOverride = folder.path();
-        const store::StartupResult prepared = store::prepareWorkingFolder(options);
-        EXPECT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
-        workingDir = prepared.workingDir;
-        session = std::make_unique<exchange::EcrSession>(port, clock, op, workingDir);
+        session = sessionWithFreshTables(port, clock, op, folder.path());
+        workingDir = session->tables.workingDir();
         port.open(QStringLiteral("/dev/fake"), 9600);
         session->com.ComOpen(QStringLiteral("COM1"), 9600);
         session->state.EcrPort = QStringLiteral("COM1");
