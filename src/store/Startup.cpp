@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "DecimalSeparator.h"
 #include "FileOps.h"
 #include "StoreTexts.h"
 
@@ -79,6 +80,9 @@ StartupOptions startupOptionsFromEnvironment(const QString& programDir)
 
 StartupResult prepareWorkingFolder(const StartupOptions& options)
 {
+    if (options.restrictToFirstCpu)
+        restrictToFirstProcessor();
+    setDecimalSeparator(Decimal_rzd());
     StartupResult result;
     result.workingDir = resolveWorkingDir(options);
     // The working folder keeps the user's default permissions: it is never opened to everybody.

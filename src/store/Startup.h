@@ -12,7 +12,7 @@ struct StartupOptions
     QString programDir;         // folder of the executable, holding DBF/
     QString homeOverride;       // TILLWRIGHT_HOME: the working folder becomes <home>/CURRENT
     QString userDataDir;        // fallback when the program folder is not writable
-    bool restrictToFirstCpu = false;
+    bool restrictToFirstCpu = false; // the desktop program does; tools and tests do not
 };
 
 struct StartupResult
@@ -28,8 +28,10 @@ QString resolveWorkingDir(const StartupOptions& options);
 // Options from the environment and the running executable.
 StartupOptions startupOptionsFromEnvironment(const QString& programDir);
 
-// Prepares the working folder: creates it when missing and copies every template over its
-// working file and control twin. Every failed copy is collected into one message.
+// The start-up of the program: restricts it to the first processor when asked, takes the system's
+// decimal separator, and prepares the working folder: creates it when missing and copies every
+// template over its working file and control twin. Every failed copy is collected into one
+// message.
 StartupResult prepareWorkingFolder(const StartupOptions& options);
 
 // Restricts the process to the first processor when the machine has more than one.

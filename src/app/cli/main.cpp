@@ -11,7 +11,6 @@
 #include "IdentifyCommand.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
-#include "store/DecimalSeparator.h"
 #include "store/Startup.h"
 
 using namespace tw;
@@ -47,7 +46,6 @@ int main(int argc, char** argv)
         cli::printError(prepared.status.message());
         return 2;
     }
-    store::setDecimalSeparator(store::Decimal_rzd());
 
     link::SerialPort port;
     link::SystemClock clock;

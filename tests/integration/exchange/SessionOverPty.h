@@ -22,8 +22,6 @@ namespace tw::test {
 class SessionOverPty : public ::testing::Test
 {
 protected:
-    void SetUp() override { store::setDecimalSeparator(u','); }
-
     void TearDown() override
     {
         if (m_session)
@@ -45,6 +43,7 @@ protected:
         options.homeOverride = m_folder.path();
         const store::StartupResult prepared = store::prepareWorkingFolder(options);
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
+        store::setDecimalSeparator(u','); // the texts of these tests are written with a comma
         m_session = std::make_unique<exchange::EcrSession>(m_recording, m_clock, m_operator, prepared.workingDir);
         m_session->exchangeView.operatorPauses = false;
         ASSERT_TRUE(m_session->connect({QStringLiteral("3")}));

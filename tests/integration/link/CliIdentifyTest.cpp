@@ -138,12 +138,19 @@ TEST_F(CliIdentifyTest, WrongArgumentsStopBeforeAnyPortIsOpened)
         const char* says;
     };
     const Case cases[] = {
-        {{QStringLiteral("--port"), QStringLiteral("x"), QStringLiteral("identify")}, ""},
-        {{QStringLiteral("--port"), QStringLiteral("19"), QStringLiteral("identify")}, ""},
+        {{QStringLiteral("--port"), QStringLiteral("x"), QStringLiteral("identify")}, "Неверный номер порта"},
+        {{QStringLiteral("--port"), QStringLiteral("19"), QStringLiteral("identify")}, "Неверный номер порта"},
         {{QStringLiteral("--give-up-after"), QStringLiteral("0"), QStringLiteral("identify")}, "--give-up-after"},
         {{QStringLiteral("frobnicate")}, "unknown command"},
         {{}, "no command"},
         {{QStringLiteral("identify"), QStringLiteral("extra")}, "no arguments"},
+        {{QStringLiteral("report"), QStringLiteral("504")}, "501, 502, 503, 510"},
+        {{QStringLiteral("read")}, "one folder"},
+        {{QStringLiteral("write"), QStringLiteral("a"), QStringLiteral("b")}, "one folder"},
+        {{QStringLiteral("write"), QStringLiteral("x"), QStringLiteral("--range"), QStringLiteral("5-2")}, "--range"},
+        {{QStringLiteral("write"), QStringLiteral("x"), QStringLiteral("--only"), QStringLiteral("prices")}, "--only"},
+        {{QStringLiteral("identify"), QStringLiteral("--oem")}, "--oem belongs to read"},
+        {{QStringLiteral("read"), QStringLiteral("x"), QStringLiteral("--range"), QStringLiteral("1-5")}, "belong to write"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);

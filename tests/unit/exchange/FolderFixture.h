@@ -24,7 +24,6 @@ class FolderFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        store::setDecimalSeparator(u',');
         m_session = sessionWithFreshTables(m_port, m_clock, m_operator, m_folder.path());
         m_session->exchangeView.operatorPauses = false;
         m_dataSet = m_folder.subfolder(QStringLiteral("set"));

@@ -64,7 +64,6 @@ class GoodsDeptFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        store::setDecimalSeparator(u',');
         port.open(QStringLiteral("/dev/fake"), 9600);
         session = sessionWithFreshTables(port, clock, op, m_folder.path());
         link::ConnectionState& st = session->state;
