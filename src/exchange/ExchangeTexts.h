@@ -19,8 +19,6 @@ namespace tw::exchange::texts::gd {
 
 inline const QString kReadCaption = QStringLiteral("Считывание данных из ЭККА");
 inline const QString kNoDataToWrite = QStringLiteral("Нет данных для записи");
-inline const QString kBarcodes18 = QStringLiteral("18 разрядов");
-inline const QString kBarcodes13 = QStringLiteral("13 разрядов");
 
 // Goods.
 inline const QString kReadingGoods = QStringLiteral("из ЭККА считываются товары");

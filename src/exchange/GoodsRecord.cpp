@@ -1,5 +1,7 @@
 #include "GoodsRecord.h"
 
+#include "link/EcrConfigurator.h"
+
 #include <QtEndian>
 
 #include "link/EcrCharset.h"
@@ -41,7 +43,7 @@ void setTextCut(store::Table& table, QByteArrayView field, QByteArray bytes)
 
 bool goodsLongBarcodes(const link::ConnectionState& state)
 {
-    return link::isLongCodeVersion(state.EcrVersion) && (state.OptionBits & 0x80) != 0;
+    return link::longBarcodesFor(state.EcrVersion, state.OptionBits);
 }
 
 GoodsLayout goodsLayout(const link::EcrConfigRecord& config, bool longBarcodes, std::uint8_t optionBits,

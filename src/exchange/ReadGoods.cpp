@@ -5,6 +5,7 @@
 #include "ExchangeTexts.h"
 #include "GoodsBlockQuery.h"
 #include "GoodsRecord.h"
+#include "link/EcrConfigurator.h"
 
 namespace tw::exchange {
 
@@ -92,8 +93,7 @@ bool Read925(EcrSession& session, int first, int last)
         session.setProgress(s, first, last);
         session.op().refresh();
 
-        session.state.LongBarcodes = goodsLongBarcodes(session.state);
-        session.view.Label50.text = session.state.LongBarcodes ? gt::kBarcodes18 : gt::kBarcodes13;
+        link::takeLongBarcodes(session.state, session.view);
         const GoodsLayout layout = goodsLayout(session.state);
 
         const std::optional<QByteArray> reply =

@@ -5,6 +5,7 @@
 #include "ExchangeTexts.h"
 #include "GoodsBlockQuery.h"
 #include "GoodsRecord.h"
+#include "link/EcrConfigurator.h"
 #include "GoodsVerification.h"
 
 namespace tw::exchange {
@@ -215,8 +216,7 @@ void Read925_control(EcrSession& session, int first, int last)
         v.progress3Position = position;
     };
     setBar3(first - 1);
-    session.state.LongBarcodes = goodsLongBarcodes(session.state);
-    session.view.Label50.text = session.state.LongBarcodes ? gt::kBarcodes18 : gt::kBarcodes13;
+    link::takeLongBarcodes(session.state, session.view);
     const GoodsLayout layout = goodsLayout(session.state);
 
     auto abandon = [&] {

@@ -5,6 +5,7 @@
 
 #include "CommandText.h"
 #include "LinkTexts.h"
+#include "store/DataOrigin.h"
 #include "ParameterRecord.h"
 #include "VersionGroups.h"
 #include "store/CodePages.h"
@@ -42,9 +43,8 @@ Status setLength(store::Table& table, QByteArrayView field, int length)
 
 Status applyTableLimits(store::WorkingTables& tables, const EcrConfigRecord& config, bool longBarcodes)
 {
-    const QString constraint =
-        texts::ArticleConstraintHead + QString::number(config.artQnt + 1) + QLatin1Char(')');
-    const QString message = texts::ArticleConstraintMessage + QString::number(config.artQnt);
+    const QString constraint = store::articleConstraint(config.artQnt);
+    const QString message = store::articleConstraintMessage(config.artQnt);
     for (Status s : {setLength(tables.goods(), "IM_TOV", config.artNameLen),
                      setLength(tables.goods(), "SH_KOD", longBarcodes ? LongBarcode : ShortBarcode),
                      tables.goods().setConstraint("ART", constraint, message),
@@ -101,9 +101,19 @@ void EcrConfigurator::takeBarcodeSettings(const QByteArray& parameterReply)
 {
     const std::uint8_t options = parameter_record::optionsByte(parameterReply, m_state.EcrConfig);
     m_state.OptionBits = options & 0xF0;
-    m_state.LongBarcodes = isLongCodeVersion(m_state.EcrVersion) && (options & 0x80);
-    m_view.Label50.text = m_state.LongBarcodes ? texts::Barcodes18 : texts::Barcodes13;
-    m_view.Label50.visible = true;
+    takeLongBarcodes(m_state, m_view);
+}
+
+bool longBarcodesFor(const QString& version, std::uint8_t optionBits)
+{
+    return isLongCodeVersion(version) && (optionBits & 0x80) != 0;
+}
+
+void takeLongBarcodes(ConnectionState& state, LinkView& view)
+{
+    state.LongBarcodes = longBarcodesFor(state.EcrVersion, state.OptionBits);
+    view.Label50.text = state.LongBarcodes ? texts::Barcodes18 : texts::Barcodes13;
+    view.Label50.visible = true;
 }
 
 bool EcrConfigurator::readBarcodeSettings(const QString& routine, AckMode ack)

@@ -44,6 +44,13 @@ private:
     LinkView& m_view;
 };
 
+// Whether the register works with 18-digit bar codes: bit 7 of the option bits, on the long-code
+// versions only.
+bool longBarcodesFor(const QString& version, std::uint8_t optionBits);
+
+// Takes LongBarcodes from the option bits and shows the bar-code width in Label50.
+void takeLongBarcodes(ConnectionState& state, LinkView& view);
+
 // The field lengths and the article constraint that a configuration gives the working tables.
 Status applyTableLimits(store::WorkingTables& tables, const EcrConfigRecord& config, bool longBarcodes);
 

@@ -33,10 +33,6 @@ inline const QString RateMask = QStringLiteral("!99,99;1;");
 inline const QString Barcodes18 = QStringLiteral("18 разрядов");
 inline const QString Barcodes13 = QStringLiteral("13 разрядов");
 
-// Article constraint of the goods table.
-inline const QString ArticleConstraintHead = QStringLiteral("(Art > -1) and (Art < ");
-inline const QString ArticleConstraintMessage = QStringLiteral("Допустимое значение артикула: 1 - ");
-
 // Configuration source after reading command 928.
 inline const QString ConfigSourceEcr = QStringLiteral("ECR");
 
