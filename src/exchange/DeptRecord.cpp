@@ -39,11 +39,7 @@ DeptRecord decodeDeptRecord(QByteArrayView r, const DeptLayout& layout, const QB
     Q_ASSERT(r.size() >= layout.recordLength());
     DeptRecord d;
     d.number = number;
-    QByteArrayView name = r.first(layout.nameLength);
-    const qsizetype zero = name.indexOf('\0');
-    if (zero >= 0)
-        name = name.first(zero);
-    d.name = link::EcrToText(name.toByteArray());
+    d.name = link::EcrFieldToText(r.first(layout.nameLength));
     const auto flags = quint8(r[layout.flagsOffset()]);
     d.taxIndex = flags & 0x0F;
     if (d.taxIndex < taxCods.size())

@@ -7,6 +7,7 @@
 
 #include "DataSetFolder.h"
 #include "EcrSession.h"
+#include "ReadGoods.h"
 #include "ExchangeTexts.h"
 #include "SavedConfig.h"
 #include "SavedParams.h"
@@ -103,23 +104,18 @@ void showArticleBounds(EcrSession& session)
 {
     store::Table& goods = session.tables.goods();
     ExchangeView& v = session.exchangeView;
-    int low = 0;
-    int high = 0;
+    v.ArticleLow = v.ArticleHigh = 0;
     bool first = true;
     goods.first();
     while (!goods.eof()) {
         const int art = goods.asInteger("ART");
-        low = first ? art : std::min(low, art);
-        high = first ? art : std::max(high, art);
+        v.ArticleLow = first ? art : std::min(v.ArticleLow, art);
+        v.ArticleHigh = first ? art : std::max(v.ArticleHigh, art);
         first = false;
         if (!goods.next())
             break;
     }
-    goods.first();
-    v.ArticleLow = low;
-    v.ArticleHigh = high;
-    v.Edit7 = QString::number(low);
-    v.Edit8 = QString::number(high);
+    Max_Min(session);
 }
 
 bool tableReadable(const QString& path, const store::TableSchema& schema)

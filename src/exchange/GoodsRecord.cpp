@@ -98,11 +98,7 @@ GoodsRecord decodeGoodsRecord(QByteArrayView r, const GoodsLayout& layout, int a
     Q_ASSERT(r.size() >= layout.recordLength());
     GoodsRecord g;
     g.article = article;
-    QByteArrayView name = r.first(layout.nameLength);
-    const qsizetype zero = name.indexOf('\0');
-    if (zero >= 0)
-        name = name.first(zero);
-    g.name = link::EcrToText(name.toByteArray());
+    g.name = link::EcrFieldToText(r.first(layout.nameLength));
     g.barcode = barcodeText(r, layout.nameLength, layout.barcodeWidth);
     const auto flags = quint8(r[layout.flagsOffset()]);
     g.department = (flags & 0x0F) + 1;

@@ -39,4 +39,10 @@ QString messageKindText(char kind);
 // A register text field as Windows text: register characters to Windows-1251, "N~" to "№".
 QString decodeEcrText(const QByteArray& ecr);
 
+// The mark of a switched-on message or double-height line: "v", or empty.
+inline QString onMark(bool on)
+{
+    return on ? QStringLiteral("v") : QString();
+}
+
 } // namespace tw::exchange

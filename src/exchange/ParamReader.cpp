@@ -3,6 +3,7 @@
 #include "CashierReader.h"
 #include "CountersRecord.h"
 #include "EcrSession.h"
+#include "MessageRecord.h"
 #include "ExchangeTexts.h"
 #include "FactorySettings.h"
 #include "MessageReader.h"
@@ -74,11 +75,6 @@ void storeCounters(store::Table& t, const CountersRecord& c)
     t.setNumber("RECPT_CNT", c.receipts);
 }
 
-QString mark(bool on)
-{
-    return on ? QStringLiteral("v") : QString();
-}
-
 // Double-height and active marks of the messages table.
 void storeMessageFlags(store::Table& mesg, const ParameterValues& v, const link::EcrConfigRecord& config)
 {
@@ -90,11 +86,11 @@ void storeMessageFlags(store::Table& mesg, const ParameterValues& v, const link:
         const int n = mesg.asInteger("N_MSG");
         mesg.edit();
         if (kind == "S" && n >= 1 && n <= headerLines)
-            mesg.setText("H_MSG", mark(v.headerDoubleHeight(n)));
+            mesg.setText("H_MSG", onMark(v.headerDoubleHeight(n)));
         if (kind == "F") {
             if (config.finalQnt >= 1)
-                mesg.setText("H_MSG", mark(v.finalDoubleHeight()));
-            mesg.setText("ON_OFF", mark(n == v.activeFinal));
+                mesg.setText("H_MSG", onMark(v.finalDoubleHeight()));
+            mesg.setText("ON_OFF", onMark(n == v.activeFinal));
         }
         mesg.post();
     }

@@ -4,6 +4,7 @@
 
 #include "CashierReader.h"
 #include "EcrSession.h"
+#include "MessageRecord.h"
 #include "ParamGroups.h"
 #include "MessageReader.h"
 #include "ParamQueries.h"
@@ -19,11 +20,6 @@ namespace tw::exchange {
 using namespace param_texts;
 
 namespace {
-
-QString mark(bool on)
-{
-    return on ? QStringLiteral("v") : QString();
-}
 
 // Trimmed of blanks and control characters at both ends.
 QString trimmedText(const QString& text)
@@ -193,10 +189,10 @@ bool R923(EcrSession& session)
     ParamReadback& rb = session.paramReadback;
     for (int k = 1; k <= 5; ++k) {
         if (config.initialStrQnt >= k)
-            rb.headerMarks[std::size_t(k - 1)] = mark(v.headerDoubleHeight(k));
+            rb.headerMarks[std::size_t(k - 1)] = onMark(v.headerDoubleHeight(k));
     }
     if (config.finalQnt >= 1)
-        rb.finalMark = mark(v.finalDoubleHeight());
+        rb.finalMark = onMark(v.finalDoubleHeight());
     rb.copyToPc = v.copyToPc;
     rb.printerOff = v.printerOff;
     rb.powerSaving = v.powerSaving;
@@ -244,7 +240,7 @@ bool R922(EcrSession& session)
         if (control.asBytes("T_MSG") != "F")
             continue;
         control.edit();
-        control.setText("ON_OFF", mark(control.asInteger("N_MSG") == active));
+        control.setText("ON_OFF", onMark(control.asInteger("N_MSG") == active));
         control.post();
     }
     control.first();

@@ -119,6 +119,12 @@ QByteArray EcrToText(const QByteArray& ecr)
     return out;
 }
 
+QByteArray EcrFieldToText(QByteArrayView field)
+{
+    const qsizetype zero = field.indexOf('\0');
+    return EcrToText((zero >= 0 ? field.first(zero) : field).toByteArray());
+}
+
 QByteArray NameToDigits(const QByteArray& text)
 {
     constexpr int MaxCharacters = 24;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace tw::link {
 
@@ -9,6 +10,9 @@ QByteArray TextToEcr(const QByteArray& text);
 
 // Register characters of a reply's text field to Windows-1251; "N~" becomes "№".
 QByteArray EcrToText(const QByteArray& ecr);
+
+// A name field of a reply: its register characters up to the first zero byte, as Windows-1251.
+QByteArray EcrFieldToText(QByteArrayView field);
 
 // A name as it travels inside programming commands: two digits per character (code - 31) of
 // the first 24 characters; an empty name travels as one space ("01").
