@@ -33,13 +33,6 @@ private:
     QString m_text;
 };
 
-void showLinkBack(EcrSession& session)
-{
-    session.view.Label20.visible = false;
-    session.view.Label4.visible = true;
-    session.op().refresh();
-}
-
 void rereadConfiguration(EcrSession& session)
 {
     link::EcrConfigurator(session.exchange, session.state, session.tables, session.view).Get928();
@@ -83,7 +76,7 @@ bool Read_All(EcrSession& session)
         if (!MFR_param(session))
             errors.add(ta::kFactory);
     }
-    showLinkBack(session);
+    session.showLinkBack();
     v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
 
     session.setProcessCaption(texts::gd::kReadingDepts);
@@ -94,7 +87,7 @@ bool Read_All(EcrSession& session)
             if (!Read920(session))
                 errors.add(ta::kDepts);
         }
-        showLinkBack(session);
+        session.showLinkBack();
     }
 
     session.setProcessCaption(texts::gd::kReadingGoods);
@@ -110,7 +103,7 @@ bool Read_All(EcrSession& session)
             if (!Read925(session, 1, last))
                 errors.add(ta::kGoods);
         }
-        showLinkBack(session);
+        session.showLinkBack();
     }
     session.setStatus(errors.isEmpty() ? ta::kAllRead : ta::kReadErrors + errors.text());
     session.setProcessCaption(QString());
@@ -155,7 +148,7 @@ bool WriteAll(EcrSession& session)
         }
     }
     advance(25);
-    showLinkBack(session);
+    session.showLinkBack();
     session.clock().sleepMs(5);
 
     session.setProcessCaption(texts::gd::kWritingDepts);
@@ -165,7 +158,7 @@ bool WriteAll(EcrSession& session)
         Write_Otdel(session);
     }
     advance(50);
-    showLinkBack(session);
+    session.showLinkBack();
 
     session.setProcessCaption(texts::gd::kWritingGoods);
     {
@@ -174,7 +167,7 @@ bool WriteAll(EcrSession& session)
     }
     session.setProgress(0, 0, 0);
     session.setProcessCaption(QString());
-    showLinkBack(session);
+    session.showLinkBack();
 
     if (anyWriteError(v))
         return false;

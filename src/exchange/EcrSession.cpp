@@ -57,6 +57,13 @@ bool EcrSession::checkLink(bool forWriting)
     return false;
 }
 
+void EcrSession::showLinkBack()
+{
+    view.Label20.visible = false;
+    view.Label4.visible = true;
+    op().refresh();
+}
+
 void EcrSession::close()
 {
     supervisor.FormClose(tables);

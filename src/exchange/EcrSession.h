@@ -46,6 +46,8 @@ public:
     // The link is established (port and speed known); when it is not, shows the message every
     // reading or writing operation starts with and returns false.
     bool checkLink(bool forWriting);
+    // After an exchange: "нет связи" hidden and the link text shown again.
+    void showLinkBack();
 
     // The connect button. arguments: the program's port argument, if any.
     bool connect(const QStringList& arguments);

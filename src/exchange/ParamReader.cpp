@@ -238,8 +238,7 @@ bool Read_param(EcrSession& session)
     }
     session.paramFields.ParamsLoaded = true;
     session.setProcessCaption(QString());
-    session.view.Label20.visible = false;
-    session.view.Label4.visible = true;
+    session.showLinkBack();
     session.setStatus(errors.isEmpty() ? param_texts::ParamsReadOk : param_texts::ReadErrorsHead + errors);
     session.clock().sleepMs(5);
     return errors.isEmpty();

@@ -350,8 +350,7 @@ bool WriteParam(EcrSession& session)
     }
     session.setProcessCaption(QString());
     session.setProgress(0, 0, 0);
-    session.view.Label20.visible = false;
-    session.view.Label4.visible = true;
+    session.showLinkBack();
     return ok;
 }
 

@@ -29,9 +29,7 @@ void Read_otdel(EcrSession& session)
     session.supervisor.resume();
 
     session.setProcessCaption(QString());
-    session.view.Label20.visible = false;
-    session.view.Label4.visible = true;
-    session.op().refresh();
+    session.showLinkBack();
     session.clock().sleepMs(5);
 }
 

@@ -61,9 +61,7 @@ void Read_tovar(EcrSession& session, ArticleRangeChooser& chooser)
     v.DataSource1Enabled = true;
     session.supervisor.resume();
     session.setProcessCaption(QString());
-    session.view.Label20.visible = false;
-    session.view.Label4.visible = true;
-    session.op().refresh();
+    session.showLinkBack();
     session.clock().sleepMs(5);
 }
 

@@ -23,8 +23,7 @@ void WriteOtdel(EcrSession& session)
     Write_Otdel(session);
     session.supervisor.resume();
     session.setProcessCaption(QString());
-    session.view.Label20.visible = false;
-    session.view.Label4.visible = true;
+    session.showLinkBack();
 }
 
 void Write_Otdel(EcrSession& session)

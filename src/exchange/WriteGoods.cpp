@@ -97,8 +97,7 @@ void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser)
     session.supervisor.resume();
     session.setProcessCaption(QString());
     session.setProgress(0, 0, 0);
-    session.view.Label20.visible = false;
-    session.view.Label4.visible = true;
+    session.showLinkBack();
 }
 
 void Write_Tovar(EcrSession& session)
