@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "link/LinkTexts.h"
+#include "LinkTexts.h"
 
 namespace tw::cli {
 

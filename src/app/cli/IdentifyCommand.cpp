@@ -4,7 +4,7 @@
 
 #include "CliOperator.h"
 #include "EcrSession.h"
-#include "link/LinkTexts.h"
+#include "LinkTexts.h"
 #include "link/PortArgument.h"
 #include "link/VersionGroups.h"
 

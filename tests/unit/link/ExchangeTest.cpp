@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkFixture.h"
-#include "link/LinkTexts.h"
+#include "LinkTexts.h"
 
 using namespace tw::link;
 using namespace tw::test;

@@ -12,7 +12,7 @@
 #include "SavedConfig.h"
 #include "SavedParams.h"
 #include "link/EcrConfigurator.h"
-#include "link/LinkTexts.h"
+#include "LinkTexts.h"
 #include "store/CodePages.h"
 #include "store/FileOps.h"
 #include "store/OemConversion.h"
