@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <cstdio>
 
+#include "ArticleRange.h"
 #include "EcrSession.h"
 #include "EmulatorProcess.h"
 #include "ReadGoods.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
     link::SystemClock clock;
     test::ScriptedOperator op;
     exchange::EcrSession session(port, clock, op, prepared.workingDir);
-    session.exchangeView.operatorPauses = false;
+    session.operatorPauses = false;
     if (!session.connect({QStringLiteral("1")})) {
         std::fprintf(stderr, "the register was not identified\n");
         return 1;
@@ -79,13 +80,11 @@ int main(int argc, char** argv)
     }
     report("reading", wall.elapsed(), port, 1.3);
 
-    session.exchangeView.RangeFirst = QStringLiteral("1");
-    session.exchangeView.RangeLast = QString::number(kArticles);
     port.clear();
     wall.restart();
-    exchange::Write_Tovar(session);
+    exchange::Write_Tovar(session, {1, kArticles});
     report("writing and verifying", wall.elapsed(), port, 2.0);
-    if (session.exchangeView.GoodsWriteErrors)
+    if (session.window.diagnostics.errors.GoodsWriteErrors)
         std::fprintf(stderr, "the verification found differences\n");
     session.close();
     return 0;

@@ -35,22 +35,17 @@ private:
 
 void rereadConfiguration(EcrSession& session)
 {
-    link::EcrConfigurator(session.exchange, session.state, session.tables, session.view).Get928();
+    link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).Get928();
 }
 
 void clearWriteErrors(EcrSession& session)
 {
-    ExchangeView& v = session.exchangeView;
-    v.GoodsWriteErrors = v.DeptWriteErrors = v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
-    for (DiagnosticsPanel* panel : {&v.Memo1, &v.Memo2, &v.Memo3, &v.Memo4})
+    WindowState& v = session.window;
+    v.diagnostics.errors.clear();
+    for (DiagnosticsPanel* panel : {&v.diagnostics.Memo1, &v.diagnostics.Memo2, &v.diagnostics.Memo3, &v.diagnostics.Memo4})
         panel->restore();
-    session.op().refresh();
+    session.stateChanged();
     session.clock().sleepMs(5);
-}
-
-bool anyWriteError(const ExchangeView& v)
-{
-    return v.GoodsWriteErrors || v.DeptWriteErrors || v.ParamWriteErrors || v.MsgWriteErrors || v.CashierWriteErrors;
 }
 
 } // namespace
@@ -59,9 +54,8 @@ bool Read_All(EcrSession& session)
 {
     if (!session.checkLink(false))
         return false;
-    ExchangeView& v = session.exchangeView;
+    WindowState& v = session.window;
     ErrorList errors;
-    v.RangeFirst = QStringLiteral("1");
     session.setProcessCaption(ta::kReadingParams);
     {
         link::SupervisionPause pause(session.supervisor);
@@ -76,41 +70,39 @@ bool Read_All(EcrSession& session)
         if (!MFR_param(session))
             errors.add(ta::kFactory);
     }
-    session.showLinkBack();
-    v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
+    session.supervisor.showLinkBack();
+    v.diagnostics.errors.ParamWriteErrors = v.diagnostics.errors.MsgWriteErrors = v.diagnostics.errors.CashierWriteErrors = false;
 
     session.setProcessCaption(texts::gd::kReadingDepts);
     if (!session.tables.dept().isOpen() || session.op().askYesNo(texts::gd::kReadCaption, texts::gd::kDeptOverwrite)) {
-        v.DeptWriteErrors = false;
+        v.diagnostics.errors.DeptWriteErrors = false;
         {
             link::SupervisionPause pause(session.supervisor);
             if (!Read920(session))
                 errors.add(ta::kDepts);
         }
-        session.showLinkBack();
+        session.supervisor.showLinkBack();
     }
 
     session.setProcessCaption(texts::gd::kReadingGoods);
     if (!session.tables.goods().isOpen() || session.op().askYesNo(ta::kGoodsReadCaption, texts::gd::kGoodsOverwrite)) {
-        v.GoodsWriteErrors = false;
+        v.diagnostics.errors.GoodsWriteErrors = false;
         const int last = session.state.EcrConfig.artQnt;
-        v.RangeFirst = QStringLiteral("1");
-        v.RangeLast = QString::number(last);
-        v.Edit7 = v.RangeFirst;
-        v.Edit8 = v.RangeLast;
+        v.grids.Edit7 = QStringLiteral("1");
+        v.grids.Edit8 = QString::number(last);
         {
             link::SupervisionPause pause(session.supervisor);
             if (!Read925(session, 1, last))
                 errors.add(ta::kGoods);
         }
-        session.showLinkBack();
+        session.supervisor.showLinkBack();
     }
     session.setStatus(errors.isEmpty() ? ta::kAllRead : ta::kReadErrors + errors.text());
     session.setProcessCaption(QString());
     return errors.isEmpty();
 }
 
-bool WriteAll(EcrSession& session)
+bool WriteAll(EcrSession& session, ArticleRange goodsRange)
 {
     if (!session.checkLink(true))
         return false;
@@ -125,11 +117,9 @@ bool WriteAll(EcrSession& session)
         return false;
     }
     clearWriteErrors(session);
-    ExchangeView& v = session.exchangeView;
+    WindowState& v = session.window;
     tables.goods().first();
-    v.RangeFirst = v.Edit7;
-    v.RangeLast = v.Edit8;
-    const int span = std::max(0, articleFromText(v.Edit8) - articleFromText(v.Edit7)) + 150;
+    const int span = std::max(0, goodsRange.last - goodsRange.first) + 150;
     int progress = 0;
     auto advance = [&](int steps) {
         progress += steps;
@@ -148,7 +138,7 @@ bool WriteAll(EcrSession& session)
         }
     }
     advance(25);
-    session.showLinkBack();
+    session.supervisor.showLinkBack();
     session.clock().sleepMs(5);
 
     session.setProcessCaption(texts::gd::kWritingDepts);
@@ -158,18 +148,18 @@ bool WriteAll(EcrSession& session)
         Write_Otdel(session);
     }
     advance(50);
-    session.showLinkBack();
+    session.supervisor.showLinkBack();
 
     session.setProcessCaption(texts::gd::kWritingGoods);
     {
         link::SupervisionPause pause(session.supervisor);
-        Write_Tovar(session);
+        Write_Tovar(session, goodsRange);
     }
-    session.setProgress(0, 0, 0);
+    session.hideProgress();
     session.setProcessCaption(QString());
-    session.showLinkBack();
+    session.supervisor.showLinkBack();
 
-    if (anyWriteError(v))
+    if (v.diagnostics.errors.any())
         return false;
     session.setStatus(ta::kAllWritten);
     clearWriteErrors(session);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArticleRange.h"
+
 namespace tw::exchange {
 
 class EcrSession;
@@ -9,7 +11,8 @@ class EcrSession;
 bool Read_All(EcrSession& session);
 
 // Writes the parameters (with messages and cashiers), the departments and the goods of the range
-// shown in Edit7..Edit8, each verified. True when every verification found no difference.
-bool WriteAll(EcrSession& session);
+// (the window passes the bounds shown in Edit7..Edit8), each verified. True when every
+// verification found no difference.
+bool WriteAll(EcrSession& session, ArticleRange goodsRange);
 
 } // namespace tw::exchange

@@ -26,8 +26,8 @@ ConnectOperation::ConnectOperation(EcrExchange& exchange, ConnectionState& state
 void ConnectOperation::advance(int steps)
 {
     m_progress += steps;
-    m_exchange.op().setProgress(std::min(m_progress, ProgressMaximum), ProgressMaximum);
-    m_exchange.op().refresh();
+    m_view.frame.ProgressBar2.show(std::min(m_progress, ProgressMaximum), 0, ProgressMaximum);
+    m_exchange.op().stateChanged();
     m_exchange.clock().sleepMs(EcrExchange::CommandPause);
 }
 
@@ -99,9 +99,9 @@ void ConnectOperation::notFound()
 
 void ConnectOperation::finish()
 {
-    m_exchange.op().setProgress(0, 0);
-    m_exchange.op().setProcessCaption(QString());
-    m_exchange.op().refresh();
+    m_view.frame.ProgressBar2.hide();
+    m_view.frame.Label69.clear();
+    m_exchange.op().stateChanged();
 }
 
 bool ConnectOperation::Button9Click()
@@ -117,8 +117,8 @@ bool ConnectOperation::Button9Click()
     for (WidgetState* w : {&m_view.Label31, &m_view.Label20, &m_view.Label4, &m_view.Label35, &m_view.Label36,
                            &m_view.Edit6, &m_view.Edit9, &m_view.Label3})
         w->visible = false;
-    m_exchange.op().setProcessCaption(texts::Connecting);
-    m_exchange.op().refresh();
+    m_view.frame.Label69 = texts::Connecting;
+    m_exchange.op().stateChanged();
 
     if (m_scanner.FindEcr(ports.ports).isEmpty()) {
         notFound();
@@ -129,7 +129,7 @@ bool ConnectOperation::Button9Click()
     for (store::Table* t : {&m_tables.goods(), &m_tables.dept(), &m_tables.param(), &m_tables.mesg(),
                             &m_tables.cashiers(), &m_tables.mfrParam()})
         t->close();
-    m_exchange.op().setProcessCaption(texts::Initialising);
+    m_view.frame.Label69 = texts::Initialising;
     m_progress = 0;
     advance(0);
 

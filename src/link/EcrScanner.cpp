@@ -23,7 +23,7 @@ const QList<int>& EcrScanner::speeds()
 
 void EcrScanner::step()
 {
-    m_operator.setProgress(std::min(++m_progress, ProgressMaximum), ProgressMaximum);
+    m_view.frame.ProgressBar2.show(std::min(++m_progress, ProgressMaximum), 0, ProgressMaximum);
 }
 
 bool EcrScanner::listen()
@@ -59,7 +59,7 @@ bool EcrScanner::listen()
 QString EcrScanner::FindEcr(const QList<int>& ports)
 {
     m_progress = 0;
-    m_operator.setProgress(0, ProgressMaximum);
+    m_view.frame.ProgressBar2.show(0, 0, ProgressMaximum);
     m_view.Label32.visible = true;
     m_view.Label33.visible = true;
     m_state.clearLink();
@@ -75,7 +75,7 @@ QString EcrScanner::FindEcr(const QList<int>& ports)
             if (!opened || *opened < 0)
                 continue;
             m_view.Label33.text = QString::number(speed);
-            m_operator.refresh();
+            m_operator.stateChanged();
             if (listen()) {
                 m_state.EcrPort = name;
                 m_state.EcrSpeed = QString::number(speed);
@@ -90,10 +90,10 @@ QString EcrScanner::FindEcr(const QList<int>& ports)
     }
     if (found.isEmpty())
         m_com.ComClose();
-    m_operator.setProgress(0, 0);
+    m_view.frame.ProgressBar2.hide();
     m_view.Label32.visible = false;
     m_view.Label33.visible = false;
-    m_operator.refresh();
+    m_operator.stateChanged();
     return found;
 }
 

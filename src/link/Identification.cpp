@@ -144,7 +144,7 @@ void Identification::Rep_state()
     m_view.Label6.text = list.isEmpty() ? QString() : texts::ReportsOwed + QLatin1Char('\r') + list;
     m_view.Label6.visible = !m_view.Label6.text.isEmpty();
     m_view.N2.enabled = m_view.Label6.visible;
-    m_exchange.op().refresh();
+    m_exchange.op().stateChanged();
 }
 
 QString Identification::DateVersECR()

@@ -23,7 +23,7 @@ void LinkSupervisor::showLinkLost()
     m_view.Label20.text = texts::NoLink;
     m_view.Label20.visible = true;
     m_view.Label4.visible = false;
-    m_exchange.op().refresh();
+    m_exchange.op().stateChanged();
 }
 
 void LinkSupervisor::showLinkBack()
@@ -31,7 +31,7 @@ void LinkSupervisor::showLinkBack()
     LinkPresent = true;
     m_view.Label20.visible = false;
     m_view.Label4.visible = true;
-    m_exchange.op().refresh();
+    m_exchange.op().stateChanged();
 }
 
 // The operator chose to stop waiting for a silent register: the port is closed and the program
@@ -44,7 +44,7 @@ void LinkSupervisor::dropLink()
     m_view.Button9.visible = true;
     for (WidgetState* w : {&m_view.Label35, &m_view.Label36, &m_view.Edit6, &m_view.Edit9})
         w->visible = false;
-    m_exchange.op().refresh();
+    m_exchange.op().stateChanged();
 }
 
 void LinkSupervisor::LinkTick()

@@ -43,6 +43,10 @@ public:
     // Closes the open working tables in their fixed order, then the port.
     void FormClose(store::WorkingTables& tables);
 
+    // The register is heard again (after a lost link, or after an operation's own exchange):
+    // "нет связи" hidden, the link text shown.
+    void showLinkBack();
+
     bool LinkPresent = true;
     double PulseLevel = PulseTop;
     QString PulseDirection; // "+" rising, "-" or empty falling
@@ -50,7 +54,6 @@ public:
 private:
     void pulse();
     void showLinkLost();
-    void showLinkBack();
     void dropLink();
 
     EcrExchange& m_exchange;

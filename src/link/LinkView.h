@@ -42,10 +42,51 @@ struct ColourState
     int blue = 0;
 };
 
-// The parts of the main window that connecting, configuring and supervising the link change.
+// A progress bar: its range and position, and whether it is shown.
+struct ProgressState
+{
+    bool visible = false;
+    int minimum = 0;
+    int maximum = 0;
+    int position = 0;
+
+    void show(int position_, int minimum_, int maximum_)
+    {
+        visible = true;
+        position = position_;
+        minimum = minimum_;
+        maximum = maximum_;
+    }
+    void hide() { *this = ProgressState(); }
+};
+
+// The frame of the main window that every operation writes to: the status line, the process
+// caption, the progress bars and the cancel button.
+struct FrameView
+{
+    // Status line StatusBar1: a text and an on/off state; the text is kept while the line is off.
+    QString statusText;
+    bool statusOn = false;
+    QString Label69;             // process caption; empty when hidden
+    ProgressState ProgressBar2;  // the progress of the operation running
+    ProgressState ProgressBar1;  // the goods read and write, beside the goods grid
+    WidgetState BitBtn1 = WidgetState::hidden(); // "Cancel"
+
+    void setStatus(const QString& text)
+    {
+        statusText = text;
+        statusOn = true;
+    }
+};
+
+// The parts of the main window that connecting, configuring and supervising the link change,
+// and the frame every layer writes to. This is their only home: the parameter panel, the data
+// set save and the listings read the factory number, the bar-code width and the tax rows here.
 // Start values are those of a window before the first connection.
 struct LinkView
 {
+    FrameView frame;
+
     // Connection group and labels.
     WidgetState Button9;                        // "Установить соединение"
     WidgetState Edit1;                          // factory number
@@ -73,18 +114,19 @@ struct LinkView
                                                 WidgetState::labelled(QStringLiteral("Грп4"))}};
     std::array<bool, 4> taxGroupRowVisible{true, true, true, true};
 
-    // Version-dependent controls.
-    bool extendedControlsVisible = true;  // RadioGroup4, CheckBox7, CheckBox8
+    // Version-dependent controls; the extended ones stay hidden until a register shows it has them.
+    bool extendedControlsVisible = false; // RadioGroup4, CheckBox7, CheckBox8
     bool levyTaxKindOffered = true;       // third item "НДСвлж+Сб" of RadioGroup1
-    bool levyRateFieldsEnabled = true;    // MaskEdit1, MaskEdit7, MaskEdit8, MaskEdit10
+    bool levyRateFieldsEnabled = true;    // MaskEdit1, MaskEdit7, MaskEdit8, MaskEdit10; by firmware
+                                          // and the kind of taxation
     bool deptSalesColumnsVisible = true;  // DBGrid2 columns 2 and 3, Panel1, Panel4
     bool dataControlsEnabled = true;      // RadioGroup5, GroupBox1/2/3/5, Panel14, DBGrid1..3,
                                           // Button1, 3, 4, 5, 6, 7, 8, 10
     QString rateMask;                     // MaskEdit6 and MaskEdit9
     QStringList DBGrid2TaxPickList;       // column 4 of the departments grid
 
-    // Supervision.
-    ColourState Label72;                  // the pulsing section caption
+    // Supervision: the pulsing section caption and whether the register is heard.
+    ColourState Label72;
 };
 
 } // namespace tw::link

@@ -4,9 +4,10 @@
 
 namespace tw::link {
 
-// The person at the register: every question, message and progress display of the engine goes
-// through here. The GUI shows dialogs, the command line asks on the terminal or answers from
-// its flags, tests answer from a script.
+// The person at the register: every question and message of the engine goes through here. The
+// GUI shows dialogs, the command line asks on the terminal or answers from its flags, tests
+// answer from a script. What the window shows (status line, captions, progress) is window
+// state; the engine only says here when it has changed.
 class Operator
 {
 public:
@@ -20,13 +21,8 @@ public:
     // register again, false when the operator chooses to stop waiting and drop the link.
     virtual bool confirmLinkLost(const QString& caption, const QString& text) = 0;
 
-    virtual void setStatusText(const QString& text) = 0;
-    // The process caption; an empty text hides it.
-    virtual void setProcessCaption(const QString& text) = 0;
-    // The progress bar; maximum 0 hides it.
-    virtual void setProgress(int position, int maximum) = 0;
-    // The window state the engine keeps has changed and should be shown now.
-    virtual void refresh() {}
+    // The window state has changed and should be shown now.
+    virtual void stateChanged() {}
 };
 
 } // namespace tw::link

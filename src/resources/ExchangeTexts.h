@@ -137,6 +137,9 @@ inline const QString kCannotRead = QStringLiteral("Не удалось проч�
 inline const QString kLoaded = QStringLiteral("данные успешно считаны из папки");
 inline const QString kMaxCashiers = QStringLiteral("Max-допустимое к-во: ");
 inline const QString kConfigSourceExport = QStringLiteral("EXPORT");
+inline const QString kCannotPlace = QStringLiteral("Не удается поместить файл %1 в папку %2");
+inline const QString kFolderBusy = QStringLiteral("В папку сейчас сохраняет данные другая программа:\r");
+inline const QString kNothingSaved = QStringLiteral("Данные в папке не изменены.");
 inline const QString kNotANumber = QStringLiteral("Поле \"%1\" содержит не число: \"%2\"\r\rДанные не сохранены.");
 
 } // namespace tw::exchange::texts::folder

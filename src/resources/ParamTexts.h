@@ -78,6 +78,9 @@ inline const QString Issuing510 = QStringLiteral("Выдается отчет 51
 inline const QString Issuing501 = QStringLiteral("Выдается отчет 501");
 inline const QString Issuing502 = QStringLiteral("Выдается отчет по отделам: 502");
 inline const QString Issuing503 = QStringLiteral("Выдается отчет по товарам: 503");
+// The report items of the main menu.
+inline const QString MenuIssuing502 = QStringLiteral("Выдается отчет 502");
+inline const QString MenuIssuing503 = QStringLiteral("Выдается отчет 503");
 // The register has not reported a report as printed for a long time.
 inline const QString ReportWaitHead = QStringLiteral("ЭККА не сообщил о выдаче отчета ");
 inline const QString ReportWaitQuestion = QStringLiteral("Продолжить ожидание?");

@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "link/Operator.h"
 
@@ -20,18 +21,19 @@ public:
     bool askYesNo(const QString& caption, const QString& text) override;
     void inform(const QString& caption, const QString& text) override;
     bool confirmLinkLost(const QString& caption, const QString& text) override;
-    void setStatusText(const QString& text) override { statusTexts.append(text); }
-    void setProcessCaption(const QString& text) override { processCaptions.append(text); }
-    void setProgress(int position, int maximum) override { progress.append({position, maximum}); }
-    void refresh() override { ++refreshes; }
+    void stateChanged() override
+    {
+        ++stateChanges;
+        if (onStateChanged)
+            onStateChanged();
+    }
 
     QList<QPair<QString, QString>> questions;
     QList<QPair<QString, QString>> messages;
     QList<QPair<QString, QString>> linkLostNotices;
-    QStringList statusTexts;
-    QStringList processCaptions;
-    QList<QPair<int, int>> progress;
-    int refreshes = 0;
+    int stateChanges = 0;
+    // Lets a test watch the window state at every change (captions that come and go).
+    std::function<void()> onStateChanged;
 
 private:
     QList<bool> m_yesNo;

@@ -72,22 +72,10 @@ bool CliOperator::confirmLinkLost(const QString& caption, const QString& text)
     return false; // a script does not wait for a pulled cable
 }
 
-void CliOperator::setStatusText(const QString& text)
+void CliOperator::stateChanged()
 {
-    if (m_verbose && !text.isEmpty())
-        printError(forTerminal(text));
-}
-
-void CliOperator::setProcessCaption(const QString& text)
-{
-    if (m_verbose && !text.isEmpty())
-        printError(forTerminal(text));
-}
-
-void CliOperator::refresh()
-{
-    if (onRefresh)
-        onRefresh();
+    if (onStateChanged)
+        onStateChanged();
 }
 
 } // namespace tw::cli

@@ -17,13 +17,10 @@ public:
     bool askYesNo(const QString& caption, const QString& text) override;
     void inform(const QString& caption, const QString& text) override;
     bool confirmLinkLost(const QString& caption, const QString& text) override;
-    void setStatusText(const QString& text) override;
-    void setProcessCaption(const QString& text) override;
-    void setProgress(int, int) override {}
-    void refresh() override;
+    void stateChanged() override;
 
-    // Called on every refresh, for progress lines.
-    std::function<void()> onRefresh;
+    // Called whenever the window state changed, for progress lines (see StateEcho).
+    std::function<void()> onStateChanged;
 
     // True once a "no answer" question was answered No: the register stopped answering.
     bool gaveUp() const { return m_gaveUp; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "AllData.h"
+#include "ArticleRange.h"
 #include "CliOperator.h"
 #include "CliOptions.h"
 #include "DataSetFolder.h"
@@ -36,8 +37,8 @@ void printLines(const QStringList& lines)
 
 void printStatus(const exchange::EcrSession& session)
 {
-    if (!session.exchangeView.statusText.isEmpty())
-        printError(session.exchangeView.statusText);
+    if (!session.window.link.frame.statusText.isEmpty())
+        printError(session.window.link.frame.statusText);
 }
 
 // How long a report that was owed may take to print before the command gives up on it.
@@ -54,25 +55,22 @@ const bool& dueFlag(const link::ConnectionState& state, const QString& number)
     return state.Due510;
 }
 
-// Issues the report; when the register owed it, waits until it says the report is printed.
+// Issues the report as the menu does; when the register owed it, waits until it says the
+// report is printed.
 bool issueAndConfirm(exchange::EcrSession& session, const QString& number)
 {
-    link::Identification identification(session.exchange, session.state, session.view);
+    link::Identification identification(session.exchange, session.state, session.window.link);
     identification.Rep_state();
     const bool wasOwed = dueFlag(session.state, number);
-    if (!exchange::issueReport(session, number))
+    if (!exchange::issueMenuReport(session, number))
         return false;
+    link::SupervisionPause pause(session.supervisor);
     const bool& due = dueFlag(session.state, number);
     for (int waited = 0; wasOwed && due && waited < kReportWaitMs; waited += exchange::ReportPollMs) {
         session.clock().sleepMs(exchange::ReportPollMs);
         identification.Rep_state();
     }
     return !due;
-}
-
-bool anyWriteError(const exchange::ExchangeView& v)
-{
-    return v.GoodsWriteErrors || v.DeptWriteErrors || v.ParamWriteErrors || v.MsgWriteErrors || v.CashierWriteErrors;
 }
 
 } // namespace
@@ -88,7 +86,6 @@ int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& 
                        .arg(session.state.EcrModel, session.state.EcrVersion, number));
         return 2;
     }
-    link::SupervisionPause pause(session.supervisor);
     const bool printed = issueAndConfirm(session, number);
     if (!printed || op.gaveUp()) {
         printError(QStringLiteral("Report %1 was not confirmed as printed.").arg(number));
@@ -106,17 +103,21 @@ int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& op
         return connected;
     const bool read = exchange::Read_All(session);
     printStatus(session);
+    if (!read || op.gaveUp()) {
+        // A data set is saved whole or not at all: the folder keeps what it held.
+        printError(QStringLiteral("Nothing was saved to %1; it is as it was.").arg(folder));
+        session.supervisor.LinkTick();
+        return 1;
+    }
     const Status created = store::createFolder(folder);
     if (!created) {
         printError(created.message());
         return 2;
     }
-    session.exchangeView.Edit5 = QFileInfo(folder).absoluteFilePath();
-    session.exchangeView.CheckBox26 = options.oem;
-    const bool saved = exchange::WriteDir(session);
+    const bool saved = exchange::WriteDir(session, QFileInfo(folder).absoluteFilePath(), options.oem);
     printStatus(session);
     session.supervisor.LinkTick();
-    return read && saved && !op.gaveUp() ? 0 : 1;
+    return saved ? 0 : 1;
 }
 
 int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
@@ -131,15 +132,22 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
     const int connected = connectRegister(session, op, portArgument(options));
     if (connected != 0)
         return connected;
-    exchange::ExchangeView& v = session.exchangeView;
-    v.Edit4 = QFileInfo(folder).absoluteFilePath();
-    if (!exchange::ReadDir(session))
+    if (options.rangeFirst > 0) {
+        const exchange::ArticleRangeCheck check = exchange::checkArticleRange(
+            QString::number(options.rangeFirst), QString::number(options.rangeLast), session.state.EcrConfig.artQnt);
+        if (!check.ok) {
+            printError(QStringLiteral("--range: ") + forTerminal(check.message));
+            return 2;
+        }
+    }
+    exchange::WindowState& v = session.window;
+    if (!exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath()))
         return 2;
 
     const auto wanted = [&](const char* part) {
         return options.only.isEmpty() || options.only.contains(QLatin1StringView(part));
     };
-    v.GoodsWriteErrors = v.DeptWriteErrors = v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
+    v.diagnostics.errors.clear();
     bool partsDone = true;
     {
         link::SupervisionPause pause(session.supervisor);
@@ -148,21 +156,23 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
         if (wanted("departments"))
             exchange::Write_Otdel(session);
         if (wanted("goods")) {
-            v.RangeFirst = options.rangeFirst > 0 ? QString::number(options.rangeFirst) : v.Edit7;
-            v.RangeLast = options.rangeLast > 0 ? QString::number(options.rangeLast) : v.Edit8;
-            exchange::Write_Tovar(session);
+            // Without --range, the bounds of the loaded goods, as the window shows them.
+            const exchange::ArticleRange range = options.rangeFirst > 0
+                                                     ? exchange::ArticleRange{options.rangeFirst, options.rangeLast}
+                                                     : exchange::ArticleRange{v.grids.ArticleLow, v.grids.ArticleHigh};
+            exchange::Write_Tovar(session, range);
         }
     }
     // Every difference the verifications found, parameters first.
-    printLines(v.Memo3.lines);
-    printLines(v.Memo4.lines);
-    printLines(v.Memo2.lines);
-    printLines(v.Memo1.lines);
+    printLines(v.diagnostics.Memo3.lines);
+    printLines(v.diagnostics.Memo4.lines);
+    printLines(v.diagnostics.Memo2.lines);
+    printLines(v.diagnostics.Memo1.lines);
     printStatus(session);
     session.supervisor.LinkTick();
     if (op.gaveUp() || op.declined())
         return 1;
-    if (anyWriteError(v))
+    if (v.diagnostics.errors.any())
         return 3;
     return partsDone ? 0 : 1;
 }

@@ -40,17 +40,7 @@ int connectRegister(exchange::EcrSession& session, CliOperator& op, const QStrin
         printError(choice.status.message());
         return 2; // nothing was opened
     }
-    QString lastScan;
-    op.onRefresh = [&] {
-        if (!op.verbose() || !session.view.Label32.visible)
-            return;
-        const QString scan = session.view.Label32.text + u' ' + session.view.Label33.text;
-        if (scan != lastScan)
-            printError(QStringLiteral("scan: ") + scan);
-        lastScan = scan;
-    };
     const bool connected = session.connect(portArgument);
-    op.onRefresh = nullptr;
     if (session.state.established() && op.verbose())
         printError(QStringLiteral("found: ") + session.state.EcrPort + u' ' + session.state.EcrSpeed);
 

@@ -9,6 +9,7 @@
 #include "EcrSession.h"
 #include "DataCommands.h"
 #include "IdentifyCommand.h"
+#include "StateEcho.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
 #include "store/Startup.h"
@@ -53,8 +54,11 @@ int main(int argc, char** argv)
     exchange::EcrSession session(port, clock, op, prepared.workingDir);
     const QStringList portArgument = options.port.isEmpty() ? QStringList() : QStringList{options.port};
 
+    if (options.verbose)
+        op.onStateChanged = cli::StateEcho(session.window);
+
     int code = 2;
-    session.exchangeView.operatorPauses = false;
+    session.operatorPauses = false;
     if (options.command == u"identify")
         code = cli::runIdentify(session, op, portArgument);
     else if (options.command == u"report")

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "DataSetCommit.h"
 #include "DataSetFolder.h"
 #include "EcrSession.h"
 #include "ReadGoods.h"
@@ -53,7 +54,7 @@ store::Table* tableForFile(store::WorkingTables& tables, int file)
 // Leaves a text on screen for the operator for a while, answering the register meanwhile.
 void holdForOperator(EcrSession& session, int seconds)
 {
-    if (!session.exchangeView.operatorPauses)
+    if (!session.operatorPauses)
         return;
     if (session.state.established())
         session.exchange.Wait(seconds);
@@ -80,37 +81,34 @@ QString missingDataMessage(store::WorkingTables& tables)
     return message;
 }
 
-// Moves the staged files into the folder; a file already there under another letter case is
-// replaced under its own name.
-bool placeStagedFiles(EcrSession& session, const QString& staging, const QString& destination)
+// Holds the folder and settles what an interrupted save left there; false (after telling the
+// operator) when the folder cannot be used now.
+bool prepareFolder(EcrSession& session, const DataSetFolderLock& lock, const QString& folder)
 {
-    const QStringList existing = findDataSetFiles(destination);
-    bool placed = true;
-    for (const SaveStep& step : kSaveSteps) {
-        const QString name = QString::fromLatin1(kDataSetFiles[size_t(step.file)].savedName);
-        const QString target =
-            existing[step.file].isEmpty() ? pathInFolder(destination, name) : existing[step.file];
-        const QString staged = pathInFolder(staging, name);
-        if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
-            session.op().inform(QString(), step.failure + u'\r' + tf::kToFolder + destination);
-            placed = false;
-        }
+    if (!lock.error().isEmpty()) {
+        session.op().inform(QString(), lock.error());
+        return false;
     }
-    return placed;
+    const Status settled = settleInterruptedSaves(folder);
+    if (!settled) {
+        session.op().inform(QString(), settled.message());
+        return false;
+    }
+    return true;
 }
 
 // The lowest and highest article of the goods table; an empty table gives 0 and 0.
 void showArticleBounds(EcrSession& session)
 {
     store::Table& goods = session.tables.goods();
-    ExchangeView& v = session.exchangeView;
-    v.ArticleLow = v.ArticleHigh = 0;
+    WindowState& v = session.window;
+    v.grids.ArticleLow = v.grids.ArticleHigh = 0;
     bool first = true;
     goods.first();
     while (!goods.eof()) {
         const int art = goods.asInteger("ART");
-        v.ArticleLow = first ? art : std::min(v.ArticleLow, art);
-        v.ArticleHigh = first ? art : std::max(v.ArticleHigh, art);
+        v.grids.ArticleLow = first ? art : std::min(v.grids.ArticleLow, art);
+        v.grids.ArticleHigh = first ? art : std::max(v.grids.ArticleHigh, art);
         first = false;
         if (!goods.next())
             break;
@@ -144,10 +142,10 @@ void applySavedConfiguration(EcrSession& session)
     state.EcrConfig = configFromFactorySettings(tables.mfrParam(), state.EcrConfig, oem);
     const link::EcrConfigRecord& config = state.EcrConfig;
 
-    session.paramFields.Label70 = tf::kMaxCashiers + QString::number(config.cashiersQnt);
-    session.view.DBGrid2TaxPickList.clear();
+    session.window.params.Label70 = tf::kMaxCashiers + QString::number(config.cashiersQnt);
+    session.window.link.DBGrid2TaxPickList.clear();
     for (const char code : config.taxCods)
-        session.view.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
+        session.window.link.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
 
     for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table4, &tables.Table6})
         t->close();
@@ -157,19 +155,14 @@ void applySavedConfiguration(EcrSession& session)
     for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table4, &tables.Table6})
         tables.openWorking(*t);
 
-    link::applyTaxGroupRows(session.view, config);
-    for (size_t row = 0; row < 4; ++row) {
-        session.paramFields.taxRowCaptions[row] = session.view.taxGroupLabels[row].text;
-        session.paramFields.taxRowVisible[row] = session.view.taxGroupRowVisible[row];
-    }
+    link::applyTaxGroupRows(session.window.link, config);
 }
 
 } // namespace
 
-bool WriteDir(EcrSession& session)
+bool WriteDir(EcrSession& session, const QString& folder, bool oem)
 {
-    ExchangeView& v = session.exchangeView;
-    const QString destination = v.Edit5.trimmed();
+    const QString destination = folder.trimmed();
     if (destination.isEmpty()) {
         session.op().inform(QString(), tf::kNoDestination);
         return false;
@@ -184,10 +177,15 @@ bool WriteDir(EcrSession& session)
         return false;
     }
 
-    const bool instructionsShown = session.view.Label3.visible;
-    session.view.Label3.visible = false;
+    const DataSetFolderLock lock(destination);
+    if (!prepareFolder(session, lock, destination))
+        return false;
+
+    const bool instructionsShown = session.window.link.Label3.visible;
+    session.window.link.Label3.visible = false;
     // The new data set is prepared in a folder of its own beside the old one.
-    QTemporaryDir staging(pathInFolder(destination, QStringLiteral(".tillwright-saving-XXXXXX")));
+    QTemporaryDir staging(pathInFolder(destination, QString::fromLatin1(kStagingPrefix) + QStringLiteral("XXXXXX")));
+    staging.setAutoRemove(false); // a marked staging folder must outlive a failed commit
     const QString stagingPath = staging.isValid() ? staging.path() : pathInFolder(destination, QStringLiteral(".unwritable"));
     bool allCopied = true;
     for (const SaveStep& step : kSaveSteps) {
@@ -202,7 +200,7 @@ bool WriteDir(EcrSession& session)
             saved.setPath(staged);
             copied = saved.open();
             if (copied)
-                copied = W_param(session, saved);
+                copied = W_param(session, saved, oem);
             const Status closed = saved.close();
             if (copied && !closed)
                 copied = closed;
@@ -210,7 +208,7 @@ bool WriteDir(EcrSession& session)
                 session.op().inform(QString(), copied.message());
         }
         session.tables.openWorking(table);
-        session.op().refresh();
+        session.stateChanged();
         if (!copied) {
             session.op().inform(QString(), step.failure + u'\r' + tf::kToFolder + destination);
             allCopied = false;
@@ -219,30 +217,33 @@ bool WriteDir(EcrSession& session)
 
     bool saved = false;
     if (allCopied) {
-        Status converted;
-        if (v.CheckBox26)
-            converted = store::To_OEM(session.tables, stagingPath, QStringLiteral("/"), session.paramFields.ParamsLoaded);
-        if (!converted)
-            session.op().inform(QString(), converted.message());
-        else
-            saved = placeStagedFiles(session, stagingPath, destination);
+        Status placed;
+        if (oem)
+            placed = store::To_OEM(session.tables, stagingPath, QStringLiteral("/"), session.window.params.ParamsLoaded);
+        if (placed)
+            placed = commitStagedDataSet(stagingPath, destination);
+        if (!placed)
+            session.op().inform(QString(), placed.message() + u'\r' + tf::kNothingSaved);
+        saved = placed.isOk();
     }
+    if (!QFileInfo::exists(pathInFolder(stagingPath, QString::fromLatin1(kStagingComplete))))
+        staging.remove();
     if (saved) {
-        const QString done = v.CheckBox26 ? tf::kSavedOem : tf::kSaved;
+        const QString done = oem ? tf::kSavedOem : tf::kSaved;
         session.setProcessCaption(done);
         session.setStatus(done);
         holdForOperator(session, 4);
     }
-    session.view.Label3.visible = instructionsShown;
+    session.window.link.Label3.visible = instructionsShown;
     session.setProcessCaption(QString());
     return saved;
 }
 
-bool ReadDir(EcrSession& session)
+bool ReadDir(EcrSession& session, const QString& folder)
 {
-    ExchangeView& v = session.exchangeView;
+    WindowState& v = session.window;
     store::WorkingTables& tables = session.tables;
-    const QString source = v.Edit4.trimmed();
+    const QString source = folder.trimmed();
     if (source.isEmpty()) {
         session.op().inform(QString(), tf::kNoSource);
         return false;
@@ -251,6 +252,9 @@ bool ReadDir(EcrSession& session)
         session.op().inform(QString(), tf::kSourceMissing);
         return false;
     }
+    const DataSetFolderLock lock(source);
+    if (!prepareFolder(session, lock, source))
+        return false;
     const QStringList files = findDataSetFiles(source);
     QString missing;
     for (int i = 0; i < files.size(); ++i) {
@@ -265,16 +269,16 @@ bool ReadDir(EcrSession& session)
         return false;
     }
 
-    v.GoodsWriteErrors = v.DeptWriteErrors = v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
-    v.Memo1.restore();
-    v.Memo2.restore();
-    const bool instructionsShown = session.view.Label3.visible;
-    session.view.Label3.visible = false;
+    v.diagnostics.errors.clear();
+    v.diagnostics.Memo1.restore();
+    v.diagnostics.Memo2.restore();
+    const bool instructionsShown = session.window.link.Label3.visible;
+    session.window.link.Label3.visible = false;
     session.setProcessCaption(tf::kReadingFolder);
 
     // What was shown before, so a failed load can show it again.
-    const store::DataOrigins originsBefore = v.origins;
-    const bool paramsLoadedBefore = session.paramFields.ParamsLoaded;
+    const store::DataOrigins originsBefore = v.operations.origins;
+    const bool paramsLoadedBefore = session.window.params.ParamsLoaded;
     bool openBefore[6];
     for (int i = 0; i < 6; ++i) {
         openBefore[i] = tableForFile(tables, i)->isOpen();
@@ -301,15 +305,15 @@ bool ReadDir(EcrSession& session)
     for (int i = 0; i < 6 && allBackedUp; ++i) {
         session.setProcessCaption(tf::kLoadingSteps[i]);
         if (i == 2)
-            session.paramFields.ParamsLoaded = true;
+            session.window.params.ParamsLoaded = true;
         // A file that other tools broke is refused here, before it replaces anything for good.
         const bool copied = store::copyFileOver(files[i], working(i)).isOk() && tableReadable(working(i), schemaForFile(i));
         if (!copied)
             fail(i);
         else if (i == 0)
-            v.setGoodsOrigin(store::DataOrigin::Folder);
+            v.operations.setGoodsOrigin(store::DataOrigin::Folder);
         else if (i == 1)
-            v.setDeptOrigin(store::DataOrigin::Folder);
+            v.operations.setDeptOrigin(store::DataOrigin::Folder);
     }
 
     if (!failures.isEmpty()) {
@@ -320,20 +324,20 @@ bool ReadDir(EcrSession& session)
             QFile::rename(backup(i), working(i));
         }
         // The data shown before the load are shown again, as they were.
-        v.setGoodsOrigin(originsBefore.GoodsOrigin);
-        v.setDeptOrigin(originsBefore.DeptOrigin);
-        session.paramFields.ParamsLoaded = paramsLoadedBefore;
+        v.operations.setGoodsOrigin(originsBefore.GoodsOrigin);
+        v.operations.setDeptOrigin(originsBefore.DeptOrigin);
+        session.window.params.ParamsLoaded = paramsLoadedBefore;
         for (int i = 0; i < 6; ++i) {
             if (openBefore[i])
                 tables.openWorking(*tableForFile(tables, i));
         }
         session.setProcessCaption(QString());
-        session.view.Label3.visible = instructionsShown;
+        session.window.link.Label3.visible = instructionsShown;
         session.op().inform(QString(), failures);
         return false;
     }
 
-    v.setParamOrigin(store::DataOrigin::Folder);
+    v.operations.setParamOrigin(store::DataOrigin::Folder);
     tables.openWorking(tables.goods());
     showArticleBounds(session);
     for (store::Table* t : {&tables.Table2, &tables.Table4, &tables.Table6, &tables.Table7})
@@ -346,14 +350,14 @@ bool ReadDir(EcrSession& session)
     if (tables.param().asFlag("OEM"))
         store::From_OEM(tables);
     R_param(session);
-    session.op().refresh();
+    session.stateChanged();
 
     for (int i = 0; i < 6; ++i)
         QFile::remove(backup(i));
     session.setProcessCaption(tf::kLoaded);
     session.setStatus(tf::kLoaded);
     holdForOperator(session, 3);
-    session.view.Label3.visible = instructionsShown;
+    session.window.link.Label3.visible = instructionsShown;
     session.setProcessCaption(QString());
     return true;
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QString>
+
 namespace tw::exchange {
 
 class EcrSession;
 
-// Saves all data to the destination folder (exchangeView.Edit5) as six dBase files, optionally
-// in the OEM code page (exchangeView.CheckBox26). The files are prepared beside the data set
-// and put in place only when all six are complete, so an interrupted or failed save leaves the
-// folder's old data set whole. True when saved.
-bool WriteDir(EcrSession& session);
+// Saves all data to the folder as six dBase files, optionally in the OEM code page. The files
+// are prepared beside the data set and put in place as one step (see DataSetCommit.h), so an
+// interrupted or failed save leaves the folder's old data set whole. True when saved.
+bool WriteDir(EcrSession& session, const QString& folder, bool oem);
 
-// Loads all data from the source folder (exchangeView.Edit4): all six working files come from
-// the folder, or none does. True when loaded.
-bool ReadDir(EcrSession& session);
+// Loads all data from the folder: all six working files come from the folder, or none does.
+// True when loaded.
+bool ReadDir(EcrSession& session, const QString& folder);
 
 } // namespace tw::exchange

@@ -39,9 +39,9 @@ bool newDepartments(EcrSession& session)
     store::Table& dept = session.tables.dept();
     if (dept.isOpen() && !session.op().askYesNo(tn::kCaption, tn::kDeptReplace))
         return false;
-    session.exchangeView.DeptWriteErrors = false;
-    session.exchangeView.Memo2.restore();
-    session.op().refresh();
+    session.window.diagnostics.errors.DeptWriteErrors = false;
+    session.window.diagnostics.Memo2.restore();
+    session.stateChanged();
     session.clock().sleepMs(5);
     Status status = openEmpty(session, dept);
     const link::EcrConfigRecord& config = session.state.EcrConfig;
@@ -62,8 +62,8 @@ bool newDepartments(EcrSession& session)
         return false;
     }
     dept.first();
-    session.exchangeView.setDeptOrigin(store::DataOrigin::New);
-    session.op().refresh();
+    session.window.operations.setDeptOrigin(store::DataOrigin::New);
+    session.stateChanged();
     return true;
 }
 
@@ -72,12 +72,12 @@ bool newGoods(EcrSession& session)
     store::Table& goods = session.tables.goods();
     if (goods.isOpen() && !session.op().askYesNo(tn::kCaption, tn::kGoodsReplace))
         return false;
-    ExchangeView& v = session.exchangeView;
-    v.GoodsWriteErrors = false;
-    v.Memo1.restore();
-    session.op().refresh();
+    WindowState& v = session.window;
+    v.diagnostics.errors.GoodsWriteErrors = false;
+    v.diagnostics.Memo1.restore();
+    session.stateChanged();
     session.clock().sleepMs(5);
-    v.Edit7 = v.Edit8 = QStringLiteral("1");
+    v.grids.Edit7 = v.grids.Edit8 = QStringLiteral("1");
     Status status = openEmpty(session, goods);
     // The one new article stays open for editing in the goods grid.
     if (status)
@@ -88,8 +88,8 @@ bool newGoods(EcrSession& session)
         session.op().inform(QString(), status.message());
         return false;
     }
-    v.setGoodsOrigin(store::DataOrigin::New);
-    session.op().refresh();
+    v.operations.setGoodsOrigin(store::DataOrigin::New);
+    session.stateChanged();
     return true;
 }
 
@@ -115,13 +115,13 @@ bool New_All(EcrSession& session)
 {
     if (!registerConnected(session))
         return false;
-    ExchangeView& v = session.exchangeView;
-    v.GoodsWriteErrors = v.DeptWriteErrors = v.ParamWriteErrors = v.MsgWriteErrors = v.CashierWriteErrors = false;
+    WindowState& v = session.window;
+    v.diagnostics.errors.GoodsWriteErrors = v.diagnostics.errors.DeptWriteErrors = v.diagnostics.errors.ParamWriteErrors = v.diagnostics.errors.MsgWriteErrors = v.diagnostics.errors.CashierWriteErrors = false;
     ensureFactorySettings(session);
     const bool depts = newDepartments(session);
     const bool goods = newGoods(session);
-    v.setParamOrigin(store::DataOrigin::New);
-    session.op().refresh();
+    v.operations.setParamOrigin(store::DataOrigin::New);
+    session.stateChanged();
     return depts || goods;
 }
 
@@ -130,8 +130,8 @@ bool New_param(EcrSession& session)
     if (!registerConnected(session))
         return false;
     const bool read = Read_param(session);
-    session.exchangeView.setParamOrigin(store::DataOrigin::New);
-    session.op().refresh();
+    session.window.operations.setParamOrigin(store::DataOrigin::New);
+    session.stateChanged();
     return read;
 }
 

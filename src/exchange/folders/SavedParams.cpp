@@ -26,7 +26,7 @@ int taxGroupsToWrite(const EcrSession& session)
 
 bool levyRatesApply(const EcrSession& session)
 {
-    return link::isLevyVersion(session.state.EcrVersion) && session.paramFields.RadioGroup1 == 2;
+    return link::isLevyVersion(session.state.EcrVersion) && session.window.params.RadioGroup1 == 2;
 }
 
 // The first switched-on final message: from the first "F" line to the end of the messages.
@@ -50,9 +50,9 @@ Status notANumber(const QString& field, const QString& text)
 
 } // namespace
 
-Status W_param(EcrSession& session, store::Table& saved)
+Status W_param(EcrSession& session, store::Table& saved, bool oem)
 {
-    const ParamFields& f = session.paramFields;
+    const ParamFields& f = session.window.params;
     // Every number is read before anything is written, so a bad field changes nothing.
     int serviceCode = kNoServiceCode;
     if (!f.Edit2.trimmed().isEmpty()) {
@@ -81,12 +81,12 @@ Status W_param(EcrSession& session, store::Table& saved)
     for (int g = 0; g < groups; ++g) {
         const std::optional<int> v = rateHundredths(f.vatField(g));
         if (!v)
-            return notANumber(f.taxRowCaptions[size_t(g)], f.vatField(g));
+            return notANumber(session.window.link.taxGroupLabels[size_t(g)].text, f.vatField(g));
         vat[g] = *v;
         if (levies) {
             const std::optional<int> l = rateHundredths(f.levyField(g));
             if (!l)
-                return notANumber(f.taxRowCaptions[size_t(g)], f.levyField(g));
+                return notANumber(session.window.link.taxGroupLabels[size_t(g)].text, f.levyField(g));
             levy[g] = *l;
         }
     }
@@ -98,8 +98,8 @@ Status W_param(EcrSession& session, store::Table& saved)
         if (status)
             status = saved.setValue(field, value);
     };
-    set("OEM", session.exchangeView.CheckBox26);
-    set("NEKKA", f.Edit1);
+    set("OEM", oem);
+    set("NEKKA", session.window.link.Edit1.text);
     set("Z5", !f.CheckBox24); // the saved file holds the opposite of the window's box
     set("ZZ", f.CheckBox25);
     set("PRN_PC", f.CheckBox1);
@@ -131,10 +131,10 @@ Status W_param(EcrSession& session, store::Table& saved)
 void R_param(EcrSession& session)
 {
     store::Table& t = session.tables.param();
-    ParamFields& f = session.paramFields;
+    ParamFields& f = session.window.params;
     if (!t.isOpen() || !t.first())
         return;
-    f.Edit1 = t.asText("NEKKA");
+    session.window.link.Edit1.text = t.asText("NEKKA");
     f.CheckBox24 = !t.asFlag("Z5");
     f.CheckBox25 = t.asFlag("ZZ");
     f.CheckBox1 = t.asFlag("PRN_PC");
@@ -144,7 +144,7 @@ void R_param(EcrSession& session)
     f.CheckBox4 = t.asFlag("NAC_OFF");
     f.RadioGroup1 = t.asInteger("VID_NLG");
     if (link::isLevyVersion(session.state.EcrVersion))
-        f.levyFieldsEnabled = f.RadioGroup1 == 2;
+        session.window.link.levyRateFieldsEnabled = f.RadioGroup1 == 2;
     f.RadioGroup4 = t.asInteger("VID_TOV");
     const int code = t.asInteger("KOD_PAROL");
     f.Edit2 = code == kNoServiceCode ? QString() : QString::number(code);
@@ -158,7 +158,7 @@ void R_param(EcrSession& session)
         f.vatField(g) = rateFixedText(int(std::lround(t.asNumber(kTax[g]) * 100)));
         f.levyField(g) = rateFixedText(int(std::lround(t.asNumber(kLevy[g]) * 100)));
     }
-    session.op().refresh();
+    session.stateChanged();
 }
 
 } // namespace tw::exchange

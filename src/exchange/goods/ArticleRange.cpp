@@ -38,8 +38,6 @@ ArticleRangeProposal openArticleRange(EcrSession& session, ArticleRangePurpose p
     const int artQnt = session.state.EcrConfig.artQnt;
     ArticleRangeProposal p;
     p.offered = articleRangeOffers(artQnt);
-    session.exchangeView.RangeFirst = QStringLiteral("0");
-    session.exchangeView.RangeLast = QStringLiteral("0");
     int first = 1;
     int last = artQnt;
     store::Table& goods = session.tables.goods();
@@ -87,16 +85,7 @@ ArticleRangeCheck checkArticleRange(const QString& firstText, const QString& las
         return c;
     }
     c.ok = true;
-    return c;
-}
-
-ArticleRangeCheck confirmArticleRange(EcrSession& session, const QString& firstText, const QString& lastText)
-{
-    ArticleRangeCheck c = checkArticleRange(firstText, lastText, session.state.EcrConfig.artQnt);
-    if (c.ok) {
-        session.exchangeView.RangeFirst = firstText;
-        session.exchangeView.RangeLast = lastText;
-    }
+    c.range = {*first, *last};
     return c;
 }
 
@@ -105,12 +94,15 @@ int articleFromText(const QString& text)
     return integerOf(text).value_or(0);
 }
 
-void FixedArticleRange::chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose)
+std::optional<ArticleRange> FixedArticleRange::chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose)
 {
     m_proposal = openArticleRange(session, purpose);
-    m_check = confirmArticleRange(session, m_first, m_last);
-    if (!m_check.ok)
+    m_check = checkArticleRange(m_first, m_last, session.state.EcrConfig.artQnt);
+    if (!m_check.ok) {
         session.op().inform(QString(), m_check.message);
+        return std::nullopt;
+    }
+    return m_check.range;
 }
 
 } // namespace tw::exchange

@@ -2,10 +2,18 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace tw::exchange {
 
 class EcrSession;
+
+// The articles first..last an operation reads or writes, as checked by checkArticleRange.
+struct ArticleRange
+{
+    int first = 0;
+    int last = 0;
+};
 
 // What the article range is chosen for; decides the dialog's explanation.
 enum class ArticleRangePurpose
@@ -27,7 +35,7 @@ struct ArticleRangeProposal
 // 1, 25, 50, 100, ..., 10000, without the values above artQnt when artQnt is positive.
 QList<int> articleRangeOffers(int artQnt);
 
-// Opening the dialog: sets RangeFirst and RangeLast to "0" and proposes the start values: the
+// Opening the dialog: proposes the start values: the
 // ART of the goods table's first and last record when it is open (the table is left on its
 // first record), otherwise 1 and ART_QNT; each at most ART_QNT.
 ArticleRangeProposal openArticleRange(EcrSession& session, ArticleRangePurpose purpose);
@@ -44,28 +52,23 @@ struct ArticleRangeCheck
     bool ok = false;
     QString message; // the operator's message when not ok
     ArticleRangeField focus = ArticleRangeField::None;
+    ArticleRange range; // the checked range when ok
 };
 
-// The checks of "Продолжить", in their order.
+// The checks of "Продолжить", in their order, on the texts of the two drop-downs.
 ArticleRangeCheck checkArticleRange(const QString& firstText, const QString& lastText, int artQnt);
 
-// "Продолжить": checks the texts and, when they are valid, stores them as typed in RangeFirst
-// and RangeLast.
-ArticleRangeCheck confirmArticleRange(EcrSession& session, const QString& firstText, const QString& lastText);
-
-// Reads an article text of RangeFirst/RangeLast; 0 when it is not an integer.
+// Reads an article text shown in Edit7 or Edit8; 0 when it is not an integer.
 int articleFromText(const QString& text);
 
 // Who picks the article range for Read_tovar and WriteTovar: the GUI with the modal dialog,
-// the command line from its --range, tests with fixed values. On return RangeFirst and
-// RangeLast of the session's view hold the chosen range, or "0" when none was chosen (the
-// implementation starts with openArticleRange and stores a range only via
-// confirmArticleRange).
+// the command line from its --range, tests with fixed values. Returns the range confirmed with
+// "Продолжить" (checked by checkArticleRange), or nothing when the dialog was closed.
 class ArticleRangeChooser
 {
 public:
     virtual ~ArticleRangeChooser() = default;
-    virtual void chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose) = 0;
+    virtual std::optional<ArticleRange> chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose) = 0;
 };
 
 // A chooser with fixed texts, as if typed into the dialog and confirmed once. A range that
@@ -74,7 +77,7 @@ class FixedArticleRange : public ArticleRangeChooser
 {
 public:
     FixedArticleRange(QString first, QString last) : m_first(std::move(first)), m_last(std::move(last)) {}
-    void chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose) override;
+    std::optional<ArticleRange> chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose) override;
 
     const ArticleRangeProposal& proposal() const { return m_proposal; }
     const ArticleRangeCheck& check() const { return m_check; }

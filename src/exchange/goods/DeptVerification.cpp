@@ -1,7 +1,7 @@
 #include "DeptVerification.h"
 
 #include "ExchangeTexts.h"
-#include "ExchangeView.h"
+#include "WindowState.h"
 #include "store/Table.h"
 
 namespace tw::exchange {
@@ -67,7 +67,7 @@ QStringList deptDiagnosticsLines(const DeptDifference& d)
     return lines;
 }
 
-void applyDeptVerification(const DeptVerification& result, store::Table& dept, ExchangeView& view)
+void applyDeptVerification(const DeptVerification& result, store::Table& dept, WindowState& view)
 {
     for (int recNo : result.comparedRecNos) {
         if (dept.setRecNo(recNo) && dept.edit()) {
@@ -80,8 +80,8 @@ void applyDeptVerification(const DeptVerification& result, store::Table& dept, E
             (void)dept.setBytes("ERR", "^");
             (void)dept.post();
         }
-        view.Memo2.lines += deptDiagnosticsLines(d);
-        view.DeptWriteErrors = true;
+        view.diagnostics.Memo2.lines += deptDiagnosticsLines(d);
+        view.diagnostics.errors.DeptWriteErrors = true;
     }
 }
 

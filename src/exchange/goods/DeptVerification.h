@@ -10,7 +10,7 @@ class Table;
 
 namespace tw::exchange {
 
-struct ExchangeView;
+struct WindowState;
 
 enum class DeptField
 {
@@ -45,6 +45,6 @@ QStringList deptDiagnosticsLines(const DeptDifference& difference);
 
 // Clears ERR of the compared records, marks "^", appends the lines to Memo2 and sets
 // DeptWriteErrors when there is a difference.
-void applyDeptVerification(const DeptVerification& result, store::Table& dept, ExchangeView& view);
+void applyDeptVerification(const DeptVerification& result, store::Table& dept, WindowState& view);
 
 } // namespace tw::exchange

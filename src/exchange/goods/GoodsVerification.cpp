@@ -1,7 +1,7 @@
 #include "GoodsVerification.h"
 
 #include "ExchangeTexts.h"
-#include "ExchangeView.h"
+#include "WindowState.h"
 #include "GoodsRecord.h"
 #include "store/Table.h"
 
@@ -89,7 +89,7 @@ QStringList goodsDiagnosticsLines(const GoodsDifference& d)
             texts::gd::kWrittenValue + d.written + texts::gd::kRegisterValue + d.inRegister, QStringLiteral(" ")};
 }
 
-void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, ExchangeView& view)
+void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, WindowState& view)
 {
     for (int recNo : result.comparedRecNos) {
         if (goods.setRecNo(recNo) && goods.edit()) {
@@ -102,8 +102,8 @@ void applyGoodsVerification(const GoodsVerification& result, store::Table& goods
             (void)goods.setBytes("ERR", "^");
             (void)goods.post();
         }
-        view.Memo1.lines += goodsDiagnosticsLines(d);
-        view.GoodsWriteErrors = true;
+        view.diagnostics.Memo1.lines += goodsDiagnosticsLines(d);
+        view.diagnostics.errors.GoodsWriteErrors = true;
     }
 }
 

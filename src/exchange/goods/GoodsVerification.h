@@ -11,7 +11,7 @@ class Table;
 
 namespace tw::exchange {
 
-struct ExchangeView;
+struct WindowState;
 
 // A field of a goods record that the read-back did not confirm; Missing: the register did not
 // return the article at all.
@@ -53,6 +53,6 @@ QStringList goodsDiagnosticsLines(const GoodsDifference& difference);
 
 // Renders a verification: clears ERR of the compared records, marks "^" on the differing
 // ones, appends their lines to Memo1 and sets GoodsWriteErrors when there is a difference.
-void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, ExchangeView& view);
+void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, WindowState& view);
 
 } // namespace tw::exchange

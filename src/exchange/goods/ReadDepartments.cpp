@@ -18,8 +18,8 @@ void Read_otdel(EcrSession& session)
         session.setProcessCaption(QString());
         return;
     }
-    session.exchangeView.Memo2.restore();
-    session.op().refresh();
+    session.window.diagnostics.Memo2.restore();
+    session.stateChanged();
     session.clock().sleepMs(5);
     session.setProcessCaption(gt::kReadingDepts);
 
@@ -29,7 +29,7 @@ void Read_otdel(EcrSession& session)
     session.supervisor.resume();
 
     session.setProcessCaption(QString());
-    session.showLinkBack();
+    session.supervisor.showLinkBack();
     session.clock().sleepMs(5);
 }
 
@@ -38,7 +38,7 @@ bool Read920(EcrSession& session)
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept) || !dept.empty())
         return false;
-    session.exchangeView.DeptWriteErrors = false;
+    session.window.diagnostics.errors.DeptWriteErrors = false;
     const DeptLayout layout = deptLayout(session.state.EcrConfig);
 
     const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920"));
@@ -51,7 +51,7 @@ bool Read920(EcrSession& session)
         (void)dept.post();
     }
     (void)dept.first();
-    session.exchangeView.setDeptOrigin(store::DataOrigin::Ecr);
+    session.window.operations.setDeptOrigin(store::DataOrigin::Ecr);
     return true;
 }
 

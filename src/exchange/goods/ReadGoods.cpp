@@ -15,10 +15,11 @@ namespace {
 
 void finishRead(EcrSession& session)
 {
-    ExchangeView& v = session.exchangeView;
-    v.BitBtn1Visible = false;
-    v.CancelRequested = false;
-    session.setProgress(0, 0, 0);
+    WindowState& v = session.window;
+    v.link.frame.BitBtn1.visible = false;
+    v.link.frame.ProgressBar1.hide();
+    session.CancelRequested = false;
+    session.hideProgress();
 }
 
 } // namespace
@@ -32,10 +33,9 @@ void Read_tovar(EcrSession& session, ArticleRangeChooser& chooser)
         session.setProcessCaption(QString());
         return;
     }
-    chooser.chooseArticleRange(session, ArticleRangePurpose::Read);
-    ExchangeView& v = session.exchangeView;
-    const int first = articleFromText(v.RangeFirst);
-    const int last = articleFromText(v.RangeLast);
+    const std::optional<ArticleRange> range = chooser.chooseArticleRange(session, ArticleRangePurpose::Read);
+    WindowState& v = session.window;
+    const auto [first, last] = range.value_or(ArticleRange{});
     const int artQnt = session.state.EcrConfig.artQnt;
     if (first <= 0 || last <= 0) {
         session.setProcessCaption(QString());
@@ -48,9 +48,9 @@ void Read_tovar(EcrSession& session, ArticleRangeChooser& chooser)
                                            + QString::number(artQnt));
         return;
     }
-    v.Edit7 = QString::number(first);
-    v.Edit8 = QString::number(last);
-    v.Memo1.restore();
+    v.grids.Edit7 = QString::number(first);
+    v.grids.Edit8 = QString::number(last);
+    v.diagnostics.Memo1.restore();
     session.clock().sleepMs(5);
     session.setProcessCaption(gt::kReadingGoods);
 
@@ -58,40 +58,39 @@ void Read_tovar(EcrSession& session, ArticleRangeChooser& chooser)
     const bool ok = Read925(session, first, last);
     session.setStatus(ok ? gt::kGoodsReadOk : gt::kGoodsReadErrors);
 
-    v.DataSource1Enabled = true;
+    v.grids.DataSource1Enabled = true;
     session.supervisor.resume();
     session.setProcessCaption(QString());
-    session.showLinkBack();
+    session.supervisor.showLinkBack();
     session.clock().sleepMs(5);
 }
 
 bool Read925(EcrSession& session, int first, int last)
 {
-    ExchangeView& v = session.exchangeView;
-    v.ArticleLow = 9999;
-    v.ArticleHigh = 0;
+    WindowState& v = session.window;
+    v.grids.ArticleLow = 9999;
+    v.grids.ArticleHigh = 0;
     store::Table& goods = session.tables.goods();
     if (!session.tables.openWorking(goods) || !goods.empty())
         return false;
-    session.op().refresh();
-    v.GoodsWriteErrors = false;
+    session.stateChanged();
+    v.diagnostics.errors.GoodsWriteErrors = false;
 
     if (last - first >= 101) {
-        v.BitBtn1Visible = true;
-        v.BitBtn1Hint = gt::kCancelReadHint;
+        v.link.frame.BitBtn1.visible = true;
+        v.link.frame.BitBtn1.hint = gt::kCancelReadHint;
         session.clock().sleepMs(15);
     }
-    v.CancelRequested = false;
+    session.CancelRequested = false;
 
     const int step = goodsBlockStep(first, last);
-    session.setProgress(first, first, last);
     int s = first;
     int e = first + step;
     while (s <= last) {
+        v.link.frame.ProgressBar1.show(s, first, last);
         session.setProgress(s, first, last);
-        session.op().refresh();
 
-        link::takeLongBarcodes(session.state, session.view);
+        link::takeLongBarcodes(session.state, session.window.link);
         const GoodsLayout layout = goodsLayout(session.state);
 
         const std::optional<QByteArray> reply =
@@ -105,32 +104,32 @@ bool Read925(EcrSession& session, int first, int last)
                 break;
             fillGoodsFields(goods, record);
             (void)goods.post();
-            v.ArticleLow = qMin(v.ArticleLow, record.article);
-            v.ArticleHigh = qMax(v.ArticleHigh, record.article);
+            v.grids.ArticleLow = qMin(v.grids.ArticleLow, record.article);
+            v.grids.ArticleHigh = qMax(v.grids.ArticleHigh, record.article);
         }
 
         s = e + 1;
         e = qMin(s + step, last);
-        if (v.BitBtn1Visible)
-            session.op().refresh();
-        if (v.CancelRequested)
+        if (v.link.frame.BitBtn1.visible)
+            session.stateChanged();
+        if (session.CancelRequested)
             break;
     }
 
     finishRead(session);
     Max_Min(session);
     (void)goods.first();
-    v.setGoodsOrigin(store::DataOrigin::Ecr);
+    v.operations.setGoodsOrigin(store::DataOrigin::Ecr);
     return true;
 }
 
 void Max_Min(EcrSession& session)
 {
-    ExchangeView& v = session.exchangeView;
+    WindowState& v = session.window;
     (void)session.tables.goods().first();
-    v.Edit7 = QString::number(v.ArticleLow);
-    v.Edit8 = QString::number(v.ArticleHigh);
-    session.op().refresh();
+    v.grids.Edit7 = QString::number(v.grids.ArticleLow);
+    v.grids.Edit8 = QString::number(v.grids.ArticleHigh);
+    session.stateChanged();
 }
 
 } // namespace tw::exchange

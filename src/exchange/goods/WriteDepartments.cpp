@@ -23,17 +23,17 @@ void WriteOtdel(EcrSession& session)
     Write_Otdel(session);
     session.supervisor.resume();
     session.setProcessCaption(QString());
-    session.showLinkBack();
+    session.supervisor.showLinkBack();
 }
 
 void Write_Otdel(EcrSession& session)
 {
-    ExchangeView& v = session.exchangeView;
+    WindowState& v = session.window;
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept))
         return;
     (void)dept.first();
-    v.DBGrid2Enabled = false;
+    v.grids.DBGrid2Enabled = false;
 
     const link::ConnectionState& st = session.state;
     const int depQnt = st.EcrConfig.depQnt;
@@ -61,7 +61,7 @@ void Write_Otdel(EcrSession& session)
             (void)dept.next();
     }
     (void)dept.first();
-    v.DBGrid2Enabled = true;
+    v.grids.DBGrid2Enabled = true;
 
     session.supervisor.suspend();
     Read920_control(session);
@@ -71,11 +71,11 @@ void Write_Otdel(EcrSession& session)
 
 void Read920_control(EcrSession& session)
 {
-    ExchangeView& v = session.exchangeView;
+    WindowState& v = session.window;
     store::Table& control = session.tables.deptControl();
     if (!session.tables.openWorking(control) || !control.empty())
         return;
-    v.DBGrid2ShowsControl = true;
+    v.grids.DBGrid2ShowsControl = true;
     const DeptLayout layout = deptLayout(session.state.EcrConfig);
     const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920_control"));
     if (!reply)
@@ -91,22 +91,22 @@ void Read920_control(EcrSession& session)
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept))
         return;
-    v.DBGrid2ShowsControl = false;
-    v.Memo2.lines.clear();
-    v.DeptWriteErrors = false;
+    v.grids.DBGrid2ShowsControl = false;
+    v.diagnostics.Memo2.lines.clear();
+    v.diagnostics.errors.DeptWriteErrors = false;
 
     applyDeptVerification(compareDepartments(dept, control), dept, v);
     (void)dept.first();
 
-    if (v.DeptWriteErrors) {
-        v.Memo2.lines << gt::kMemoEnd;
-        v.Memo2.show();
+    if (v.diagnostics.errors.DeptWriteErrors) {
+        v.diagnostics.Memo2.lines << gt::kMemoEnd;
+        v.diagnostics.Memo2.show();
     } else {
-        v.Memo2.lines << gt::kDeptWriteOk << gt::kMemoEnd;
+        v.diagnostics.Memo2.lines << gt::kDeptWriteOk << gt::kMemoEnd;
         session.setStatus(gt::kDeptWriteOk);
-        v.Memo2.restore();
+        v.diagnostics.Memo2.restore();
     }
-    session.op().refresh();
+    session.stateChanged();
     session.clock().sleepMs(5);
 }
 

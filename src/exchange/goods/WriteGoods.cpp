@@ -51,7 +51,7 @@ Answer readAnswer(EcrSession& session)
         const link::ReadResult r = session.com.ComRead(link::ReadMode::Strict, 240, link::ComPort::ByteTimeoutMs);
         if (r.done())
             return r.count() == 1 ? Answer::Accepted : Answer::Refused;
-        if (session.exchangeView.CancelRequested)
+        if (session.CancelRequested)
             return Answer::Abandoned;
         if (++timeouts >= GoodsAnswerTimeouts) {
             if (!session.exchange.EcrGo(QStringLiteral("Write_Tovar")))
@@ -72,10 +72,8 @@ void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser)
         session.op().inform(QString(), gt::kNoDataToWrite);
         return;
     }
-    chooser.chooseArticleRange(session, ArticleRangePurpose::Write);
-    ExchangeView& v = session.exchangeView;
-    const int first = articleFromText(v.RangeFirst);
-    const int last = articleFromText(v.RangeLast);
+    const std::optional<ArticleRange> range = chooser.chooseArticleRange(session, ArticleRangePurpose::Write);
+    const auto [first, last] = range.value_or(ArticleRange{});
     const int artQnt = session.state.EcrConfig.artQnt;
     if (first <= 0 || last <= 0) {
         session.op().inform(QString(), gt::kGiveArticleRange);
@@ -93,47 +91,48 @@ void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser)
     }
     session.setProcessCaption(gt::kWritingGoods);
     session.supervisor.suspend();
-    Write_Tovar(session);
+    Write_Tovar(session, {first, last});
     session.supervisor.resume();
     session.setProcessCaption(QString());
-    session.setProgress(0, 0, 0);
-    session.showLinkBack();
+    session.hideProgress();
+    session.supervisor.showLinkBack();
 }
 
-void Write_Tovar(EcrSession& session)
+void Write_Tovar(EcrSession& session, ArticleRange range)
 {
-    ExchangeView& v = session.exchangeView;
-    const int first = articleFromText(v.RangeFirst);
-    const int last = articleFromText(v.RangeLast);
+    WindowState& v = session.window;
+    const auto [first, last] = range;
     store::Table& goods = session.tables.goods();
     if (!session.tables.openWorking(goods))
         return;
-    v.GoodsWriteErrors = false;
-    v.Memo1.lines.clear();
+    v.diagnostics.errors.GoodsWriteErrors = false;
+    v.diagnostics.Memo1.lines.clear();
     if (!goods.locate("ART", first)) {
         session.op().inform(QString(), gt::kNoGoodsInRange);
         (void)goods.first();
         return;
     }
     if (last - first >= 101) {
-        v.BitBtn1Visible = true;
-        v.BitBtn1Hint = gt::kCancelWriteHint;
+        v.link.frame.BitBtn1.visible = true;
+        v.link.frame.BitBtn1.hint = gt::kCancelWriteHint;
         session.clock().sleepMs(15);
     }
-    v.CancelRequested = false;
+    session.CancelRequested = false;
 
     (void)goods.first();
-    v.DataSource1Enabled = false;
-    const int barFirst = v.Edit7.toInt();
-    const int barLast = v.Edit8.toInt();
+    v.grids.DataSource1Enabled = false;
+    const int barFirst = articleFromText(v.grids.Edit7);
+    const int barLast = articleFromText(v.grids.Edit8);
     int position = barFirst;
+    v.link.frame.ProgressBar1.show(position, barFirst, barLast);
     session.setProgress(position, barFirst, barLast);
 
     auto endRun = [&] {
-        v.BitBtn1Visible = false;
-        v.CancelRequested = false;
+        v.link.frame.BitBtn1.visible = false;
+        v.link.frame.ProgressBar1.hide();
+        session.CancelRequested = false;
         (void)goods.first();
-        session.setProgress(0, 0, 0);
+        session.hideProgress();
     };
 
     link::EcrExchange& ex = session.exchange;
@@ -141,7 +140,7 @@ void Write_Tovar(EcrSession& session)
     while (!ex.EcrReady(0)) {
         if (!ex.EcrGo(QStringLiteral("Write_Tovar"))) {
             endRun();
-            v.DataSource1Enabled = true;
+            v.grids.DataSource1Enabled = true;
             return;
         }
     }
@@ -150,6 +149,7 @@ void Write_Tovar(EcrSession& session)
 
     int refusals = 0;
     while (!goods.eof() && goods.recordCount() > 0) {
+        v.link.frame.ProgressBar1.position = position + 1;
         session.setProgress(++position, barFirst, barLast);
         const int article = goods.asInteger("ART");
         if (article < first || article > last) {
@@ -180,9 +180,9 @@ void Write_Tovar(EcrSession& session)
                 (void)goods.next();
             }
         }
-        if (v.BitBtn1Visible)
-            session.op().refresh();
-        if (v.CancelRequested)
+        if (v.link.frame.BitBtn1.visible)
+            session.stateChanged();
+        if (session.CancelRequested)
             break;
     }
 
@@ -190,15 +190,15 @@ void Write_Tovar(EcrSession& session)
     session.supervisor.suspend();
     Read925_control(session, first, last);
     session.supervisor.resume();
-    v.DataSource1Enabled = true;
+    v.grids.DataSource1Enabled = true;
 }
 
 void Read925_control(EcrSession& session, int first, int last)
 {
-    ExchangeView& v = session.exchangeView;
-    v.Label76 = gt::kGoodsControlRunning;
-    v.Memo1.inFront = true;
-    session.op().refresh();
+    WindowState& v = session.window;
+    v.grids.Label76 = gt::kGoodsControlRunning;
+    v.diagnostics.Memo1.inFront = true;
+    session.stateChanged();
     session.clock().sleepMs(5);
 
     store::Table& goods = session.tables.goods();
@@ -209,19 +209,15 @@ void Read925_control(EcrSession& session, int first, int last)
     if (!control.open())
         return;
 
-    auto setBar3 = [&](int position) {
-        v.progress3Minimum = first - 1;
-        v.progress3Maximum = last + 1;
-        v.progress3Position = position;
-    };
+    auto setBar3 = [&](int position) { v.grids.ProgressBar3.show(position, first - 1, last + 1); };
     setBar3(first - 1);
-    link::takeLongBarcodes(session.state, session.view);
+    link::takeLongBarcodes(session.state, session.window.link);
     const GoodsLayout layout = goodsLayout(session.state);
 
     auto abandon = [&] {
-        v.Label76.clear();
-        v.progress3Maximum = 0;
-        v.Memo1.restore();
+        v.grids.Label76.clear();
+        v.grids.ProgressBar3.hide();
+        v.diagnostics.Memo1.restore();
     };
 
     const int step = goodsBlockStep(first, last);
@@ -230,8 +226,8 @@ void Read925_control(EcrSession& session, int first, int last)
     while (s <= last) {
         const std::optional<QByteArray> reply = queryGoodsBlock(session, QStringLiteral("Read925_control"), s, e,
                                                                 layout.recordLength(), GoodsBlockRead::Control);
-        if (!reply || v.CancelRequested) {
-            v.CancelRequested = false;
+        if (!reply || session.CancelRequested) {
+            session.CancelRequested = false;
             abandon();
             return;
         }
@@ -240,28 +236,28 @@ void Read925_control(EcrSession& session, int first, int last)
                 break;
             fillGoodsFields(control, record);
             (void)control.post();
-            ++v.progress3Position;
+            ++v.grids.ProgressBar3.position;
         }
         s = e + 1;
         e = qMin(s + step, last);
     }
 
     setBar3(first - 1);
-    const GoodsVerification result = compareGoods(goods, control, first, last, [&] { ++v.progress3Position; });
+    const GoodsVerification result = compareGoods(goods, control, first, last, [&] { ++v.grids.ProgressBar3.position; });
     applyGoodsVerification(result, goods, v);
 
-    v.Label76 = gt::kGoodsDiagnosticsTitle;
+    v.grids.Label76 = gt::kGoodsDiagnosticsTitle;
     (void)goods.first();
-    v.progress3Maximum = 0;
-    if (v.GoodsWriteErrors) {
-        v.Memo1.lines << gt::kMemoEnd;
-        v.Memo1.show();
+    v.grids.ProgressBar3.hide();
+    if (v.diagnostics.errors.GoodsWriteErrors) {
+        v.diagnostics.Memo1.lines << gt::kMemoEnd;
+        v.diagnostics.Memo1.show();
     } else {
-        v.Memo1.lines << gt::kGoodsWriteOk << gt::kMemoEnd;
+        v.diagnostics.Memo1.lines << gt::kGoodsWriteOk << gt::kMemoEnd;
         session.setStatus(gt::kGoodsWriteOk);
-        v.Memo1.restore();
+        v.diagnostics.Memo1.restore();
     }
-    session.op().refresh();
+    session.stateChanged();
     session.clock().sleepMs(5);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ArticleRange.h"
+
 namespace tw::exchange {
 
 class EcrSession;
-class ArticleRangeChooser;
 
 // How long the answer to one goods command is waited for before the operator is asked
 // (EcrGo "Write_Tovar") whether to keep waiting: this many read time-outs of 1200 ms.
@@ -16,9 +17,8 @@ inline constexpr int MaxGoodsRefusals = 5;
 // from `chooser`), the write sequence.
 void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser);
 
-// Sends the articles of RangeFirst..RangeLast, then reads them back and compares
-// (Read925_control).
-void Write_Tovar(EcrSession& session);
+// Sends the articles of the range, then reads them back and compares (Read925_control).
+void Write_Tovar(EcrSession& session, ArticleRange range);
 
 // Reads first..last back into goods_control, compares with goods, marks "^", lists the
 // differences in Memo1 and sets GoodsWriteErrors; or reports the success.

@@ -38,7 +38,7 @@ bool Read_cashiers(EcrSession& session)
     store::Table& cashiers = session.tables.cashiers();
     session.tables.openWorking(cashiers);
     cashiers.empty();
-    session.paramFields.Label70 = param_texts::CashiersMaxHead + QString::number(session.state.EcrConfig.cashiersQnt);
+    session.window.params.Label70 = param_texts::CashiersMaxHead + QString::number(session.state.EcrConfig.cashiersQnt);
 
     const std::optional<QList<int>> passwords = param_queries::passwords(session, routine, false);
     if (!passwords)

@@ -5,22 +5,21 @@
 
 namespace tw::exchange {
 
-// The parameter and tax controls of the main window as the engine sees them: exactly what each
+// The parameter and tax controls of the main window the operator edits: exactly what each
 // control holds, texts as typed (decimal texts with the system separator). Reading the
 // parameters fills it, the parameter write and its verification read it, the folder save and
-// the listings use it; the window binds its widgets to these members.
+// the listings use it. What the connection sets in these groups (factory number Edit1,
+// bar-code width Label50, tax-row captions and visibility, which controls are shown or
+// enabled) lives in link::LinkView.
 struct ParamFields
 {
     // "Параметры ЭККА"
-    QString Edit1;          // factory number
     QString Edit2;          // service access code, digits expected
     bool CheckBox1 = false; // "копия печати --> ПК"
     bool CheckBox2 = false; // "отключить принтер"
     bool CheckBox3 = false; // "энергоэкономия"
     bool CheckBox24 = false; // "min межчек интервал"
     bool CheckBox25 = false; // "сообщения --> журнал"
-    QString Label50;         // bar-code width, "13 разрядов" / "18 разрядов"
-    bool Label50Visible = false;
 
     // "НАЛОГИ": VAT rates of groups 1..4 and levy rates of groups 1..4.
     QString MaskEdit2;
@@ -31,18 +30,12 @@ struct ParamFields
     QString MaskEdit7;
     QString MaskEdit8;
     QString MaskEdit10;
-    bool levyFieldsEnabled = true; // MaskEdit1, 7, 8, 10; disabled ones have the 3D-light colour
     int RadioGroup1 = -1;          // kind of taxation: item index, -1 none selected
-    // Tax-row captions Label14..Label17 and whether each row is shown.
-    std::array<QString, 4> taxRowCaptions{QStringLiteral("Грп1"), QStringLiteral("Грп2"), QStringLiteral("Грп3"),
-                                          QStringLiteral("Грп4")};
-    std::array<bool, 4> taxRowVisible{true, true, true, true};
 
     // Extended firmware only (hidden otherwise).
     int RadioGroup4 = 0;    // sales: 0 "Арт и коды", 1 "По кодам"
     bool CheckBox7 = false; // "OnLine-события -> ПК"
     bool CheckBox8 = false; // "скидки/наценки --> отчет по товарам"
-    bool extendedVisible = false;
 
     // "Наценки" / "Скидки"
     bool CheckBox4 = false;                    // markups forbidden

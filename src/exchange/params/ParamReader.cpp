@@ -99,7 +99,7 @@ void storeMessageFlags(store::Table& mesg, const ParameterValues& v, const link:
 
 void showParameters(EcrSession& s, const ParameterValues& v, bool extended, bool levyKind, int serviceCode)
 {
-    ParamFields& f = s.paramFields;
+    ParamFields& f = s.window.params;
     f.CheckBox24 = v.shortestInterval();
     f.CheckBox25 = v.toJournal();
     f.CheckBox1 = v.copyToPc;
@@ -109,25 +109,19 @@ void showParameters(EcrSession& s, const ParameterValues& v, bool extended, bool
     f.CheckBox4 = v.markupsOff;
     f.RadioGroup1 = v.taxKind;
     if (link::isLevyVersion(s.state.EcrVersion))
-        f.levyFieldsEnabled = v.taxKind == 2;
+        s.window.link.levyRateFieldsEnabled = v.taxKind == 2;
     if (extended) {
-        f.Label50 = s.view.Label50.text;
-        f.Label50Visible = true;
         f.CheckBox8 = v.discountsInGoodsReport();
         f.CheckBox7 = v.onlineEvents();
         f.RadioGroup4 = v.salesMode();
     }
-    f.extendedVisible = extended;
+    s.window.link.extendedControlsVisible = extended;
     f.Edit26 = QString::number(v.cashiersSetUp);
     f.MaskEdit9 = rateFixedText(v.discountRate);
     f.MaskEdit6 = rateFixedText(v.markupRate);
     for (int g = 0; g < 4 && g < v.taxRates.size(); ++g) {
         f.vatField(g) = rateFixedText(v.taxRates[g]);
         f.levyField(g) = rateFixedText(levyKind && g < v.levyRates.size() ? v.levyRates[g] : 0);
-    }
-    for (int g = 0; g < 4; ++g) {
-        f.taxRowCaptions[std::size_t(g)] = s.view.taxGroupLabels[std::size_t(g)].text;
-        f.taxRowVisible[std::size_t(g)] = s.view.taxGroupRowVisible[std::size_t(g)];
     }
     f.Edit2 = QString::number(serviceCode);
 }
@@ -158,7 +152,7 @@ bool Read923(EcrSession& session)
 
     storeMessageFlags(session.tables.mesg(), v, config);
     if (extended)
-        link::EcrConfigurator(session.exchange, session.state, session.tables, session.view)
+        link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link)
             .takeBarcodeSettings(*record);
 
     param.first();
@@ -200,7 +194,7 @@ bool Read923(EcrSession& session)
     param.first();
 
     showParameters(session, v, extended, levyKind, serviceCode);
-    session.exchangeView.setParamOrigin(store::DataOrigin::Ecr);
+    session.window.operations.setParamOrigin(store::DataOrigin::Ecr);
     return true;
 }
 
@@ -208,15 +202,15 @@ bool Read_param(EcrSession& session)
 {
     if (!session.checkLink(false))
         return false;
-    ExchangeView& view = session.exchangeView;
-    view.Memo3.restore();
-    view.Memo4.restore();
-    view.Memo3.lines.clear();
-    view.Memo4.lines.clear();
-    view.ParamWriteErrors = false;
-    view.MsgWriteErrors = false;
-    view.CashierWriteErrors = false;
-    session.op().refresh();
+    WindowState& view = session.window;
+    view.diagnostics.Memo3.restore();
+    view.diagnostics.Memo4.restore();
+    view.diagnostics.Memo3.lines.clear();
+    view.diagnostics.Memo4.lines.clear();
+    view.diagnostics.errors.ParamWriteErrors = false;
+    view.diagnostics.errors.MsgWriteErrors = false;
+    view.diagnostics.errors.CashierWriteErrors = false;
+    session.stateChanged();
     session.clock().sleepMs(3);
     session.setProcessCaption(param_texts::ReadingParams);
 
@@ -224,7 +218,7 @@ bool Read_param(EcrSession& session)
     {
         link::SupervisionPause pause(session.supervisor);
         if (link::isExtendedVersion(session.state.EcrVersion))
-            link::EcrConfigurator(session.exchange, session.state, session.tables, session.view).Get928();
+            link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).Get928();
         const std::pair<bool (*)(EcrSession&), const QString*> parts[] = {
             {&Read922, &param_texts::PartMessages},
             {&Read923, &param_texts::PartParams},
@@ -236,9 +230,9 @@ bool Read_param(EcrSession& session)
                 errors += (errors.isEmpty() ? QString() : param_texts::ListSeparator) + *name;
         }
     }
-    session.paramFields.ParamsLoaded = true;
+    session.window.params.ParamsLoaded = true;
     session.setProcessCaption(QString());
-    session.showLinkBack();
+    session.supervisor.showLinkBack();
     session.setStatus(errors.isEmpty() ? param_texts::ParamsReadOk : param_texts::ReadErrorsHead + errors);
     session.clock().sleepMs(5);
     return errors.isEmpty();

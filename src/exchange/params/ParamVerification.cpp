@@ -152,28 +152,28 @@ QList<CashierDifference> compareCashiers(EcrSession& s)
 
 void summarise(EcrSession& s)
 {
-    ExchangeView& v = s.exchangeView;
-    if (v.ParamWriteErrors) {
-        v.Memo3.lines << SummaryEnd;
-        v.Memo3.show();
+    WindowState& v = s.window;
+    if (v.diagnostics.errors.ParamWriteErrors) {
+        v.diagnostics.Memo3.lines << SummaryEnd;
+        v.diagnostics.Memo3.show();
     } else {
-        v.Memo3.lines << ParamsWrittenOk << SummaryEnd;
+        v.diagnostics.Memo3.lines << ParamsWrittenOk << SummaryEnd;
         s.setStatus(ParamsWrittenOk);
-        v.Memo3.restore();
+        v.diagnostics.Memo3.restore();
     }
-    s.op().refresh();
+    s.stateChanged();
     s.clock().sleepMs(5);
-    if (v.MsgWriteErrors || v.CashierWriteErrors) {
-        v.Memo4.lines << SummaryEnd;
-        v.Memo4.show();
+    if (v.diagnostics.errors.MsgWriteErrors || v.diagnostics.errors.CashierWriteErrors) {
+        v.diagnostics.Memo4.lines << SummaryEnd;
+        v.diagnostics.Memo4.show();
     } else {
-        v.Memo4.lines << CashiersWrittenOk << SummaryEnd;
+        v.diagnostics.Memo4.lines << CashiersWrittenOk << SummaryEnd;
         s.setStatus(CashiersWrittenOk);
-        v.Memo4.restore();
+        v.diagnostics.Memo4.restore();
     }
-    if (!v.ParamWriteErrors && !v.MsgWriteErrors && !v.CashierWriteErrors)
+    if (!v.diagnostics.errors.ParamWriteErrors && !v.diagnostics.errors.MsgWriteErrors && !v.diagnostics.errors.CashierWriteErrors)
         s.setStatus(AllWrittenOk);
-    s.op().refresh();
+    s.stateChanged();
     s.clock().sleepMs(5);
 }
 
@@ -200,7 +200,7 @@ bool R923(EcrSession& session)
     rb.markupsOff = v.markupsOff;
     rb.taxKind = v.taxKind;
     if (link::isExtendedVersion(session.state.EcrVersion)) {
-        link::EcrConfigurator(session.exchange, session.state, session.tables, session.view).takeBarcodeSettings(*record);
+        link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).takeBarcodeSettings(*record);
         rb.discountsInGoodsReport = v.discountsInGoodsReport();
         rb.onlineEvents = v.onlineEvents();
         rb.salesMode = v.salesMode();
@@ -289,7 +289,7 @@ ChangeCheck TaxChange(EcrSession& session)
 {
     if (!R923(session))
         return {ChangeCheck::Abandoned, {}};
-    const ParamFields& f = session.paramFields;
+    const ParamFields& f = session.window.params;
     const ParamReadback& rb = session.paramReadback;
     QStringList changed;
     const int groups = rateGroups(session);
@@ -346,34 +346,34 @@ QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadba
 
 bool ParamControl(EcrSession& session)
 {
-    ExchangeView& view = session.exchangeView;
-    ParamFields& f = session.paramFields;
+    WindowState& view = session.window;
+    ParamFields& f = session.window.params;
     bool paramsRead = false;
 
     // Messages; a closed messages table was not written, so there is nothing to compare.
-    view.MsgWriteErrors = false;
+    view.diagnostics.errors.MsgWriteErrors = false;
     if (session.tables.mesg().isOpen()) {
         paramsRead = R922(session);
         const QList<MessageDifference> found = compareMessages(session);
-        view.Memo4.lines << messageDiagnostics(found);
-        view.MsgWriteErrors = !found.isEmpty();
+        view.diagnostics.Memo4.lines << messageDiagnostics(found);
+        view.diagnostics.errors.MsgWriteErrors = !found.isEmpty();
     }
 
     // Cashiers, the same way.
-    view.CashierWriteErrors = false;
+    view.diagnostics.errors.CashierWriteErrors = false;
     if (session.tables.cashiers().isOpen()) {
         R_cashiers(session);
         const QList<CashierDifference> found = compareCashiers(session);
-        view.Memo4.lines << cashierDiagnostics(found);
-        view.CashierWriteErrors = !found.isEmpty();
+        view.diagnostics.Memo4.lines << cashierDiagnostics(found);
+        view.diagnostics.errors.CashierWriteErrors = !found.isEmpty();
         if (f.Edit26.trimmed().isEmpty())
             f.Edit26 = QStringLiteral("1");
         if (!paramsRead)
             paramsRead = R923(session);
         const QString inEcr = QString::number(session.paramReadback.cashiersSetUp);
         if (paramsRead && f.Edit26.trimmed() != inEcr) {
-            view.Memo4.lines << paramDiagnostics({{CashierCountHeading, f.Edit26, inEcr}});
-            view.CashierWriteErrors = true;
+            view.diagnostics.Memo4.lines << paramDiagnostics({{CashierCountHeading, f.Edit26, inEcr}});
+            view.diagnostics.errors.CashierWriteErrors = true;
         }
     }
 
@@ -388,8 +388,8 @@ bool ParamControl(EcrSession& session)
     }
     const QList<ParamDifference> found =
         compareParameters(f, session.paramReadback, rateGroups(session), leviesApply(session));
-    view.Memo3.lines << paramDiagnostics(found);
-    view.ParamWriteErrors = !found.isEmpty();
+    view.diagnostics.Memo3.lines << paramDiagnostics(found);
+    view.diagnostics.errors.ParamWriteErrors = !found.isEmpty();
     summarise(session);
     return true;
 }

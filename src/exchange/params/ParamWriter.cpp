@@ -45,7 +45,7 @@ QByteArray digitsOf(const QString& text)
 class ParamWriteRun
 {
 public:
-    explicit ParamWriteRun(EcrSession& s) : m_s(s), m_f(s.paramFields), m_view(s.exchangeView) {}
+    explicit ParamWriteRun(EcrSession& s) : m_s(s), m_f(s.window.params), m_view(s.window) {}
 
     void run();
 
@@ -72,7 +72,7 @@ private:
 
     EcrSession& m_s;
     ParamFields& m_f;
-    ExchangeView& m_view;
+    WindowState& m_view;
     int m_stage = 0;
 };
 
@@ -87,14 +87,14 @@ bool ParamWriteRun::hasKind(const QByteArray& kind)
 
 void ParamWriteRun::start()
 {
-    m_view.Memo3.restore();
-    m_view.Memo4.restore();
-    m_view.ParamWriteErrors = false;
-    m_view.MsgWriteErrors = false;
-    m_view.CashierWriteErrors = false;
-    m_view.Memo3.lines.clear();
-    m_view.Memo4.lines.clear();
-    m_s.op().refresh();
+    m_view.diagnostics.Memo3.restore();
+    m_view.diagnostics.Memo4.restore();
+    m_view.diagnostics.errors.ParamWriteErrors = false;
+    m_view.diagnostics.errors.MsgWriteErrors = false;
+    m_view.diagnostics.errors.CashierWriteErrors = false;
+    m_view.diagnostics.Memo3.lines.clear();
+    m_view.diagnostics.Memo4.lines.clear();
+    m_s.stateChanged();
     m_s.clock().sleepMs(3);
     if (m_f.CheckBox2 != m_s.state.PrinterOff) {
         send(cmd::printerSwitch());
@@ -128,11 +128,11 @@ void ParamWriteRun::receiptHeader()
     if (change.result == ChangeCheck::Unchanged)
         return;
     if (change.result == ChangeCheck::Changed) {
-        link::Identification(m_s.exchange, m_s.state, m_s.view).Rep_state();
+        link::Identification(m_s.exchange, m_s.state, m_s.window.link).Rep_state();
         if (m_s.state.Due501 &&
             !Print_rep(m_s, QStringLiteral("501 "), HeaderChangedHead + change.list + QLatin1Char('\r') + HeaderReportNeeded)) {
-            m_view.MsgWriteErrors = true;
-            m_view.Memo4.lines << HeaderChangedHead + change.list << HeaderReport501 << ReportNotIssued << OldHeaderKept;
+            m_view.diagnostics.errors.MsgWriteErrors = true;
+            m_view.diagnostics.Memo4.lines << HeaderChangedHead + change.list << HeaderReport501 << ReportNotIssued << OldHeaderKept;
             return;
         }
     }
@@ -180,15 +180,15 @@ void ParamWriteRun::taxRates()
     if (change.result == ChangeCheck::Unchanged)
         return;
     if (change.result == ChangeCheck::Changed) {
-        link::Identification(m_s.exchange, m_s.state, m_s.view).Rep_state();
+        link::Identification(m_s.exchange, m_s.state, m_s.window.link).Rep_state();
         if (m_s.state.Due501 &&
             !Print_rep(m_s, QStringLiteral("501 "),
                        RatesChangedHead + change.list + QLatin1Char('\r') + RatesReportsQuestionTail + QLatin1Char('\r') +
                            RatesReportsNeeded)) {
             const QString& model = m_s.state.EcrModel;
             const bool only501 = model == QStringLiteral("600.01") || model == QStringLiteral("600.04");
-            m_view.ParamWriteErrors = true;
-            m_view.Memo3.lines << RatesChangedHead + change.list << (only501 ? RatesNeed501 : RatesNeed510And501)
+            m_view.diagnostics.errors.ParamWriteErrors = true;
+            m_view.diagnostics.Memo3.lines << RatesChangedHead + change.list << (only501 ? RatesNeed501 : RatesNeed510And501)
                                << ReportsNotIssued << RatesWriteCancelled << RatesRefusalEnd;
             return;
         }
@@ -306,7 +306,7 @@ void Write_cashier(EcrSession& session)
     }
     cashiers.first();
     session.exchange.WriteCom(cmd::cashierNames(suffix, names));
-    QString& count = session.paramFields.Edit26;
+    QString& count = session.window.params.Edit26;
     if (count.trimmed().isEmpty())
         count = QStringLiteral("0");
     session.exchange.WriteCom(cmd::cashierCount(suffix, count.trimmed().toLatin1()));
@@ -314,22 +314,22 @@ void Write_cashier(EcrSession& session)
 
 bool ParamWrite(EcrSession& session)
 {
-    ExchangeView& view = session.exchangeView;
-    const QStringList bad = invalidParamFields(session.paramFields, rateGroups(session), leviesApply(session),
+    WindowState& view = session.window;
+    const QStringList bad = invalidParamFields(session.window.params, rateGroups(session), leviesApply(session),
                                                session.state.EcrConfig.cashiersQnt);
     if (!bad.isEmpty()) {
-        view.Memo3.lines.clear();
+        view.diagnostics.Memo3.lines.clear();
         for (const QString& name : bad)
-            view.Memo3.lines << BadFieldHead + QLatin1Char('"') + name + QLatin1Char('"');
-        view.Memo3.lines << NothingWritten << SummaryEnd;
-        view.Memo3.show();
-        view.ParamWriteErrors = true;
-        session.op().inform(QString(), FixTheError + QLatin1Char('\r') + view.Memo3.lines.first());
+            view.diagnostics.Memo3.lines << BadFieldHead + QLatin1Char('"') + name + QLatin1Char('"');
+        view.diagnostics.Memo3.lines << NothingWritten << SummaryEnd;
+        view.diagnostics.Memo3.show();
+        view.diagnostics.errors.ParamWriteErrors = true;
+        session.op().inform(QString(), FixTheError + QLatin1Char('\r') + view.diagnostics.Memo3.lines.first());
         session.setStatus(NothingWritten);
         return false;
     }
     ParamWriteRun(session).run();
-    return !view.ParamWriteErrors && !view.MsgWriteErrors && !view.CashierWriteErrors;
+    return !view.diagnostics.errors.ParamWriteErrors && !view.diagnostics.errors.MsgWriteErrors && !view.diagnostics.errors.CashierWriteErrors;
 }
 
 bool WriteParam(EcrSession& session)
@@ -344,13 +344,13 @@ bool WriteParam(EcrSession& session)
         link::SupervisionPause pause(session.supervisor);
         ok = ParamWrite(session);
         if (link::isExtendedVersion(session.state.EcrVersion)) {
-            link::EcrConfigurator(session.exchange, session.state, session.tables, session.view).Get928();
+            link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).Get928();
             MFR_param(session);
         }
     }
     session.setProcessCaption(QString());
-    session.setProgress(0, 0, 0);
-    session.showLinkBack();
+    session.hideProgress();
+    session.supervisor.showLinkBack();
     return ok;
 }
 

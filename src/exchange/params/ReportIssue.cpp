@@ -3,6 +3,7 @@
 #include "EcrSession.h"
 #include "ParamTexts.h"
 #include "link/Identification.h"
+#include "link/LinkSupervisor.h"
 
 namespace tw::exchange {
 
@@ -13,16 +14,18 @@ bool noReport510Model(const QString& model)
     return model == QStringLiteral("600.01") || model == QStringLiteral("600.04");
 }
 
-void showProcess(EcrSession& s, const QString& text)
+// The menu's reports leave their caption up this long before they go on.
+constexpr int MenuReportPauseMs = 150;
+
+void showProcess(EcrSession& s, const QString& text, int pauseMs = 15)
 {
     s.setProcessCaption(text);
-    s.op().refresh();
-    s.clock().sleepMs(15);
+    s.clock().sleepMs(pauseMs);
 }
 
 void repState(EcrSession& s)
 {
-    link::Identification(s.exchange, s.state, s.view).Rep_state();
+    link::Identification(s.exchange, s.state, s.window.link).Rep_state();
 }
 
 // Polls until the flag clears. The operator is asked now and then whether to wait on, and the
@@ -31,7 +34,7 @@ bool awaitReport(EcrSession& s, const bool& due, const QString& number)
 {
     int polls = 0;
     while (due) {
-        if (s.exchangeView.CancelRequested.load())
+        if (s.CancelRequested.load())
             return false;
         if (polls == ReportPollsPerQuestion) {
             if (!s.op().askYesNo(param_texts::ReportsNotIssuedCaption,
@@ -45,6 +48,18 @@ bool awaitReport(EcrSession& s, const bool& due, const QString& number)
         ++polls;
     }
     return true;
+}
+
+// The process caption of a report of the menu.
+QString issuingCaption(const QString& number)
+{
+    if (number == QStringLiteral("501"))
+        return param_texts::Issuing501;
+    if (number == QStringLiteral("502"))
+        return param_texts::MenuIssuing502;
+    if (number == QStringLiteral("503"))
+        return param_texts::MenuIssuing503;
+    return param_texts::Issuing510;
 }
 
 bool issueAndAwait(EcrSession& s, const QString& caption, const QString& number, const bool& due)
@@ -85,6 +100,33 @@ bool issueReport(EcrSession& session, const QString& number)
     return true;
 }
 
+bool issueMenuReport(EcrSession& session, const QString& number)
+{
+    if (!reportAccepted(number, session.state.EcrModel, session.state.EcrVersion))
+        return false;
+    link::SupervisionPause pause(session.supervisor);
+    bool issued = true;
+    if (number == QStringLiteral("501") && !noReport510Model(session.state.EcrModel)) {
+        showProcess(session, param_texts::Issuing510, MenuReportPauseMs);
+        issueReport(session, QStringLiteral("510"));
+        // The register is asked at least once after the command, whatever it owed before.
+        session.clock().sleepMs(ReportPollMs);
+        repState(session);
+        issued = awaitReport(session, session.state.Due510, QStringLiteral("510"));
+    }
+    if (issued) {
+        showProcess(session, issuingCaption(number), 0);
+        issueReport(session, number);
+        repState(session);
+        if (number == QStringLiteral("501")) {
+            session.stateChanged();
+            session.clock().sleepMs(MenuReportPauseMs);
+        }
+    }
+    session.setProcessCaption(QString());
+    return issued;
+}
+
 bool Print_rep(EcrSession& session, const QString& list, const QString& explanation)
 {
     link::ConnectionState& st = session.state;
@@ -118,7 +160,7 @@ bool Print_rep(EcrSession& session, const QString& list, const QString& explanat
         return false;
 
     session.setProcessCaption(QString());
-    session.op().refresh();
+    session.stateChanged();
     session.clock().sleepMs(15);
     repState(session);
     session.clock().sleepMs(15);

@@ -8,44 +8,45 @@ namespace tw::exchange {
 EcrSession::EcrSession(link::Port& port, link::Clock& clock, link::Operator& op, const QString& workingDir)
     : com(port)
     , exchange(com, clock, op)
-    , supervisor(exchange, state, view)
+    , supervisor(exchange, state, window.link)
 {
     tables.setWorkingDir(workingDir);
 }
 
 bool EcrSession::connect(const QStringList& arguments)
 {
-    link::ConnectOperation connect(exchange, state, tables, view, arguments);
+    link::ConnectOperation connect(exchange, state, tables, window.link, arguments);
     return connect.Button9Click();
 }
 
 void EcrSession::setStatus(const QString& text)
 {
-    exchangeView.statusText = text;
-    exchangeView.statusOn = true;
-    op().setStatusText(text);
-    op().refresh();
+    window.frame().setStatus(text);
+    stateChanged();
 }
 
 void EcrSession::setStatusOn(bool on)
 {
-    exchangeView.statusOn = on;
-    op().setStatusText(on ? exchangeView.statusText : QString());
-    op().refresh();
+    window.frame().statusOn = on;
+    stateChanged();
 }
 
 void EcrSession::setProcessCaption(const QString& text)
 {
-    exchangeView.Label69 = text;
-    op().setProcessCaption(text);
+    window.frame().Label69 = text;
+    stateChanged();
 }
 
 void EcrSession::setProgress(int position, int minimum, int maximum)
 {
-    exchangeView.progressPosition = position;
-    exchangeView.progressMinimum = minimum;
-    exchangeView.progressMaximum = maximum;
-    op().setProgress(position - minimum, maximum - minimum);
+    window.frame().ProgressBar2.show(position, minimum, maximum);
+    stateChanged();
+}
+
+void EcrSession::hideProgress()
+{
+    window.frame().ProgressBar2.hide();
+    stateChanged();
 }
 
 bool EcrSession::checkLink(bool forWriting)
@@ -55,13 +56,6 @@ bool EcrSession::checkLink(bool forWriting)
     op().inform(QString(), (forWriting ? texts::kNoLinkForWrite : texts::kNoLinkForRead) + QStringLiteral("\r")
                                + texts::kNoLinkHint);
     return false;
-}
-
-void EcrSession::showLinkBack()
-{
-    view.Label20.visible = false;
-    view.Label4.visible = true;
-    op().refresh();
 }
 
 void EcrSession::close()

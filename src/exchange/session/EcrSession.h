@@ -1,25 +1,23 @@
 #pragma once
 
 #include <QStringList>
-#include <memory>
+#include <atomic>
 
-#include "ExchangeView.h"
-#include "ParamFields.h"
 #include "ParamReadback.h"
+#include "WindowState.h"
 #include "link/Clock.h"
 #include "link/ComPort.h"
 #include "link/ConnectionState.h"
 #include "link/EcrExchange.h"
 #include "link/LinkSupervisor.h"
-#include "link/LinkView.h"
 #include "link/Port.h"
 #include "store/WorkingTables.h"
 
 namespace tw::exchange {
 
 // Everything one run of the program holds about the register and its data: the serial port,
-// the exchange, the connection state, the window state the link keeps, the working tables and
-// the supervision. The GUI and the command line each own one; tests build one over fakes.
+// the exchange, the connection state, the one window state, the working tables and the
+// supervision. The GUI and the command line each own one; tests build one over fakes.
 class EcrSession
 {
 public:
@@ -28,10 +26,16 @@ public:
     link::ComPort com;
     link::EcrExchange exchange;
     link::ConnectionState state;
-    link::LinkView view;
+    WindowState window;
     store::WorkingTables tables;
     link::LinkSupervisor supervisor;
-    ExchangeView exchangeView;
+
+    // Set from the window's cancel button while an operation runs on the worker; the goods
+    // read and write test it between records.
+    std::atomic<bool> CancelRequested{false};
+    // False where nobody watches the window (command line, tests): the pauses that only leave a
+    // text on screen for the operator to read are skipped.
+    bool operatorPauses = true;
 
     link::Operator& op() { return exchange.op(); }
     link::Clock& clock() { return exchange.clock(); }
@@ -41,21 +45,20 @@ public:
     void setStatusOn(bool on);
     // The process caption Label69; an empty text hides it.
     void setProcessCaption(const QString& text);
-    // The progress bars; maximum 0 hides them.
+    // The operation's progress bar ProgressBar2.
     void setProgress(int position, int minimum, int maximum);
+    void hideProgress();
+    // Tells the window that its state changed.
+    void stateChanged() { op().stateChanged(); }
     // The link is established (port and speed known); when it is not, shows the message every
     // reading or writing operation starts with and returns false.
     bool checkLink(bool forWriting);
-    // After an exchange: "нет связи" hidden and the link text shown again.
-    void showLinkBack();
-
     // The connect button. arguments: the program's port argument, if any.
     bool connect(const QStringList& arguments);
     // Closes the open tables and the port, as the main window does when it closes.
     void close();
 
-    // The parameter and tax controls of the main window, and the last parameter read-back.
-    ParamFields paramFields;
+    // The last parameter read-back.
     ParamReadback paramReadback;
 };
 

@@ -14,7 +14,7 @@ class ParamsOverPty : public SessionOverPty
 protected:
     void readParameters()
     {
-        ASSERT_TRUE(exchange::Read_param(*m_session)) << m_session->exchangeView.statusText.toStdString();
+        ASSERT_TRUE(exchange::Read_param(*m_session)) << m_session->window.link.frame.statusText.toStdString();
     }
 
     // Changes header line n (1-based) in the messages table.
@@ -46,8 +46,8 @@ protected:
 
     bool writeParameters() { return exchange::WriteParam(*m_session); }
 
-    const QStringList& memo3() const { return m_session->exchangeView.Memo3.lines; }
-    const QStringList& memo4() const { return m_session->exchangeView.Memo4.lines; }
+    const QStringList& memo3() const { return m_session->window.diagnostics.Memo3.lines; }
+    const QStringList& memo4() const { return m_session->window.diagnostics.Memo4.lines; }
 };
 
 } // namespace
@@ -56,19 +56,19 @@ TEST_F(ParamsOverPty, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 40"), QStringLiteral("goods_seed = 40")})});
     ASSERT_TRUE(exchange::Read_All(*m_session));
-    EXPECT_EQ(m_session->exchangeView.statusText, QString::fromUtf8("Все данные успешно считаны из ЭККА"));
+    EXPECT_EQ(m_session->window.link.frame.statusText, QString::fromUtf8("Все данные успешно считаны из ЭККА"));
     EXPECT_EQ(tables().goods().recordCount(), 40);
     EXPECT_EQ(tables().dept().recordCount(), m_session->state.EcrConfig.depQnt);
     EXPECT_EQ(tables().mfrParam().recordCount(), 32);
     EXPECT_TRUE(tables().cashiers().locate("NAME", QString::fromUtf8("ІВАНЕНКО")));
-    EXPECT_EQ(m_session->paramFields.Edit2, QStringLiteral("12345"));
+    EXPECT_EQ(m_session->window.params.Edit2, QStringLiteral("12345"));
 
     ASSERT_TRUE(writeParameters());
     EXPECT_EQ(memo3().mid(memo3().size() - 2),
               (QStringList{QString::fromUtf8("Данные о параметрах успешно записаны в ЭККА"), QStringLiteral("-------")}));
     EXPECT_EQ(memo4().mid(memo4().size() - 2),
               (QStringList{QString::fromUtf8("Данные о кассирах и сообщениях успешно записаны в ЭККА"), QStringLiteral("-------")}));
-    EXPECT_EQ(m_session->exchangeView.statusText,
+    EXPECT_EQ(m_session->window.link.frame.statusText,
               QString::fromUtf8("Данные о параметрах, кассирах и сообщениях - успешно записаны в ЭККА"));
 }
 
@@ -77,12 +77,12 @@ TEST_F(ParamsOverPty, AHeaderChangeWhileReport501IsOwedIsHeldBackWhenTheOperator
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("due_501 = 1")})});
     readParameters();
     changeHeaderLine(2, QStringLiteral("NEW LINE TWO"));
-    m_session->paramFields.MaskEdit9 = QStringLiteral("3,00"); // another change, which is sent
+    m_session->window.params.MaskEdit9 = QStringLiteral("3,00"); // another change, which is sent
     m_operator.answerYesNo({false});
     EXPECT_FALSE(writeParameters());
     ASSERT_EQ(m_operator.questions.size(), 1);
     EXPECT_EQ(m_operator.questions[0].first, QString::fromUtf8("не выданы отчеты"));
-    EXPECT_TRUE(m_session->exchangeView.MsgWriteErrors);
+    EXPECT_TRUE(m_session->window.diagnostics.errors.MsgWriteErrors);
     const QStringList refusal = {QString::fromUtf8("В шапке чека изменены строки: 2-я"),
                                  QString::fromUtf8("необходимо выдать отчет: 501"), QString::fromUtf8("Отчет не выдан"),
                                  QString::fromUtf8("В ЭККА сохранена старая редакция шапки чека")};
@@ -116,8 +116,8 @@ TEST_F(ParamsOverPty, ACashierNameTheRegisterIgnoresIsListed)
     readParameters();
     renameCashier(2, QStringLiteral("SIDORENKO"));
     EXPECT_FALSE(writeParameters());
-    EXPECT_TRUE(m_session->exchangeView.CashierWriteErrors);
-    EXPECT_TRUE(m_session->exchangeView.Memo4.inFront);
+    EXPECT_TRUE(m_session->window.diagnostics.errors.CashierWriteErrors);
+    EXPECT_TRUE(m_session->window.diagnostics.Memo4.inFront);
     const QString memo = memo4().join(u'\n');
     EXPECT_TRUE(memo.contains(QStringLiteral("SIDORENKO"))) << memo.toStdString();
     EXPECT_TRUE(memo.contains(QString::fromUtf8("ПЕТРЕНКО"))) << memo.toStdString();
@@ -128,10 +128,10 @@ TEST_F(ParamsOverPty, ACashierNameTheRegisterIgnoresIsListed)
 TEST_F(ParamsOverPty, NewParametersAreTheRegistersMarkedAsNew)
 {
     connectTo();
-    EXPECT_TRUE(exchange::New_param(*m_session)) << m_session->exchangeView.statusText.toStdString();
+    EXPECT_TRUE(exchange::New_param(*m_session)) << m_session->window.link.frame.statusText.toStdString();
     EXPECT_TRUE(tables().param().isOpen());
     EXPECT_TRUE(tables().mfrParam().isOpen());
-    EXPECT_EQ(m_session->exchangeView.Label43, QString::fromUtf8("(новые данные)"));
-    EXPECT_EQ(m_session->exchangeView.Label44, QString::fromUtf8("(новые данные)"));
-    EXPECT_EQ(m_session->exchangeView.origins.ParamOrigin, store::DataOrigin::New);
+    EXPECT_EQ(m_session->window.operations.Label43, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.Label44, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.origins.ParamOrigin, store::DataOrigin::New);
 }

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
         store::setDecimalSeparator(u','); // the texts of these tests are written with a comma
         m_session = std::make_unique<exchange::EcrSession>(m_recording, m_clock, m_operator, prepared.workingDir);
-        m_session->exchangeView.operatorPauses = false;
+        m_session->operatorPauses = false;
         ASSERT_TRUE(m_session->connect({QStringLiteral("3")}));
         m_recording.clear();
     }

@@ -23,9 +23,9 @@ public:
     std::function<void()> onLinkLost;
     bool labelShownWhenLost = false;
 
-    void refresh() override
+    void stateChanged() override
     {
-        ScriptedOperator::refresh();
+        ScriptedOperator::stateChanged();
         if (view && view->Label32.visible && view->Label33.visible) {
             const QString now = view->Label32.text + u' ' + view->Label33.text;
             if (scanned.isEmpty() || scanned.last() != now)
@@ -54,7 +54,7 @@ protected:
         const store::StartupResult prepared = store::prepareWorkingFolder(options);
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
         m_session = std::make_unique<exchange::EcrSession>(m_port, m_clock, m_operator, prepared.workingDir);
-        m_operator.view = &m_session->view;
+        m_operator.view = &m_session->window.link;
     }
 
     void TearDown() override

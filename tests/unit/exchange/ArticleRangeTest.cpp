@@ -22,12 +22,9 @@ TEST_F(ArticleRangeTest, OffersEndAtArtQnt)
 
 TEST_F(ArticleRangeTest, StartValuesWithoutGoodsTable)
 {
-    session->exchangeView.RangeFirst = QStringLiteral("5");
     const ArticleRangeProposal p = openArticleRange(*session, ArticleRangePurpose::Write);
     EXPECT_EQ(p.first, 1);
     EXPECT_EQ(p.last, 2000);
-    EXPECT_EQ(session->exchangeView.RangeFirst, QStringLiteral("0"));
-    EXPECT_EQ(session->exchangeView.RangeLast, QStringLiteral("0"));
     EXPECT_EQ(p.explanation, texts::gd::kRangeExplainWrite);
     EXPECT_EQ(openArticleRange(*session, ArticleRangePurpose::Read).explanation, texts::gd::kRangeExplainRead);
 }
@@ -79,14 +76,15 @@ TEST(ArticleRangeCheckTest, Messages)
     EXPECT_EQ(texts::gd::kRangeReversed, QString::fromUtf8("Некорректное значение диапазона!\rначало диапазона больше конца ?"));
 }
 
-TEST_F(ArticleRangeTest, ConfirmStoresTextsAsTyped)
+TEST_F(ArticleRangeTest, ConfirmedRangeIsTheCheckedOne)
 {
-    EXPECT_TRUE(confirmArticleRange(*session, QStringLiteral("7"), QStringLiteral("40")).ok);
-    EXPECT_EQ(session->exchangeView.RangeFirst, QStringLiteral("7"));
-    EXPECT_EQ(session->exchangeView.RangeLast, QStringLiteral("40"));
+    tw::exchange::FixedArticleRange good(QStringLiteral(" 7"), QStringLiteral("40"));
+    const std::optional<ArticleRange> chosen = good.chooseArticleRange(*session, ArticleRangePurpose::Read);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->first, 7);
+    EXPECT_EQ(chosen->last, 40);
     tw::exchange::FixedArticleRange bad(QStringLiteral("100"), QStringLiteral("50"));
-    bad.chooseArticleRange(*session, ArticleRangePurpose::Read);
-    EXPECT_EQ(session->exchangeView.RangeFirst, QStringLiteral("0"));
+    EXPECT_FALSE(bad.chooseArticleRange(*session, ArticleRangePurpose::Read));
     ASSERT_EQ(op.messages.size(), 1);
     EXPECT_EQ(op.messages[0].second, texts::gd::kRangeReversed);
 }

@@ -55,8 +55,8 @@ TEST_F(DepartmentsTest, ReadAll)
     ASSERT_TRUE(dept().next());
     EXPECT_EQ(dept().asInteger("K_OTD"), 3);
     EXPECT_EQ(dept().asBytes("F_NLG"), QByteArray("\xC3"));
-    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kDeptReadOk);
-    EXPECT_EQ(session->exchangeView.Label48, QString::fromUtf8("(данные из ЭККА)"));
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kDeptReadOk);
+    EXPECT_EQ(session->window.operations.Label48, QString::fromUtf8("(данные из ЭККА)"));
     EXPECT_TRUE(port.written().contains("K920=47163=\r"));
 }
 
@@ -77,7 +77,7 @@ TEST_F(DepartmentsTest, SilentRegisterLeavesTableEmpty)
     ASSERT_EQ(op.questions.size(), 1);
     EXPECT_EQ(op.questions[0].first, QString::fromUtf8("Read920 - обмен данными с ЭККА"));
     EXPECT_EQ(dept().recordCount(), 0);
-    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kDeptReadErrors);
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kDeptReadErrors);
 }
 
 TEST_F(DepartmentsTest, OverwriteQuestion)
@@ -110,10 +110,10 @@ TEST_F(DepartmentsTest, WriteAndVerify)
                            }));
     ASSERT_TRUE(dept().setRecNo(3));
     EXPECT_EQ(dept().asBytes("F_NLG"), QByteArray("\xC0")); // blank stored as the first code
-    EXPECT_FALSE(session->exchangeView.DeptWriteErrors) << session->exchangeView.Memo2.lines.join(u'|').toStdString();
-    EXPECT_EQ(session->exchangeView.Memo2.lines,
+    EXPECT_FALSE(session->window.diagnostics.errors.DeptWriteErrors) << session->window.diagnostics.Memo2.lines.join(u'|').toStdString();
+    EXPECT_EQ(session->window.diagnostics.Memo2.lines,
               (QStringList{QString::fromUtf8("Данные об отделах успешно записаны в ЭККА"), QStringLiteral("-------")}));
-    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kDeptWriteOk);
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kDeptWriteOk);
 }
 
 TEST_F(DepartmentsTest, WriteFindsDifferences)
@@ -130,9 +130,9 @@ TEST_F(DepartmentsTest, WriteFindsDifferences)
     WriteOtdel(*session);
     EXPECT_EQ(deptLines().first(), QByteArray("KKK603=1=X"));
     EXPECT_EQ(deptLines().at(4), QByteArray("KKK603===1=")); // last department without OPTION_7
-    EXPECT_TRUE(session->exchangeView.DeptWriteErrors);
-    EXPECT_TRUE(session->exchangeView.Memo2.inFront);
-    EXPECT_EQ(session->exchangeView.Memo2.lines,
+    EXPECT_TRUE(session->window.diagnostics.errors.DeptWriteErrors);
+    EXPECT_TRUE(session->window.diagnostics.Memo2.inFront);
+    EXPECT_EQ(session->window.diagnostics.Memo2.lines,
               (QStringList{QString::fromUtf8("№ отд. = 2"), QString::fromUtf8("Ошибка записи \"Наименование отдела\""),
                            QString::fromUtf8("Заданное значение = ZZ"), QString::fromUtf8("Значение в ЭККА   = CD"),
                            QStringLiteral(" "), QString::fromUtf8("№ отд. = 2"),

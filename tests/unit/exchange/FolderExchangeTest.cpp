@@ -18,15 +18,12 @@ class FolderExchangeTest : public FolderFixture
 protected:
     bool save(const QString& folder, bool oem = false)
     {
-        m_session->exchangeView.Edit5 = folder;
-        m_session->exchangeView.CheckBox26 = oem;
-        return exchange::WriteDir(*m_session);
+        return exchange::WriteDir(*m_session, folder, oem);
     }
 
     bool load(const QString& folder)
     {
-        m_session->exchangeView.Edit4 = folder;
-        return exchange::ReadDir(*m_session);
+        return exchange::ReadDir(*m_session, folder);
     }
 
     // The single record of a saved parameter file.
@@ -92,7 +89,7 @@ TEST_F(FolderExchangeTest, SavingWithAndWithoutATrailingSeparatorWritesTheSameSi
     ASSERT_TRUE(save(without)) << lastMessage().toStdString();
     EXPECT_EQ(filesIn(withSlash), sortedDataSetNames());
     EXPECT_EQ(filesIn(without), sortedDataSetNames());
-    EXPECT_EQ(m_session->exchangeView.statusText, QString::fromUtf8("данные успешно записаны в папку"));
+    EXPECT_EQ(m_session->window.link.frame.statusText, QString::fromUtf8("данные успешно записаны в папку"));
     // The working tables are open again on their first records.
     EXPECT_TRUE(tables().goods().isOpen());
     EXPECT_EQ(tables().goods().asInteger("ART"), 7);
@@ -122,8 +119,8 @@ TEST_F(FolderExchangeTest, ServiceCodeAndRatesAreSavedAndLoadedBack)
     const Case cases[] = {{"", -1, true, ""}, {"   ", -1, true, ""}, {"58064", 58064, false, "58064"}, {"12345", 12345, true, "12345"}};
     fillAllTables();
     for (const Case& c : cases) {
-        m_session->paramFields.Edit2 = QString::fromLatin1(c.serviceCode);
-        m_session->paramFields.MaskEdit9 = QStringLiteral("5");
+        m_session->window.params.Edit2 = QString::fromLatin1(c.serviceCode);
+        m_session->window.params.MaskEdit9 = QStringLiteral("5");
         ASSERT_TRUE(save(m_dataSet)) << lastMessage().toStdString();
         {
             auto saved = savedParams(m_dataSet);
@@ -132,8 +129,8 @@ TEST_F(FolderExchangeTest, ServiceCodeAndRatesAreSavedAndLoadedBack)
             EXPECT_EQ(saved->asInteger("SKID_TAX"), 500);
         }
         ASSERT_TRUE(load(m_dataSet)) << lastMessage().toStdString();
-        EXPECT_EQ(m_session->paramFields.Edit2, QString::fromLatin1(c.codeShownAfterLoad));
-        EXPECT_EQ(m_session->paramFields.MaskEdit9, QStringLiteral("5,00"));
+        EXPECT_EQ(m_session->window.params.Edit2, QString::fromLatin1(c.codeShownAfterLoad));
+        EXPECT_EQ(m_session->window.params.MaskEdit9, QStringLiteral("5,00"));
     }
 }
 
@@ -154,7 +151,7 @@ TEST_F(FolderExchangeTest, StoredDiscountBelowOneHundredIsWholePercent)
             ASSERT_TRUE(saved->close().isOk());
         }
         ASSERT_TRUE(load(m_dataSet)) << lastMessage().toStdString();
-        EXPECT_EQ(m_session->paramFields.MaskEdit9, QString::fromLatin1(c.shown)) << c.stored;
+        EXPECT_EQ(m_session->window.params.MaskEdit9, QString::fromLatin1(c.shown)) << c.stored;
     }
 }
 
@@ -162,9 +159,9 @@ TEST_F(FolderExchangeTest, RatesOfGroupsTheRegisterLacksKeepTheirCopiedValues)
 {
     fillAllTables();
     m_session->state.EcrConfig.taxQnt = 2;
-    m_session->paramFields.MaskEdit2 = QStringLiteral("20,00");
-    m_session->paramFields.MaskEdit3 = QStringLiteral("7,5");
-    m_session->paramFields.MaskEdit4 = QStringLiteral("not read"); // a group the register does not have
+    m_session->window.params.MaskEdit2 = QStringLiteral("20,00");
+    m_session->window.params.MaskEdit3 = QStringLiteral("7,5");
+    m_session->window.params.MaskEdit4 = QStringLiteral("not read"); // a group the register does not have
     ASSERT_TRUE(save(m_dataSet)) << lastMessage().toStdString();
     auto saved = savedParams(m_dataSet);
     EXPECT_DOUBLE_EQ(saved->asNumber("TAX1"), 20.0);
@@ -189,7 +186,7 @@ TEST_F(FolderExchangeTest, AFailedSaveLeavesTheOldDataSetWhole)
     ASSERT_TRUE(tables().goods().edit().isOk());
     ASSERT_TRUE(tables().goods().setText("IM_TOV", QStringLiteral("CHANGED")).isOk());
     ASSERT_TRUE(tables().goods().post().isOk());
-    m_session->paramFields.Edit2 = QStringLiteral("12a"); // not a number: the save is refused
+    m_session->window.params.Edit2 = QStringLiteral("12a"); // not a number: the save is refused
 
     EXPECT_FALSE(save(m_dataSet, true));
     EXPECT_TRUE(m_operator.messages.size() >= 2);
@@ -242,7 +239,7 @@ TEST_F(FolderExchangeTest, ALoadThatFailsHalfwayRestoresAllSixWorkingFiles)
     EXPECT_TRUE(tables().goods().isOpen());
     EXPECT_TRUE(tables().dept().isOpen());
     EXPECT_FALSE(tables().mesg().isOpen());
-    EXPECT_EQ(m_session->exchangeView.origins.GoodsOrigin, store::DataOrigin::None);
+    EXPECT_EQ(m_session->window.operations.origins.GoodsOrigin, store::DataOrigin::None);
 }
 
 TEST_F(FolderExchangeTest, LoadingTakesTheConfigurationOnlyWhenNoRegisterGaveIt)
@@ -266,22 +263,22 @@ TEST_F(FolderExchangeTest, LoadingTakesTheConfigurationOnlyWhenNoRegisterGaveIt)
     EXPECT_EQ(store::fromCp1251(c.taxCods), QString::fromUtf8("АБ"));
     EXPECT_EQ(tables().goods().constraint("ART"), QStringLiteral("(Art > -1) and (Art < 3001)"));
     EXPECT_EQ(tables().goods().constraintMessage("ART"), QString::fromUtf8("Допустимое значение: 1 - 3000"));
-    EXPECT_EQ(m_session->view.DBGrid2TaxPickList, (QStringList{QString::fromUtf8("А"), QString::fromUtf8("Б")}));
-    EXPECT_EQ(m_session->paramFields.taxRowCaptions[0], QString::fromUtf8("А-грп"));
-    EXPECT_FALSE(m_session->paramFields.taxRowVisible[2]);
+    EXPECT_EQ(m_session->window.link.DBGrid2TaxPickList, (QStringList{QString::fromUtf8("А"), QString::fromUtf8("Б")}));
+    EXPECT_EQ(m_session->window.link.taxGroupLabels[0].text, QString::fromUtf8("А-грп"));
+    EXPECT_FALSE(m_session->window.link.taxGroupRowVisible[2]);
     // Every kind of data is there, from the folder.
-    EXPECT_EQ(m_session->exchangeView.Label47, QString::fromUtf8("(данные из папки)"));
-    EXPECT_EQ(m_session->exchangeView.Label43, QString::fromUtf8("(данные из папки)"));
-    EXPECT_EQ(m_session->exchangeView.Edit7, QStringLiteral("7"));
-    EXPECT_EQ(m_session->exchangeView.Edit8, QStringLiteral("12"));
-    EXPECT_TRUE(m_session->paramFields.ParamsLoaded);
+    EXPECT_EQ(m_session->window.operations.Label47, QString::fromUtf8("(данные из папки)"));
+    EXPECT_EQ(m_session->window.operations.Label43, QString::fromUtf8("(данные из папки)"));
+    EXPECT_EQ(m_session->window.grids.Edit7, QStringLiteral("7"));
+    EXPECT_EQ(m_session->window.grids.Edit8, QStringLiteral("12"));
+    EXPECT_TRUE(m_session->window.params.ParamsLoaded);
 }
 
 TEST_F(FolderExchangeTest, AnOemDataSetIsWhollyOemAndComesBackWithLatinI)
 {
     fillAllTables();
     ASSERT_TRUE(save(m_dataSet, true)) << lastMessage().toStdString();
-    EXPECT_EQ(m_session->exchangeView.statusText, QString::fromUtf8("OEM-данные успешно записаны в папку"));
+    EXPECT_EQ(m_session->window.link.frame.statusText, QString::fromUtf8("OEM-данные успешно записаны в папку"));
     for (const exchange::DataSetFile& f : exchange::kDataSetFiles) {
         QFile file(QDir(m_dataSet).filePath(QString::fromLatin1(f.savedName)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

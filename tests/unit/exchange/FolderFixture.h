@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         m_session = sessionWithFreshTables(m_port, m_clock, m_operator, m_folder.path());
-        m_session->exchangeView.operatorPauses = false;
+        m_session->operatorPauses = false;
         m_dataSet = m_folder.subfolder(QStringLiteral("set"));
     }
 

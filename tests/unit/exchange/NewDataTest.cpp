@@ -36,7 +36,7 @@ TEST_F(NewDataTest, NewDepartmentsFollowTheRegister)
         EXPECT_EQ(dept.asText("F_NLG"), QStringLiteral("F"));
         EXPECT_EQ(dept.displayText("CENA_OTD"), QStringLiteral("0,00"));
     }
-    EXPECT_EQ(m_session->exchangeView.Label48, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.Label48, QString::fromUtf8("(новые данные)"));
 }
 
 TEST_F(NewDataTest, NewGoodsStartWithArticleOneInEditing)
@@ -46,9 +46,9 @@ TEST_F(NewDataTest, NewGoodsStartWithArticleOneInEditing)
     EXPECT_EQ(goods.state(), store::Table::State::Insert);
     EXPECT_EQ(goods.asInteger("ART"), 1);
     EXPECT_EQ(goods.asInteger("KOD_OTD"), 1);
-    EXPECT_EQ(m_session->exchangeView.Edit7, QStringLiteral("1"));
-    EXPECT_EQ(m_session->exchangeView.Edit8, QStringLiteral("1"));
-    EXPECT_EQ(m_session->exchangeView.Label47, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.grids.Edit7, QStringLiteral("1"));
+    EXPECT_EQ(m_session->window.grids.Edit8, QStringLiteral("1"));
+    EXPECT_EQ(m_session->window.operations.Label47, QString::fromUtf8("(новые данные)"));
 }
 
 TEST_F(NewDataTest, DecliningTheGoodsQuestionKeepsTheGoodsButTheRestIsNew)
@@ -64,8 +64,8 @@ TEST_F(NewDataTest, DecliningTheGoodsQuestionKeepsTheGoodsButTheRestIsNew)
     EXPECT_EQ(tables().goods().recordCount(), 1);
     EXPECT_EQ(tables().goods().asInteger("ART"), 55);
     EXPECT_EQ(tables().dept().recordCount(), 16);
-    EXPECT_EQ(m_session->exchangeView.Label43, QString::fromUtf8("(новые данные)"));
-    EXPECT_EQ(m_session->exchangeView.Label46, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.Label43, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.Label46, QString::fromUtf8("(новые данные)"));
 }
 
 TEST_F(NewDataTest, WithoutARegisterNothingChanges)
@@ -77,7 +77,7 @@ TEST_F(NewDataTest, WithoutARegisterNothingChanges)
               QString::fromUtf8("Для ввода новых данных\rнеобходимы данные о параметрах ЭККА\r\r"
                                 "Поэтому сначала установите с ЭККА связь"));
     EXPECT_FALSE(tables().dept().isOpen());
-    EXPECT_EQ(m_session->exchangeView.Label43, QString());
+    EXPECT_EQ(m_session->window.operations.Label43, QString());
 }
 
 TEST_F(NewDataTest, ARegisterWithoutDepartmentsStillGetsOne)

@@ -46,12 +46,12 @@ TEST_F(ReadGoodsTest, OneArticle)
     EXPECT_DOUBLE_EQ(table().asNumber("CENA_TOV"), 12.5);
     EXPECT_DOUBLE_EQ(table().asNumber("OSTATOK"), 1.5);
     EXPECT_EQ(table().asText("SH_KOD"), QStringLiteral("0"));
-    EXPECT_EQ(session->exchangeView.Edit7, QStringLiteral("1"));
-    EXPECT_EQ(session->exchangeView.Edit8, QStringLiteral("1"));
-    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kGoodsReadOk);
-    EXPECT_EQ(session->exchangeView.Label47, QString::fromUtf8("(данные из ЭККА)"));
+    EXPECT_EQ(session->window.grids.Edit7, QStringLiteral("1"));
+    EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("1"));
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadOk);
+    EXPECT_EQ(session->window.operations.Label47, QString::fromUtf8("(данные из ЭККА)"));
     EXPECT_FALSE(session->supervisor.suspended());
-    EXPECT_TRUE(session->exchangeView.Label69.isEmpty());
+    EXPECT_TRUE(session->window.link.frame.Label69.isEmpty());
 }
 
 TEST_F(ReadGoodsTest, ThreeBlocksAndBounds)
@@ -63,7 +63,7 @@ TEST_F(ReadGoodsTest, ThreeBlocksAndBounds)
     // The fake register leaves out the articles it does not have, so the positions count from
     // the block's first article, as the program numbers them.
     EXPECT_EQ(table().recordCount(), 36);
-    EXPECT_EQ(session->exchangeView.Edit7, QStringLiteral("1"));
+    EXPECT_EQ(session->window.grids.Edit7, QStringLiteral("1"));
 }
 
 TEST_F(ReadGoodsTest, TurnoverTotals)
@@ -116,7 +116,7 @@ TEST_F(ReadGoodsTest, ShortRepliesAreAskedAgainThenOperatorDecides)
     op.answerYesNo({true, false}); // overwrite? yes; then EcrGo: no
     read("1", "1");
     EXPECT_EQ(goodsQueries, 10);
-    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kGoodsReadErrors);
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadErrors);
     ASSERT_EQ(op.questions.size(), 2);
     EXPECT_EQ(op.questions[1].first, QString::fromUtf8("Read925 - обмен данными с ЭККА"));
 }
@@ -128,7 +128,7 @@ TEST_F(ReadGoodsTest, SilentRegisterAndNo)
     read("1", "1");
     ASSERT_EQ(op.questions.size(), 1);
     EXPECT_EQ(op.questions[0].first, QString::fromUtf8("Read925 - обмен данными с ЭККА"));
-    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kGoodsReadErrors);
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadErrors);
 }
 
 TEST_F(ReadGoodsTest, OverwriteQuestionNoStops)
@@ -155,10 +155,9 @@ TEST_F(ReadGoodsTest, RangeMessages)
     // A chooser that leaves a first article above ART_QNT (the dialog would refuse it).
     struct Above : ArticleRangeChooser
     {
-        void chooseArticleRange(EcrSession& s, ArticleRangePurpose) override
+        std::optional<ArticleRange> chooseArticleRange(EcrSession&, ArticleRangePurpose) override
         {
-            s.exchangeView.RangeFirst = QStringLiteral("2001");
-            s.exchangeView.RangeLast = QStringLiteral("2005");
+            return ArticleRange{2001, 2005};
         }
     } above;
     Read_tovar(*session, above);
@@ -180,13 +179,13 @@ TEST_F(ReadGoodsTest, CancelBetweenBlocks)
     port.setWriteHook([this](tw::test::FakePort& p, const QByteArray& w) {
         react(p, w);
         if (goodsQueries == 2)
-            session->exchangeView.CancelRequested = true;
+            session->CancelRequested = true;
     });
     read("1", "200");
     EXPECT_EQ(goodsQueries, 2);
     EXPECT_EQ(table().recordCount(), 32);
-    EXPECT_EQ(session->exchangeView.statusText, texts::gd::kGoodsReadOk);
-    EXPECT_FALSE(session->exchangeView.BitBtn1Visible);
-    EXPECT_FALSE(session->exchangeView.CancelRequested);
-    EXPECT_EQ(session->exchangeView.Edit8, QStringLiteral("32"));
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadOk);
+    EXPECT_FALSE(session->window.link.frame.BitBtn1.visible);
+    EXPECT_FALSE(session->CancelRequested);
+    EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("32"));
 }

@@ -89,9 +89,9 @@ TEST_F(ReadParamTest, ParametersFillTableAndFields)
 {
     ASSERT_TRUE(Read922(*session));
     ASSERT_TRUE(Read923(*session));
-    const ParamFields& f = session->paramFields;
+    const ParamFields& f = session->window.params;
     EXPECT_EQ(f.RadioGroup1, 2);
-    EXPECT_TRUE(f.levyFieldsEnabled);
+    EXPECT_TRUE(session->window.link.levyRateFieldsEnabled);
     EXPECT_TRUE(f.CheckBox2);
     EXPECT_TRUE(f.CheckBox24);
     EXPECT_EQ(f.MaskEdit2, QStringLiteral("20,00"));
@@ -100,12 +100,12 @@ TEST_F(ReadParamTest, ParametersFillTableAndFields)
     EXPECT_EQ(f.MaskEdit1, QStringLiteral("1,00"));
     EXPECT_EQ(f.MaskEdit9, QStringLiteral("2,50"));
     EXPECT_EQ(f.Edit26, QStringLiteral("2"));
-    EXPECT_TRUE(f.extendedVisible); // "52-09" is extended firmware as well
-    EXPECT_EQ(f.Label50, QStringLiteral("13 разрядов"));
+    EXPECT_TRUE(session->window.link.extendedControlsVisible); // "52-09" is extended firmware as well
+    EXPECT_EQ(session->window.link.Label50.text, QStringLiteral("13 разрядов"));
     // No own service code: no 918 for the code, the default code shown.
     EXPECT_TRUE(ecr.sent("K918=47163=256=").isEmpty());
     EXPECT_EQ(f.Edit2, QStringLiteral("58064"));
-    EXPECT_EQ(session->exchangeView.Label43, QStringLiteral("(данные из ЭККА)"));
+    EXPECT_EQ(session->window.operations.Label43, QStringLiteral("(данные из ЭККА)"));
 
     auto& param = session->tables.param();
     EXPECT_EQ(param.recordCount(), 1);
@@ -131,7 +131,7 @@ TEST_F(ReadParamTest, OwnServiceCodeIsRead)
     ecr.answer("K923=", framed(parameters(0x40)));
     ecr.answer("K918=47163=256=272=", framed(block));
     ASSERT_TRUE(Read923(*session));
-    EXPECT_EQ(session->paramFields.Edit2, QStringLiteral("12345"));
+    EXPECT_EQ(session->window.params.Edit2, QStringLiteral("12345"));
 }
 
 TEST_F(ReadParamTest, ParameterRepliesTooShortAreAskedAgainUntilTheOperatorStops)
@@ -175,21 +175,21 @@ TEST_F(ReadParamTest, CashiersWithTheirPasswords)
     t.next();
     EXPECT_EQ(t.asText("NAME"), QStringLiteral("OLGA"));
     EXPECT_EQ(t.asInteger("PASSWORD"), 1);
-    EXPECT_EQ(session->paramFields.Label70, QStringLiteral("Max-допустимое кол-во: 2"));
+    EXPECT_EQ(session->window.params.Label70, QStringLiteral("Max-допустимое кол-во: 2"));
     EXPECT_EQ(ecr.sent("K918=47163=259=265=").size(), 1);
 }
 
 TEST_F(ReadParamTest, ReadParamSumsUpInTheStatusLine)
 {
     EXPECT_TRUE(Read_param(*session));
-    EXPECT_EQ(session->exchangeView.statusText, param_texts::ParamsReadOk);
-    EXPECT_TRUE(session->paramFields.ParamsLoaded);
+    EXPECT_EQ(session->window.link.frame.statusText, param_texts::ParamsReadOk);
+    EXPECT_TRUE(session->window.params.ParamsLoaded);
     EXPECT_FALSE(session->supervisor.suspended());
 
     // Cashier records that never come: the operator stops, and only the cashiers are listed.
     ecr.answer("K921=", "\r");
     EXPECT_FALSE(Read_param(*session));
-    EXPECT_EQ(session->exchangeView.statusText, param_texts::ReadErrorsHead + param_texts::PartCashiers);
+    EXPECT_EQ(session->window.link.frame.statusText, param_texts::ReadErrorsHead + param_texts::PartCashiers);
 }
 
 TEST_F(ReadParamTest, WritingBackWhatWasReadFindsNoDifference)
@@ -205,26 +205,26 @@ TEST_F(ReadParamTest, WritingBackWhatWasReadFindsNoDifference)
     EXPECT_EQ(ecr.sent("KK699=").value(0), QByteArray("KK699=58064=58064="));
     EXPECT_EQ(session->state.ServiceCodeSuffix, QByteArray("58064="));
     EXPECT_EQ(ecr.sent("KK302=").value(0), QByteArray("KK302=1=1=1="));
-    const auto& v = session->exchangeView;
-    EXPECT_EQ(v.Memo3.lines, (QStringList{param_texts::ParamsWrittenOk, param_texts::SummaryEnd}));
-    EXPECT_EQ(v.Memo4.lines, (QStringList{param_texts::CashiersWrittenOk, param_texts::SummaryEnd}));
-    EXPECT_EQ(v.statusText, param_texts::AllWrittenOk);
-    EXPECT_EQ(v.progressMaximum, 0);
+    const auto& v = session->window;
+    EXPECT_EQ(v.diagnostics.Memo3.lines, (QStringList{param_texts::ParamsWrittenOk, param_texts::SummaryEnd}));
+    EXPECT_EQ(v.diagnostics.Memo4.lines, (QStringList{param_texts::CashiersWrittenOk, param_texts::SummaryEnd}));
+    EXPECT_EQ(v.link.frame.statusText, param_texts::AllWrittenOk);
+    EXPECT_FALSE(v.link.frame.ProgressBar2.visible);
     EXPECT_FALSE(session->supervisor.suspended());
 }
 
 TEST_F(ReadParamTest, ARateTheRegisterDidNotTakeIsListed)
 {
     ASSERT_TRUE(Read_param(*session));
-    session->paramFields.MaskEdit2 = QStringLiteral("18,00"); // register keeps 20,00
+    session->window.params.MaskEdit2 = QStringLiteral("18,00"); // register keeps 20,00
     EXPECT_FALSE(WriteParam(*session));
     EXPECT_EQ(ecr.sent("KK607=").value(0), QByteArray("KK607=1800=750=-150=0=100=0=0=0="));
-    const QStringList& memo = session->exchangeView.Memo3.lines;
+    const QStringList& memo = session->window.diagnostics.Memo3.lines;
     EXPECT_EQ(memo, (QStringList{QStringLiteral("Ошибка записи параметра \"Ставка НДС по А-группе\""),
                                  QStringLiteral("  Заданное значение = 18,00   Значение в ЭККА = 20"),
                                  QStringLiteral("---"), param_texts::SummaryEnd}));
-    EXPECT_TRUE(session->exchangeView.ParamWriteErrors);
-    EXPECT_TRUE(session->exchangeView.Memo3.inFront);
+    EXPECT_TRUE(session->window.diagnostics.errors.ParamWriteErrors);
+    EXPECT_TRUE(session->window.diagnostics.Memo3.inFront);
 }
 
 TEST_F(ReadParamTest, ChangedRatesWithReport501OwedAndDeclinedAreNotWritten)
@@ -232,11 +232,11 @@ TEST_F(ReadParamTest, ChangedRatesWithReport501OwedAndDeclinedAreNotWritten)
     ASSERT_TRUE(Read_param(*session));
     session->state.EcrModel = QStringLiteral("600.04");
     ecr.answer("K923=", framed(parameters(0x3E))); // bit 0 clear: 501 owed
-    session->paramFields.MaskEdit3 = QStringLiteral("5,00");
+    session->window.params.MaskEdit3 = QStringLiteral("5,00");
     op.answerYesNo({false});
     EXPECT_FALSE(WriteParam(*session));
     EXPECT_TRUE(ecr.sent("KK607=").isEmpty());
-    const QStringList& memo = session->exchangeView.Memo3.lines;
+    const QStringList& memo = session->window.diagnostics.Memo3.lines;
     ASSERT_GE(memo.size(), 5);
     EXPECT_EQ(memo.mid(0, 5), (QStringList{QStringLiteral("Изменены налоговые ставки: Б-НДС"), param_texts::RatesNeed501,
                                            param_texts::ReportsNotIssued, param_texts::RatesWriteCancelled,

@@ -77,6 +77,8 @@ TEST_F(PrintRepTest, Reports510And501AreIssuedAndAwaitedInOrder)
     // The register prints each report when it is asked for it.
     ecr.whenSent("KK510=", [this] { owe(0x01); });
     ecr.whenSent("KK501=", [this] { owe(0x00); });
+    QStringList captions;
+    op.onStateChanged = [&] { captions << session->window.frame().Label69; };
     EXPECT_TRUE(Print_rep(*session, QStringLiteral("501 "), QStringLiteral("X")));
     QList<QByteArray> reports;
     for (const QByteArray& c : ecr.commands) {
@@ -84,9 +86,9 @@ TEST_F(PrintRepTest, Reports510And501AreIssuedAndAwaitedInOrder)
             reports.append(c.chopped(1));
     }
     EXPECT_EQ(reports, (QList<QByteArray>{"KK510=", "KK501="}));
-    EXPECT_TRUE(op.processCaptions.contains(param_texts::Issuing510));
-    EXPECT_TRUE(op.processCaptions.contains(param_texts::Issuing501));
-    EXPECT_EQ(session->exchangeView.Label69, QString());
+    EXPECT_TRUE(captions.contains(param_texts::Issuing510));
+    EXPECT_TRUE(captions.contains(param_texts::Issuing501));
+    EXPECT_EQ(session->window.link.frame.Label69, QString());
 }
 
 TEST_F(PrintRepTest, AReportNeverPrintedAsksWhetherToWaitOn)

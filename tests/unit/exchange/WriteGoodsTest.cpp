@@ -80,7 +80,7 @@ protected:
         WriteTovar(*session, range);
     }
 
-    QStringList memo() const { return session->exchangeView.Memo1.lines; }
+    QStringList memo() const { return session->window.diagnostics.Memo1.lines; }
 };
 
 TEST_F(WriteGoodsTest, Article7CommandAndSuccess)
@@ -90,10 +90,10 @@ TEST_F(WriteGoodsTest, Article7CommandAndSuccess)
     EXPECT_TRUE(op.questions.isEmpty());
     EXPECT_EQ(commandLines(), (QList<QByteArray>{"KK", "KK611=7=3435=I1250=I2=I0=I1500=I0=IX"}));
     EXPECT_EQ(memo(), (QStringList{texts::gd::kGoodsWriteOk, QStringLiteral("-------")}));
-    EXPECT_EQ(session->exchangeView.statusText, QString::fromUtf8("Заданный диапазон товаров успешно записан в ЭККА"));
-    EXPECT_FALSE(session->exchangeView.GoodsWriteErrors);
-    EXPECT_FALSE(session->exchangeView.Memo1.inFront);
-    EXPECT_EQ(session->exchangeView.Label76, texts::gd::kGoodsDiagnosticsTitle);
+    EXPECT_EQ(session->window.link.frame.statusText, QString::fromUtf8("Заданный диапазон товаров успешно записан в ЭККА"));
+    EXPECT_FALSE(session->window.diagnostics.errors.GoodsWriteErrors);
+    EXPECT_FALSE(session->window.diagnostics.Memo1.inFront);
+    EXPECT_EQ(session->window.grids.Label76, texts::gd::kGoodsDiagnosticsTitle);
     EXPECT_EQ(session->tables.goodsControl().recordCount(), 1);
     EXPECT_FALSE(session->supervisor.suspended());
 }
@@ -119,7 +119,7 @@ TEST_F(WriteGoodsTest, StockClampedAndStoredBack)
     EXPECT_EQ(table().asNumber("OSTATOK"), 0.0);
     ASSERT_TRUE(table().locate("ART", 2));
     EXPECT_EQ(table().asNumber("OSTATOK"), 9999.0);
-    EXPECT_FALSE(session->exchangeView.GoodsWriteErrors) << memo().join(u'|').toStdString();
+    EXPECT_FALSE(session->window.diagnostics.errors.GoodsWriteErrors) << memo().join(u'|').toStdString();
 }
 
 TEST_F(WriteGoodsTest, RefusedArticleCancelledAndSentAgain)
@@ -130,7 +130,7 @@ TEST_F(WriteGoodsTest, RefusedArticleCancelledAndSentAgain)
     write(4, 5);
     const QByteArray five = "KK611=5=3435=I1250=I2=I0=I1500=I0=IX";
     EXPECT_EQ(commandLines(), (QList<QByteArray>{"KK", "KK611=4=3435=I1250=I2=I0=I1500=I0=IX", five, "KKX", five}));
-    EXPECT_FALSE(session->exchangeView.GoodsWriteErrors);
+    EXPECT_FALSE(session->window.diagnostics.errors.GoodsWriteErrors);
 }
 
 TEST_F(WriteGoodsTest, ArticleRefusedForeverIsGivenUp)
@@ -170,8 +170,8 @@ TEST_F(WriteGoodsTest, DifferencesListedAndMarked)
     goods[2] = bytesOf({2, "AB", 4.0});
     goods[3] = bytesOf({3, "AB", 1, 2, "+", 1, ""});
     write(1, 4);
-    EXPECT_TRUE(session->exchangeView.GoodsWriteErrors);
-    EXPECT_TRUE(session->exchangeView.Memo1.inFront);
+    EXPECT_TRUE(session->window.diagnostics.errors.GoodsWriteErrors);
+    EXPECT_TRUE(session->window.diagnostics.Memo1.inFront);
     EXPECT_EQ(memo(), (QStringList{
                           QString::fromUtf8("Артикул = 2"),
                           QString::fromUtf8("Ошибка записи \"Цены\""),
@@ -233,14 +233,14 @@ TEST_F(WriteGoodsTest, CancelBetweenArticles)
     port.setWriteHook([&](tw::test::FakePort& p, const QByteArray& w) {
         react(p, w);
         if (w.startsWith("KK611=") && ++sent == 3)
-            session->exchangeView.CancelRequested = true;
+            session->CancelRequested = true;
     });
     write(1, 150);
     EXPECT_EQ(sent, 3);
-    EXPECT_FALSE(session->exchangeView.BitBtn1Visible);
+    EXPECT_FALSE(session->window.link.frame.BitBtn1.visible);
     // The read-back still runs over the range; the articles not sent keep their old values
     // in this fake register, so nothing differs.
-    EXPECT_FALSE(session->exchangeView.GoodsWriteErrors);
+    EXPECT_FALSE(session->window.diagnostics.errors.GoodsWriteErrors);
 }
 
 TEST_F(WriteGoodsTest, Refusals)

@@ -95,11 +95,11 @@ TEST_F(ParamWriteTest, AFieldThatIsNoNumberStopsBeforeAnythingIsSent)
 {
     tw::store::setDecimalSeparator(QLatin1Char(','));
     config().taxQnt = 5;
-    session->paramFields.MaskEdit2 = QStringLiteral("2O,00"); // letter O
+    session->window.params.MaskEdit2 = QStringLiteral("2O,00"); // letter O
     EXPECT_FALSE(ParamWrite(*session));
     EXPECT_TRUE(ecr.commands.isEmpty());
-    EXPECT_TRUE(session->exchangeView.ParamWriteErrors);
-    EXPECT_EQ(session->exchangeView.Memo3.lines.first(),
+    EXPECT_TRUE(session->window.diagnostics.errors.ParamWriteErrors);
+    EXPECT_EQ(session->window.diagnostics.Memo3.lines.first(),
               QStringLiteral("Неверное значение параметра \"Ставка НДС по А-группе\""));
     ASSERT_EQ(op.messages.size(), 1);
     EXPECT_TRUE(op.messages[0].second.startsWith(param_texts::FixTheError));

@@ -1,0 +1,32 @@
+#include "StateEcho.h"
+
+#include "CliOperator.h"
+#include "WindowState.h"
+
+namespace tw::cli {
+
+namespace {
+
+// Prints the text when it differs from the one printed last and is not empty.
+void echoChange(QString& last, const QString& now, const QString& prefix = QString())
+{
+    if (now == last)
+        return;
+    last = now;
+    if (!now.isEmpty())
+        printError(prefix + forTerminal(now));
+}
+
+} // namespace
+
+void StateEcho::operator()()
+{
+    const link::LinkView& link = m_window.link;
+    if (link.Label32.visible)
+        echoChange(m_scan, link.Label32.text + u' ' + link.Label33.text, QStringLiteral("scan: "));
+    echoChange(m_caption, link.frame.Label69);
+    if (link.frame.statusOn)
+        echoChange(m_status, link.frame.statusText);
+}
+
+} // namespace tw::cli
