@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "DbfFormat.h"
+#include "TableSchema.h"
+
+// The bytes of one field of a dBase record and the values they stand for: blank-padded text,
+// right-aligned fixed-point numbers and one-letter logicals.
+namespace tw::store::codec {
+
+QByteArrayView trimmedRight(QByteArrayView raw); // without trailing blanks and NULs
+QByteArrayView trimmed(QByteArrayView raw);      // and without leading blanks
+
+// A numeric column's text: blank (read as 0) or a decimal number; nothing when it is neither.
+std::optional<double> parseNumeric(QByteArrayView raw);
+
+// Writes value with the given decimals into buffer, without a negative zero; returns the text,
+// or an empty view when it does not fit.
+QByteArrayView formatFixed(double value, int decimals, char* buffer, size_t size);
+
+// Whether a numeric column holds blank or readable decimal text.
+bool isNumericText(QByteArrayView raw);
+
+std::optional<bool> parseLogical(char c);
+
+// Whether a file column of this dBase type can hold a field of this kind.
+bool compatible(FieldKind kind, char type);
+// The kind of a file column the schema does not describe.
+FieldKind kindOf(const DbfField& f);
+
+// Decimal text as the operator types it, with "," or "." as the point.
+std::optional<double> parseDecimalText(const QString& text);
+
+} // namespace tw::store::codec
