@@ -1,29 +1,36 @@
 #include "Constraint.h"
 
+#include <QVarLengthArray>
+
 namespace tw::store {
 
 namespace {
 
+using Op = Constraint::Op;
+using Step = Constraint::Step;
+
+// Recursive descent over the expression, emitting postfix steps. Which steps come out depends on
+// the text alone, never on a value, so an expression read once serves every value.
 class Parser
 {
 public:
-    Parser(const QString& text, QByteArrayView field, double value)
+    Parser(const QString& text, QByteArrayView field, std::vector<Step>& out)
         : m_text(text)
         , m_field(QString::fromLatin1(field.data(), field.size()))
-        , m_value(value)
+        , m_out(out)
     {
     }
 
-    std::optional<bool> run(QString* error)
+    bool run(QString* error)
     {
-        const std::optional<bool> result = orExpr();
+        const bool result = orExpr();
         skipBlanks();
         if (result && m_pos != m_text.size())
             fail(QStringLiteral("unexpected text at position %1").arg(m_pos + 1));
         if (!m_error.isEmpty()) {
             if (error)
                 *error = m_error;
-            return std::nullopt;
+            return false;
         }
         return result;
     }
@@ -34,6 +41,8 @@ private:
         if (m_error.isEmpty())
             m_error = why;
     }
+
+    void push(Op op, double number = 0) { m_out.push_back(Step{op, number}); }
 
     void skipBlanks()
     {
@@ -63,50 +72,51 @@ private:
         return false;
     }
 
-    std::optional<bool> orExpr()
+    bool orExpr()
     {
-        std::optional<bool> left = andExpr();
-        while (left && keyword(QLatin1StringView("or"))) {
-            const std::optional<bool> right = andExpr();
-            if (!right)
-                return std::nullopt;
-            left = *left || *right;
+        bool ok = andExpr();
+        while (ok && keyword(QLatin1StringView("or"))) {
+            if (!andExpr())
+                return false;
+            push(Op::Or);
         }
-        return left;
+        return ok;
     }
 
-    std::optional<bool> andExpr()
+    bool andExpr()
     {
-        std::optional<bool> left = unary();
-        while (left && keyword(QLatin1StringView("and"))) {
-            const std::optional<bool> right = unary();
-            if (!right)
-                return std::nullopt;
-            left = *left && *right;
+        bool ok = unary();
+        while (ok && keyword(QLatin1StringView("and"))) {
+            if (!unary())
+                return false;
+            push(Op::And);
         }
-        return left;
+        return ok;
     }
 
-    std::optional<bool> unary()
+    bool unary()
     {
         if (keyword(QLatin1StringView("not"))) {
-            const std::optional<bool> inner = unary();
-            return inner ? std::optional<bool>(!*inner) : std::nullopt;
+            if (!unary())
+                return false;
+            push(Op::Not);
+            return true;
         }
         skipBlanks();
         // A parenthesis opens either a nested expression or a parenthesised comparison.
         const qsizetype start = m_pos;
+        const size_t emitted = m_out.size();
         if (symbol(u'(')) {
-            const std::optional<bool> inner = orExpr();
-            if (inner && symbol(u')'))
-                return inner;
+            if (orExpr() && symbol(u')'))
+                return true;
             m_pos = start;
+            m_out.resize(emitted);
             m_error.clear();
         }
         return comparison();
     }
 
-    std::optional<double> operand()
+    bool operand()
     {
         skipBlanks();
         const qsizetype start = m_pos;
@@ -116,9 +126,10 @@ private:
             const QStringView name = QStringView(m_text).mid(start, m_pos - start);
             if (name.compare(m_field, Qt::CaseInsensitive) != 0) {
                 fail(QStringLiteral("unknown name %1").arg(name));
-                return std::nullopt;
+                return false;
             }
-            return m_value;
+            push(Op::Field);
+            return true;
         }
         if (m_pos < m_text.size() && (m_text[m_pos] == u'-' || m_text[m_pos] == u'+'))
             ++m_pos;
@@ -128,53 +139,94 @@ private:
         const double number = QStringView(m_text).mid(start, m_pos - start).toDouble(&ok);
         if (!ok) {
             fail(QStringLiteral("a number or the field name expected at position %1").arg(start + 1));
-            return std::nullopt;
+            return false;
         }
-        return number;
+        push(Op::Number, number);
+        return true;
     }
 
-    std::optional<bool> comparison()
+    bool comparison()
     {
-        const std::optional<double> left = operand();
-        if (!left)
-            return std::nullopt;
+        if (!operand())
+            return false;
         skipBlanks();
         QString op;
         while (m_pos < m_text.size() && QStringLiteral("<>=").contains(m_text[m_pos]) && op.size() < 2)
             op += m_text[m_pos++];
-        const std::optional<double> right = operand();
-        if (!right)
-            return std::nullopt;
-        if (op == u"<")
-            return *left < *right;
-        if (op == u"<=")
-            return *left <= *right;
-        if (op == u">")
-            return *left > *right;
-        if (op == u">=")
-            return *left >= *right;
-        if (op == u"=")
-            return *left == *right;
-        if (op == u"<>")
-            return *left != *right;
+        if (!operand())
+            return false;
+        static const struct
+        {
+            const char16_t* text;
+            Op op;
+        } kComparisons[] = {{u"<", Op::Less},     {u"<=", Op::LessOrEqual}, {u">", Op::Greater},
+                            {u">=", Op::GreaterOrEqual}, {u"=", Op::Equal}, {u"<>", Op::NotEqual}};
+        for (const auto& c : kComparisons) {
+            if (op == c.text) {
+                push(c.op);
+                return true;
+            }
+        }
         fail(QStringLiteral("unknown comparison \"%1\"").arg(op));
-        return std::nullopt;
+        return false;
     }
 
     const QString& m_text;
     QString m_field;
-    double m_value;
+    std::vector<Step>& m_out;
     qsizetype m_pos = 0;
     QString m_error;
 };
 
 } // namespace
 
+std::optional<Constraint> Constraint::compile(const QString& expression, QByteArrayView field, QString* error)
+{
+    Constraint c;
+    Parser parser(expression, field, c.m_steps);
+    if (!parser.run(error))
+        return std::nullopt;
+    return c;
+}
+
+bool Constraint::holds(double value) const
+{
+    // Comparisons leave 1 or 0 on the stack; the parser guarantees every operator its operands.
+    QVarLengthArray<double, 16> stack;
+    for (const Step& s : m_steps) {
+        if (s.op == Op::Field || s.op == Op::Number) {
+            stack.append(s.op == Op::Field ? value : s.number);
+            continue;
+        }
+        if (s.op == Op::Not) {
+            stack.back() = stack.back() != 0 ? 0 : 1;
+            continue;
+        }
+        const double right = stack.back();
+        stack.removeLast();
+        double& left = stack.back();
+        switch (s.op) {
+        case Op::Less: left = left < right; break;
+        case Op::LessOrEqual: left = left <= right; break;
+        case Op::Greater: left = left > right; break;
+        case Op::GreaterOrEqual: left = left >= right; break;
+        case Op::Equal: left = left == right; break;
+        case Op::NotEqual: left = left != right; break;
+        case Op::And: left = left != 0 && right != 0; break;
+        case Op::Or: left = left != 0 || right != 0; break;
+        default: break;
+        }
+    }
+    return !stack.isEmpty() && stack.back() != 0;
+}
+
 std::optional<bool> evaluateConstraint(const QString& expression, QByteArrayView field, double value,
                                        QString* error)
 {
-    Parser parser(expression, field, value);
-    return parser.run(error);
+    const std::optional<Constraint> c = Constraint::compile(expression, field, error);
+    if (!c)
+        return std::nullopt;
+    return c->holds(value);
 }
 
 } // namespace tw::store

@@ -77,7 +77,13 @@ QByteArray encodeHeader(const DbfHeader& header, quint32 recordCount)
     return out;
 }
 
-Status readDbf(const QByteArray& bytes, DbfTable& table)
+void DbfImage::encodeHeaderBytes()
+{
+    const QByteArray encoded = encodeHeader(header, quint32(recordCount()));
+    memcpy(bytes.data(), encoded.constData(), size_t(encoded.size()));
+}
+
+Status readDbf(QByteArray bytes, DbfImage& image)
 {
     const qint64 size = bytes.size();
     if (size < dbf::kHeaderSize + 1)
@@ -95,9 +101,9 @@ Status readDbf(const QByteArray& bytes, DbfTable& table)
                                 .arg(headerLength)
                                 .arg(size));
 
-    DbfTable result;
-    result.header.languageDriver = p[29];
-    result.header.lastUpdate = QDate(1900 + p[1], qBound(1, int(p[2]), 12), qBound(1, int(p[3]), 28));
+    DbfHeader header;
+    header.languageDriver = p[29];
+    header.lastUpdate = QDate(1900 + p[1], qBound(1, int(p[2]), 12), qBound(1, int(p[3]), 28));
 
     // Descriptors run until the terminator; every one must lie inside the declared header.
     int at = dbf::kHeaderSize;
@@ -115,7 +121,7 @@ Status readDbf(const QByteArray& bytes, DbfTable& table)
         f.length = p[at + 16];
         f.decimals = p[at + 17];
         if (f.name.isEmpty())
-            return Status::fail(tr("Поле №%1 таблицы не имеет имени.").arg(result.header.fields.size() + 1));
+            return Status::fail(tr("Поле №%1 таблицы не имеет имени.").arg(header.fields.size() + 1));
         if (!knownType(f.type))
             return Status::fail(tr("Поле %1 имеет неизвестный тип \"%2\".")
                                     .arg(QString::fromLatin1(f.name))
@@ -125,18 +131,18 @@ Status readDbf(const QByteArray& bytes, DbfTable& table)
         if (f.type == 'N' && f.decimals >= f.length && f.decimals > 0)
             return Status::fail(tr("Поле %1: число знаков после запятой не меньше длины поля.")
                                     .arg(QString::fromLatin1(f.name)));
-        if (result.header.fieldIndex(f.name) >= 0)
+        if (header.fieldIndex(f.name) >= 0)
             return Status::fail(tr("Поле %1 описано дважды.").arg(QString::fromLatin1(f.name)));
-        result.header.fields.append(f);
+        header.fields.append(f);
         at += dbf::kFieldDescriptorSize;
     }
-    if (result.header.fields.isEmpty())
+    if (header.fields.isEmpty())
         return Status::fail(tr("Таблица не содержит ни одного поля."));
-    layoutFields(result.header.fields);
-    if (result.header.recordLength() != recordLength)
+    layoutFields(header.fields);
+    if (header.recordLength() != recordLength)
         return Status::fail(tr("Длина записи в заголовке (%1) не равна сумме длин полей (%2).")
                                 .arg(recordLength)
-                                .arg(result.header.recordLength()));
+                                .arg(header.recordLength()));
 
     const qint64 available = (size - headerLength) / recordLength;
     if (qint64(recordCount) > available)
@@ -144,16 +150,43 @@ Status readDbf(const QByteArray& bytes, DbfTable& table)
                                 .arg(recordCount)
                                 .arg(available));
 
-    result.records.reserve(recordCount);
-    const char* data = bytes.constData() + headerLength;
+    // Deleted records are not part of the table's content: the live ones move up over them.
+    char* data = bytes.data() + headerLength;
+    qint64 live = 0;
     for (quint32 i = 0; i < recordCount; ++i) {
         const char* rec = data + qint64(i) * recordLength;
         if (rec[0] == dbf::kDeletedFlag)
-            continue; // deleted records are not part of the table's content
+            continue;
         if (rec[0] != dbf::kLiveFlag)
             return Status::fail(tr("Запись %1 имеет неверный признак удаления.").arg(i + 1));
-        result.records.emplace_back(rec, recordLength);
+        if (live != i)
+            memmove(data + live * recordLength, rec, size_t(recordLength));
+        ++live;
     }
+    // The file's header may be longer than ours (reserved bytes); the image keeps ours.
+    bytes.truncate(headerLength + live * recordLength);
+    bytes.remove(0, headerLength - header.headerLength());
+
+    image.header = std::move(header);
+    image.bytes = std::move(bytes);
+    image.headerLength = image.header.headerLength();
+    image.recordLength = recordLength;
+    image.encodeHeaderBytes();
+    return Status::ok();
+}
+
+Status readDbf(const QByteArray& bytes, DbfTable& table)
+{
+    DbfImage image;
+    Status status = readDbf(bytes, image);
+    if (!status)
+        return status;
+    DbfTable result;
+    const qsizetype count = image.recordCount();
+    result.records.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i)
+        result.records.emplace_back(image.record(i), image.recordLength);
+    result.header = std::move(image.header);
     table = std::move(result);
     return Status::ok();
 }

@@ -65,11 +65,31 @@ struct DbfTable
     std::vector<QByteArray> records;
 };
 
+// A whole table in one buffer, laid out as its file: the header exactly as encodeHeader() writes
+// it, then the live records back to back, without the end marker. Records are read and changed
+// in place, so holding, editing and writing a table costs no allocation per record.
+struct DbfImage
+{
+    DbfHeader header;
+    QByteArray bytes;
+    int headerLength = 0; // header.headerLength(), held for the record arithmetic
+    int recordLength = 0; // header.recordLength()
+
+    qsizetype recordCount() const { return recordLength > 0 ? (bytes.size() - headerLength) / recordLength : 0; }
+    const char* record(qsizetype index) const { return bytes.constData() + headerLength + index * recordLength; }
+    char* record(qsizetype index) { return bytes.data() + headerLength + index * recordLength; }
+
+    // Rewrites the header bytes from header and the current record count.
+    void encodeHeaderBytes();
+};
+
 // Reads a whole table. Refuses anything it cannot trust (a header or record that runs past
 // the end of the data, a descriptor that overlaps the records, an unknown field type) with a
 // message naming what is wrong; never reads beyond the data it was given.
 Status readDbf(QIODevice& in, DbfTable& table);
 Status readDbf(const QByteArray& bytes, DbfTable& table);
+// The same, keeping the file's buffer as the image: deleted records are squeezed out in place.
+Status readDbf(QByteArray bytes, DbfImage& image);
 
 // Writes a whole table: header, descriptors, records and end marker. The record count in the
 // header is taken from the records.

@@ -1,9 +1,30 @@
 #include "FieldCodec.h"
 
+#include <QtEndian>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tw::store::codec {
+
+namespace {
+
+// The first byte that is not a blank. Numbers stand right-aligned, so wide numeric columns are
+// mostly leading blanks: they are passed over eight at a time.
+const char* skipBlanks(const char* p, const char* end)
+{
+    constexpr quint64 kBlanks = 0x2020202020202020ull;
+    for (; end - p >= 8; p += 8) {
+        if (const quint64 diff = qFromLittleEndian<quint64>(p) ^ kBlanks)
+            return p + (std::countr_zero(diff) >> 3);
+    }
+    while (p < end && *p == ' ')
+        ++p;
+    return p;
+}
+
+} // namespace
 
 QByteArrayView trimmedRight(QByteArrayView raw)
 {
@@ -16,13 +37,11 @@ QByteArrayView trimmedRight(QByteArrayView raw)
 QByteArrayView trimmed(QByteArrayView raw)
 {
     raw = trimmedRight(raw);
-    qsizetype start = 0;
-    while (start < raw.size() && raw[start] == ' ')
-        ++start;
-    return raw.sliced(start);
+    const char* end = raw.data() + raw.size();
+    const char* start = skipBlanks(raw.data(), end);
+    return QByteArrayView(start, end - start);
 }
 
-// A numeric column's text: blank, or a decimal number.
 // A numeric column's text: blank, or a decimal number. Plain fixed-point text, which is what
 // dBase writers store, is read without a general conversion: the digits form an exact integer
 // and one division by an exact power of ten gives the correctly rounded value.
@@ -83,20 +102,25 @@ QByteArrayView formatFixed(double value, int decimals, char* buffer, size_t size
     if (decimals >= 0 && decimals < 16) {
         const double scaled = std::round(value * kScale[decimals]);
         if (std::fabs(scaled) < 9007199254740992.0) { // 2^53: every integer below is exact
-            quint64 units = quint64(std::fabs(scaled));
-            char digits[32];
-            int n = 0;
-            do {
-                digits[n++] = char('0' + units % 10);
-                units /= 10;
-            } while (units > 0 || n <= decimals);
+            char digits[24];
+            const int n = int(std::to_chars(digits, digits + sizeof digits, quint64(std::fabs(scaled))).ptr - digits);
+            // At least one digit before the point: 5 with two decimals is 0.05.
+            const int whole = n - decimals;
             char* out = buffer;
             if (scaled < 0)
                 *out++ = '-';
-            for (int i = n - 1; i >= 0; --i) {
-                *out++ = digits[i];
-                if (i == decimals && decimals > 0)
-                    *out++ = '.';
+            if (whole > 0) {
+                for (int i = 0; i < whole; ++i)
+                    *out++ = digits[i];
+            } else {
+                *out++ = '0';
+            }
+            if (decimals > 0) {
+                *out++ = '.';
+                for (int i = whole; i < 0; ++i)
+                    *out++ = '0';
+                for (int i = qMax(whole, 0); i < n; ++i)
+                    *out++ = digits[i];
             }
             return QByteArrayView(buffer, out - buffer);
         }
@@ -107,14 +131,12 @@ QByteArrayView formatFixed(double value, int decimals, char* buffer, size_t size
     return QByteArrayView(buffer, end - buffer);
 }
 
-// Whether a numeric column holds blank or plain decimal text, checked in one pass without
-// converting; anything else goes through the full reader.
+// Checked in one pass without converting; anything but blank or plain decimal text goes through
+// the full reader.
 bool isNumericText(QByteArrayView raw)
 {
-    const char* p = raw.data();
-    const char* end = p + raw.size();
-    while (p < end && *p == ' ')
-        ++p;
+    const char* end = raw.data() + raw.size();
+    const char* p = skipBlanks(raw.data(), end);
     if (p == end)
         return true;
     if (*p == '-' || *p == '+')
@@ -141,6 +163,20 @@ std::optional<bool> parseLogical(char c)
     case 'F': case 'f': case 'N': case 'n': case ' ': case '?': case '\0': return false;
     default: return std::nullopt;
     }
+}
+
+void putLeft(char* field, int width, QByteArrayView bytes)
+{
+    const size_t n = size_t(qMin<qsizetype>(bytes.size(), width));
+    memcpy(field, bytes.data(), n);
+    memset(field + n, ' ', size_t(width) - n);
+}
+
+void putRight(char* field, int width, QByteArrayView bytes)
+{
+    const size_t pad = size_t(width - bytes.size());
+    memset(field, ' ', pad);
+    memcpy(field + pad, bytes.data(), size_t(bytes.size()));
 }
 
 bool compatible(FieldKind kind, char type)

@@ -26,6 +26,10 @@ bool isNumericText(QByteArrayView raw);
 
 std::optional<bool> parseLogical(char c);
 
+// Text stands left-aligned in its column and numbers right-aligned; blanks fill the rest.
+void putLeft(char* field, int width, QByteArrayView bytes); // cut to width
+void putRight(char* field, int width, QByteArrayView bytes); // bytes must fit
+
 // Whether a file column of this dBase type can hold a field of this kind.
 bool compatible(FieldKind kind, char type);
 // The kind of a file column the schema does not describe.

@@ -96,12 +96,17 @@ std::unique_ptr<FileLock> FileLock::acquire(const QString& path, bool exclusive,
     return held;
 }
 
-QByteArray FileLock::readAll()
+qint64 FileLock::size() const
+{
+    return m_file->size();
+}
+
+QByteArray FileLock::readAll(QByteArray bytes)
 {
     m_file->seek(0);
     // One read of the known size; growing a buffer while reading would copy it again and again.
     const qint64 size = m_file->size();
-    QByteArray bytes(size, Qt::Uninitialized);
+    bytes.resize(size);
     const qint64 got = m_file->read(bytes.data(), size);
     bytes.truncate(std::max<qint64>(got, 0));
     if (got == size)

@@ -18,7 +18,9 @@ public:
 
     static std::unique_ptr<FileLock> acquire(const QString& path, bool exclusive, Status& status);
 
-    QByteArray readAll();
+    qint64 size() const;
+    // The whole file, read into buffer (whose memory is used when it is large enough).
+    QByteArray readAll(QByteArray buffer = {});
     // Replaces the file's content so that an interruption leaves either the old or the new
     // content: writes a locked sibling file, then renames it over the original.
     Status replaceContent(const QByteArray& bytes);

@@ -2,10 +2,11 @@
 
 #include <QDate>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+#include "BufferCache.h"
 #include "CodePages.h"
-#include "Constraint.h"
 #include "DecimalSeparator.h"
 #include "FieldCodec.h"
 #include "FileLock.h"
@@ -25,6 +26,15 @@ QString u8(const char* text)
 QString fieldName(QByteArrayView field)
 {
     return QString::fromLatin1(field.data(), field.size());
+}
+
+int clampedInt(double v)
+{
+    if (v >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(std::lround(v));
 }
 
 } // namespace
@@ -48,11 +58,11 @@ void Table::setPath(const QString& path)
 Status Table::loadColumns()
 {
     m_columns.clear();
-    const auto& fields = m_data.header.fields;
+    m_constrained.clear();
+    const auto& fields = m_image.header.fields;
     for (int i = 0; i < fields.size(); ++i) {
         const DbfField& f = fields[i];
         Column c;
-        c.fileIndex = i;
         c.offset = f.offset;
         c.length = f.length;
         if (const FieldSpec* props = m_schema.field(f.name)) {
@@ -66,24 +76,31 @@ Status Table::loadColumns()
         }
         c.props.width = f.length;
         c.props.decimals = f.decimals;
+        // The constraint is read here once; every value set and every post only runs it.
+        if (!c.props.constraint.isEmpty() && (c.props.kind == FieldKind::Number || c.props.kind == FieldKind::Small)) {
+            c.rule = Constraint::compile(c.props.constraint, c.props.name, &c.ruleError);
+            m_constrained.push_back(i);
+        }
         m_columns.push_back(std::move(c));
     }
+
     // Every record must hold readable numbers and flags; a file that lies is refused whole.
-    for (size_t r = 0; r < m_data.records.size(); ++r) {
-        const QByteArray& rec = m_data.records[r];
-        for (const Column& c : m_columns) {
-            const DbfField& f = fields[c.fileIndex];
-            const QByteArrayView raw = QByteArrayView(rec).sliced(f.offset, f.length);
-            bool good = true;
-            if (f.type == 'N' || f.type == 'F')
-                good = isNumericText(raw);
-            else if (f.type == 'L')
-                good = parseLogical(raw[0]).has_value();
+    std::vector<const DbfField*> checked;
+    for (const DbfField& f : fields) {
+        if (f.type == 'N' || f.type == 'F' || f.type == 'L')
+            checked.push_back(&f);
+    }
+    const qsizetype count = m_image.recordCount();
+    for (qsizetype r = 0; r < count; ++r) {
+        const char* rec = m_image.record(r);
+        for (const DbfField* f : checked) {
+            const QByteArrayView raw(rec + f->offset, f->length);
+            const bool good = f->type == 'L' ? parseLogical(raw[0]).has_value() : isNumericText(raw);
             if (!good)
                 return Status::fail(u8("Таблица %1, запись %2: поле %3 содержит недопустимое значение \"%4\".")
                                         .arg(m_path)
                                         .arg(r + 1)
-                                        .arg(fieldName(f.name), QString::fromLatin1(trimmed(raw))));
+                                        .arg(fieldName(f->name), QString::fromLatin1(trimmed(raw))));
         }
     }
     return Status::ok();
@@ -98,22 +115,24 @@ Status Table::open()
     std::unique_ptr<FileLock> lock = FileLock::acquire(m_path, m_exclusive, status);
     if (!lock)
         return status;
-    DbfTable data;
-    status = readDbf(lock->readAll(), data);
+    DbfImage image;
+    status = readDbf(lock->readAll(BufferCache::take(lock->size())), image);
     if (!status)
         return status.withContext(u8("Ошибка в файле таблицы %1:").arg(m_path));
-    m_data = std::move(data);
+    m_image = std::move(image);
     status = loadColumns();
     if (!status) {
-        m_data = DbfTable();
+        m_image = DbfImage();
         m_columns.clear();
+        m_constrained.clear();
         return status;
     }
     m_lock = std::move(lock);
     m_defaultRecord = defaultRecord();
+    m_editBuffer = QByteArray(m_image.recordLength, ' ');
     m_state = State::Browse;
     m_dirty = false;
-    setPosition(m_data.records.empty() ? -1 : 0);
+    setPosition(m_image.recordCount() == 0 ? -1 : 0);
     m_bof = true;
     return Status::ok();
 }
@@ -129,8 +148,11 @@ Status Table::close()
     if (status && !flushed)
         status = flushed;
     m_lock.reset();
-    m_data = DbfTable();
+    BufferCache::giveBack(std::move(m_image.bytes));
+    m_image = DbfImage();
     m_columns.clear();
+    m_constrained.clear();
+    m_editBuffer.clear();
     m_state = State::Inactive;
     m_index = -1;
     m_eof = m_bof = true;
@@ -144,7 +166,7 @@ Status Table::empty()
     if (!m_exclusive)
         return Status::fail(u8("Таблицу %1 можно очистить только при монопольном доступе.").arg(m_schema.declaredName));
     cancel();
-    m_data.records.clear();
+    m_image.bytes.truncate(m_image.headerLength);
     m_dirty = true;
     setPosition(-1);
     return Status::ok();
@@ -154,54 +176,57 @@ Status Table::flush()
 {
     if (!isOpen() || !m_dirty)
         return Status::ok();
-    m_data.header.lastUpdate = QDate::currentDate();
-    const int recordLength = m_data.header.recordLength();
-    QByteArray bytes = encodeHeader(m_data.header, quint32(m_data.records.size()));
-    bytes.reserve(bytes.size() + qsizetype(m_data.records.size()) * recordLength + 1);
-    for (const QByteArray& rec : m_data.records)
-        bytes.append(rec);
-    bytes.append(dbf::kEndMarker);
-    Status status = m_lock->replaceContent(bytes);
+    m_image.header.lastUpdate = QDate::currentDate();
+    m_image.encodeHeaderBytes();
+    // The end marker goes on for the write only, so the file is written in one call.
+    m_image.bytes.append(dbf::kEndMarker);
+    Status status = m_lock->replaceContent(m_image.bytes);
+    m_image.bytes.chop(1);
     if (status)
         m_dirty = false;
     return status;
 }
 
+DbfTable Table::data() const
+{
+    DbfTable table;
+    table.header = m_image.header;
+    const qsizetype count = m_image.recordCount();
+    table.records.reserve(size_t(count));
+    for (qsizetype i = 0; i < count; ++i)
+        table.records.emplace_back(m_image.record(i), m_image.recordLength);
+    return table;
+}
+
 void Table::setLanguageDriver(quint8 driver)
 {
-    if (isOpen() && m_data.header.languageDriver != driver) {
-        m_data.header.languageDriver = driver;
+    if (isOpen() && m_image.header.languageDriver != driver) {
+        m_image.header.languageDriver = driver;
         m_dirty = true;
     }
 }
 
 int Table::recordCount() const
 {
-    return isOpen() ? int(m_data.records.size()) : 0;
-}
-
-QByteArray Table::blankRecord() const
-{
-    return QByteArray(m_data.header.recordLength(), ' ');
+    return isOpen() ? int(m_image.recordCount()) : 0;
 }
 
 QByteArray Table::defaultRecord() const
 {
-    QByteArray rec = blankRecord();
+    QByteArray rec(m_image.recordLength, ' ');
     for (const Column& c : m_columns) {
         if (c.props.defaultValue.isEmpty())
             continue;
-        const DbfField& f = m_data.header.fields[c.fileIndex];
         QByteArray raw;
         if (c.props.kind == FieldKind::Text) {
             raw = toCp1251(c.props.defaultValue);
         } else if (c.props.kind == FieldKind::Logical) {
             raw = c.props.defaultValue.startsWith(u'T', Qt::CaseInsensitive) ? "T" : "F";
         } else if (const auto v = parseDecimalText(c.props.defaultValue)) {
-            raw = QByteArray::number(*v, 'f', f.decimals).rightJustified(f.length, ' ');
+            raw = QByteArray::number(*v, 'f', c.props.decimals).rightJustified(c.length, ' ');
         }
-        if (raw.size() <= f.length)
-            rec.replace(f.offset, raw.size(), raw.leftJustified(f.length, ' '));
+        if (raw.size() <= c.length)
+            rec.replace(c.offset, raw.size(), raw.leftJustified(c.length, ' '));
     }
     return rec;
 }
@@ -213,7 +238,7 @@ Status Table::append()
     Status status = postIfEditing();
     if (!status)
         return status;
-    m_editBuffer = m_defaultRecord;
+    memcpy(m_editBuffer.data(), m_defaultRecord.constData(), size_t(m_image.recordLength));
     m_state = State::Insert;
     m_eof = m_bof = false;
     return Status::ok();
@@ -227,8 +252,19 @@ Status Table::edit()
         return Status::ok();
     if (m_index < 0)
         return append(); // editing an empty table starts a new record, as the grids do
-    m_editBuffer = m_data.records[size_t(m_index)];
+    memcpy(m_editBuffer.data(), m_image.record(m_index), size_t(m_image.recordLength));
     m_state = State::Edit;
+    return Status::ok();
+}
+
+Status Table::checkRecord(const char* record) const
+{
+    for (const int i : m_constrained) {
+        const Column& c = m_columns[size_t(i)];
+        Status status = checkConstraint(c, QByteArrayView(record + c.offset, c.length));
+        if (!status)
+            return status;
+    }
     return Status::ok();
 }
 
@@ -236,20 +272,22 @@ Status Table::post()
 {
     if (m_state != State::Edit && m_state != State::Insert)
         return Status::ok();
-    for (const Column& c : m_columns) {
-        if (c.props.constraint.isEmpty())
-            continue;
-        Status status = checkConstraint(c, QByteArrayView(m_editBuffer).sliced(c.offset, c.length));
-        if (!status)
-            return status;
-    }
+    Status status = checkRecord(m_editBuffer.constData());
+    if (!status)
+        return status;
     if (m_state == State::Insert) {
-        m_data.records.push_back(m_editBuffer);
-        m_index = int(m_data.records.size()) - 1;
+        QByteArray& bytes = m_image.bytes;
+        if (bytes.capacity() - bytes.size() < m_image.recordLength) {
+            // Room for as many records again, in memory another table may have left.
+            QByteArray larger = BufferCache::take(2 * bytes.size() + m_image.recordLength);
+            larger.append(QByteArrayView(bytes));
+            BufferCache::giveBack(std::exchange(bytes, std::move(larger)));
+        }
+        bytes.append(QByteArrayView(m_editBuffer));
+        m_index = int(m_image.recordCount()) - 1;
     } else {
-        m_data.records[size_t(m_index)] = m_editBuffer;
+        memcpy(m_image.record(m_index), m_editBuffer.constData(), size_t(m_image.recordLength));
     }
-    m_editBuffer.clear();
     m_state = State::Browse;
     m_dirty = true;
     m_eof = m_bof = false;
@@ -259,9 +297,9 @@ Status Table::post()
 void Table::cancel()
 {
     if (m_state == State::Edit || m_state == State::Insert) {
-        m_editBuffer.clear();
         m_state = State::Browse;
-        setPosition(m_index < int(m_data.records.size()) ? m_index : int(m_data.records.size()) - 1);
+        const int count = int(m_image.recordCount());
+        setPosition(m_index < count ? m_index : count - 1);
     }
 }
 
@@ -276,9 +314,9 @@ Status Table::deleteRecord()
     cancel();
     if (m_index < 0)
         return Status::fail(u8("В таблице %1 нет записей.").arg(m_schema.declaredName));
-    m_data.records.erase(m_data.records.begin() + m_index);
+    m_image.bytes.remove(m_image.headerLength + qsizetype(m_index) * m_image.recordLength, m_image.recordLength);
     m_dirty = true;
-    setPosition(qMin(m_index, int(m_data.records.size()) - 1));
+    setPosition(qMin(m_index, int(m_image.recordCount()) - 1));
     return Status::ok();
 }
 
@@ -298,7 +336,7 @@ Status Table::first()
     Status status = postIfEditing();
     if (!status)
         return status;
-    setPosition(m_data.records.empty() ? -1 : 0);
+    setPosition(m_image.recordCount() == 0 ? -1 : 0);
     m_bof = true;
     return Status::ok();
 }
@@ -308,7 +346,7 @@ Status Table::last()
     Status status = postIfEditing();
     if (!status)
         return status;
-    setPosition(int(m_data.records.size()) - 1);
+    setPosition(int(m_image.recordCount()) - 1);
     m_eof = true;
     return Status::ok();
 }
@@ -318,7 +356,7 @@ Status Table::next()
     Status status = postIfEditing();
     if (!status)
         return status;
-    if (m_index + 1 < int(m_data.records.size())) {
+    if (m_index + 1 < int(m_image.recordCount())) {
         ++m_index;
         m_bof = m_eof = false;
     } else {
@@ -359,13 +397,13 @@ Status Table::moveBy(int n)
 int Table::recNo() const
 {
     if (m_state == State::Insert)
-        return int(m_data.records.size()) + 1;
+        return int(m_image.recordCount()) + 1;
     return m_index + 1;
 }
 
 Status Table::setRecNo(int recNo)
 {
-    if (recNo < 1 || recNo > int(m_data.records.size()))
+    if (recNo < 1 || recNo > int(m_image.recordCount()))
         return Status::fail(u8("В таблице %1 нет записи №%2.").arg(m_schema.declaredName).arg(recNo));
     Status status = postIfEditing();
     if (!status)
@@ -379,12 +417,12 @@ bool Table::locate(QByteArrayView field, const QVariant& value)
     const Column* c = column(field);
     if (!c || !postIfEditing())
         return false;
-    const DbfField& f = m_data.header.fields[c->fileIndex];
     const bool text = c->props.kind == FieldKind::Text;
     const QString wanted = value.toString();
     const double number = value.toDouble();
-    for (size_t i = 0; i < m_data.records.size(); ++i) {
-        const QByteArrayView raw = QByteArrayView(m_data.records[i]).sliced(f.offset, f.length);
+    const qsizetype count = m_image.recordCount();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArrayView raw(m_image.record(i) + c->offset, c->length);
         const bool match = text ? fromCp1251(trimmedRight(raw)).compare(wanted, Qt::CaseInsensitive) == 0
                                 : parseNumeric(raw).value_or(0) == number;
         if (match) {
@@ -411,26 +449,27 @@ const Table::Column* Table::column(QByteArrayView field) const
     return nullptr;
 }
 
-Table::Column* Table::column(QByteArrayView field)
-{
-    return const_cast<Column*>(std::as_const(*this).column(field));
-}
-
-const QByteArray* Table::currentRecordOrNull() const
+const char* Table::currentRecord() const
 {
     if (m_state == State::Edit || m_state == State::Insert)
-        return &m_editBuffer;
-    if (m_index >= 0 && m_index < int(m_data.records.size()))
-        return &m_data.records[size_t(m_index)];
+        return m_editBuffer.constData();
+    if (m_index >= 0 && m_index < int(m_image.recordCount()))
+        return m_image.record(m_index);
     return nullptr;
 }
 
-QByteArrayView Table::rawField(const Column& c) const
+const char* Table::rowRecord(int row) const
 {
-    const QByteArray* rec = currentRecordOrNull();
-    if (!rec)
-        return {};
-    return QByteArrayView(*rec).sliced(c.offset, c.length);
+    if (!isOpen() || row < 0 || row >= int(m_image.recordCount()))
+        return nullptr;
+    if (m_state == State::Edit && row == m_index)
+        return m_editBuffer.constData();
+    return m_image.record(row);
+}
+
+Status Table::missingField(QByteArrayView field) const
+{
+    return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
 }
 
 bool Table::hasField(QByteArrayView field) const
@@ -445,24 +484,94 @@ const FieldSpec* Table::fieldSpec(QByteArrayView field) const
     return m_schema.field(field);
 }
 
+QByteArray Table::bytesIn(const char* record, const Column& c) const
+{
+    if (!record)
+        return {};
+    QByteArrayView raw(record + c.offset, c.length);
+    if (c.props.kind == FieldKind::Text && c.props.length > 0 && raw.size() > c.props.length)
+        raw = raw.first(c.props.length);
+    const QByteArrayView t = trimmedRight(raw);
+    return QByteArray(t.data(), t.size());
+}
+
+bool Table::blankIn(const char* record, const Column& c) const
+{
+    return !record || trimmed(QByteArrayView(record + c.offset, c.length)).isEmpty();
+}
+
+double Table::numberIn(const char* record, const Column& c) const
+{
+    if (!record)
+        return 0;
+    switch (c.props.kind) {
+    case FieldKind::Number:
+    case FieldKind::Small: return parseNumeric(QByteArrayView(record + c.offset, c.length)).value_or(0);
+    case FieldKind::Logical: return flagIn(record, c) ? 1 : 0;
+    case FieldKind::Text: return parseDecimalText(textIn(record, c)).value_or(0);
+    }
+    return 0;
+}
+
+bool Table::flagIn(const char* record, const Column& c) const
+{
+    if (!record)
+        return false;
+    if (c.props.kind == FieldKind::Logical)
+        return parseLogical(record[c.offset]).value_or(false);
+    return numberIn(record, c) != 0;
+}
+
+QString Table::textIn(const char* record, const Column& c) const
+{
+    switch (c.props.kind) {
+    case FieldKind::Text: return fromCp1251(bytesIn(record, c));
+    case FieldKind::Logical: return blankIn(record, c) ? QString() : flagIn(record, c) ? u8("True") : u8("False");
+    case FieldKind::Small:
+    case FieldKind::Number:
+        if (blankIn(record, c))
+            return {};
+        return QString::number(numberIn(record, c), 'g', 15).replace(u'.', decimalSeparator());
+    }
+    return {};
+}
+
+QVariant Table::valueIn(const char* record, const Column& c) const
+{
+    if (blankIn(record, c))
+        return {};
+    switch (c.props.kind) {
+    case FieldKind::Text: return textIn(record, c);
+    case FieldKind::Number: return numberIn(record, c);
+    case FieldKind::Small: return clampedInt(numberIn(record, c));
+    case FieldKind::Logical: return flagIn(record, c);
+    }
+    return {};
+}
+
+QString Table::pictureTextIn(const char* record, const Column& c, const QString& picture) const
+{
+    if ((c.props.kind == FieldKind::Number || c.props.kind == FieldKind::Small) && !picture.isEmpty()) {
+        if (blankIn(record, c))
+            return {};
+        return formatPicture(numberIn(record, c), picture, decimalSeparator());
+    }
+    return textIn(record, c);
+}
+
 QByteArray Table::asBytes(QByteArrayView field) const
 {
     const Column* c = column(field);
-    if (!c)
-        return {};
-    QByteArrayView raw = rawField(*c);
-    if (c->props.kind == FieldKind::Text && c->props.length > 0 && raw.size() > c->props.length)
-        raw = raw.first(c->props.length);
-    const QByteArrayView t = trimmedRight(raw);
-    return QByteArray(t.data(), t.size());
+    return c ? bytesIn(currentRecord(), *c) : QByteArray();
 }
 
 QByteArray Table::storedBytes(QByteArrayView field) const
 {
     const Column* c = column(field);
-    if (!c)
+    const char* record = currentRecord();
+    if (!c || !record)
         return {};
-    const QByteArrayView t = trimmedRight(rawField(*c));
+    const QByteArrayView t = trimmedRight(QByteArrayView(record + c->offset, c->length));
     return QByteArray(t.data(), t.size());
 }
 
@@ -476,83 +585,60 @@ Status Table::storeBytes(QByteArrayView field, QByteArrayView bytes)
         return Status::fail(u8("В таблице %1 нет текстового поля %2.").arg(m_schema.declaredName, fieldName(field)));
     if (bytes.size() > c->props.width)
         return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->props.name)).arg(c->props.width));
-    return storeRaw(*c, bytes);
+    putLeft(m_editBuffer.data() + c->offset, c->length, bytes);
+    return Status::ok();
 }
 
 bool Table::isBlank(QByteArrayView field) const
 {
     const Column* c = column(field);
-    return !c || trimmed(rawField(*c)).isEmpty();
+    return !c || blankIn(currentRecord(), *c);
 }
 
 double Table::asNumber(QByteArrayView field) const
 {
     const Column* c = column(field);
-    if (!c)
-        return 0;
-    switch (c->props.kind) {
-    case FieldKind::Number:
-    case FieldKind::Small: return parseNumeric(rawField(*c)).value_or(0);
-    case FieldKind::Logical: return asFlag(field) ? 1 : 0;
-    case FieldKind::Text: return parseDecimalText(asText(field)).value_or(0);
-    }
-    return 0;
+    return c ? numberIn(currentRecord(), *c) : 0;
 }
 
 int Table::asInteger(QByteArrayView field) const
 {
-    const double v = asNumber(field);
-    if (v >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(std::lround(v));
+    return clampedInt(asNumber(field));
 }
 
 bool Table::asFlag(QByteArrayView field) const
 {
     const Column* c = column(field);
-    if (!c)
-        return false;
-    if (c->props.kind == FieldKind::Logical) {
-        const QByteArrayView raw = rawField(*c);
-        return !raw.isEmpty() && parseLogical(raw[0]).value_or(false);
-    }
-    return asNumber(field) != 0;
+    return c && flagIn(currentRecord(), *c);
 }
 
 QString Table::asText(QByteArrayView field) const
 {
     const Column* c = column(field);
-    if (!c)
-        return {};
-    switch (c->props.kind) {
-    case FieldKind::Text: return fromCp1251(asBytes(field));
-    case FieldKind::Logical: return isBlank(field) ? QString() : asFlag(field) ? u8("True") : u8("False");
-    case FieldKind::Small:
-    case FieldKind::Number:
-        if (isBlank(field))
-            return {};
-        return QString::number(asNumber(field), 'g', 15).replace(u'.', decimalSeparator());
-    }
-    return {};
+    return c ? textIn(currentRecord(), *c) : QString();
 }
 
 QVariant Table::value(QByteArrayView field) const
 {
     const Column* c = column(field);
-    if (!c || isBlank(field))
-        return {};
-    switch (c->props.kind) {
-    case FieldKind::Text: return asText(field);
-    case FieldKind::Number: return asNumber(field);
-    case FieldKind::Small: return asInteger(field);
-    case FieldKind::Logical: return asFlag(field);
-    }
-    return {};
+    return c ? valueIn(currentRecord(), *c) : QVariant();
 }
 
-Status Table::ensureEditing()
+QString Table::displayText(QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return c ? pictureTextIn(currentRecord(), *c, c->props.displayFormat) : QString();
+}
+
+QString Table::editText(QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return c ? pictureTextIn(currentRecord(), *c, c->props.editFormat) : QString();
+}
+
+// --- checked writes -----------------------------------------------------------------------------
+
+Status Table::ensureEditing() const
 {
     if (m_state == State::Edit || m_state == State::Insert)
         return Status::ok();
@@ -563,116 +649,139 @@ Status Table::ensureEditing()
 
 Status Table::checkConstraint(const Column& c, QByteArrayView raw) const
 {
-    if (c.props.constraint.isEmpty() || c.props.kind == FieldKind::Text || c.props.kind == FieldKind::Logical)
+    if (m_constrained.empty() || c.props.constraint.isEmpty() || c.props.kind == FieldKind::Text
+        || c.props.kind == FieldKind::Logical)
         return Status::ok();
     if (trimmed(raw).isEmpty())
         return Status::ok();
-    const double v = parseNumeric(raw).value_or(0);
-    QString why;
-    const std::optional<bool> holds = evaluateConstraint(c.props.constraint, c.props.name, v, &why);
-    if (!holds)
-        return Status::fail(u8("Ограничение поля %1 не читается: %2").arg(fieldName(c.props.name), why));
-    if (!*holds)
+    if (!c.rule)
+        return Status::fail(u8("Ограничение поля %1 не читается: %2").arg(fieldName(c.props.name), c.ruleError));
+    if (!c.rule->holds(parseNumeric(raw).value_or(0)))
         return Status::fail(c.props.constraintMessage.isEmpty() ? c.props.constraint : c.props.constraintMessage);
     return Status::ok();
 }
 
-Status Table::storeRaw(const Column& c, QByteArrayView raw)
+Status Table::putBytes(char* record, const Column& c, QByteArrayView bytes) const
 {
-    if (!c.props.constraint.isEmpty()) {
-        Status status = checkConstraint(c, raw);
-        if (!status)
-            return status;
-    }
-    char* field = m_editBuffer.data() + c.offset;
-    const qsizetype n = qMin<qsizetype>(raw.size(), c.length);
-    memcpy(field, raw.data(), size_t(n));
-    memset(field + n, ' ', size_t(c.length - n));
+    if (c.props.kind != FieldKind::Text)
+        return putText(record, c, fromCp1251(bytes));
+    const int limit = c.props.length > 0 ? qMin(c.props.length, c.props.width) : c.props.width;
+    if (bytes.size() > limit)
+        return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c.props.name)).arg(limit));
+    putLeft(record + c.offset, c.length, bytes);
     return Status::ok();
 }
 
-Status Table::setBytes(QByteArrayView field, QByteArrayView bytes)
+Status Table::putText(char* record, const Column& c, const QString& text) const
 {
-    Status status = ensureEditing();
-    if (!status)
-        return status;
-    const Column* c = column(field);
-    if (!c)
-        return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    if (c->props.kind != FieldKind::Text)
-        return setText(field, fromCp1251(bytes));
-    const int limit = c->props.length > 0 ? qMin(c->props.length, c->props.width) : c->props.width;
-    if (bytes.size() > limit)
-        return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->props.name)).arg(limit));
-    return storeRaw(*c, bytes);
-}
-
-Status Table::setText(QByteArrayView field, const QString& text)
-{
-    const Column* c = column(field);
-    if (!c)
-        return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    switch (c->props.kind) {
-    case FieldKind::Text: return setBytes(field, toCp1251(text));
+    switch (c.props.kind) {
+    case FieldKind::Text: return putBytes(record, c, toCp1251(text));
     case FieldKind::Logical: {
         const QString t = text.trimmed();
-        if (t.isEmpty())
-            return clear(field);
+        if (t.isEmpty()) {
+            putLeft(record + c.offset, c.length, {});
+            return Status::ok();
+        }
         const QChar first = t.front().toUpper();
         if (first == u'T' || first == u'Y' || first == u'+' || first == u'1')
-            return setFlag(field, true);
+            return putFlag(record, c, true);
         if (first == u'F' || first == u'N' || first == u'-' || first == u'0')
-            return setFlag(field, false);
+            return putFlag(record, c, false);
         break;
     }
     case FieldKind::Number:
     case FieldKind::Small:
-        if (text.trimmed().isEmpty())
-            return clear(field);
+        if (text.trimmed().isEmpty()) {
+            putLeft(record + c.offset, c.length, {});
+            return Status::ok();
+        }
         if (const auto v = parseDecimalText(text))
-            return setNumber(field, *v);
+            return putNumber(record, c, *v);
         break;
     }
-    return Status::fail(u8("\"%1\" - недопустимое значение для поля %2.").arg(text, fieldName(c->props.name)));
+    return Status::fail(u8("\"%1\" - недопустимое значение для поля %2.").arg(text, fieldName(c.props.name)));
 }
 
-Status Table::setNumber(QByteArrayView field, double value)
+Status Table::putNumber(char* record, const Column& c, double value) const
+{
+    if (!std::isfinite(value))
+        return Status::fail(u8("Недопустимое значение для поля %1.").arg(fieldName(c.props.name)));
+    switch (c.props.kind) {
+    case FieldKind::Text: return putBytes(record, c, QByteArray::number(value, 'g', 15));
+    case FieldKind::Logical: return putFlag(record, c, value != 0);
+    case FieldKind::Small:
+        value = std::round(value);
+        if (value < -32768 || value > 32767)
+            return Status::fail(u8("Значение %1 не помещается в поле %2.")
+                                    .arg(QString::number(value, 'f', 0), fieldName(c.props.name)));
+        break;
+    case FieldKind::Number: break;
+    }
+    char buffer[400];
+    const QByteArrayView raw = formatFixed(value, c.props.decimals, buffer, sizeof(buffer));
+    if (raw.isEmpty())
+        return Status::fail(u8("Значение не помещается в поле %1.").arg(fieldName(c.props.name)));
+    // The field's own rule speaks first: its message tells the operator the allowed range.
+    Status status = checkConstraint(c, raw);
+    if (!status)
+        return status;
+    if (raw.size() > c.props.width)
+        return Status::fail(u8("Значение %1 не помещается в поле %2.")
+                                .arg(QString::number(value, 'g', 15), fieldName(c.props.name)));
+    putRight(record + c.offset, c.length, raw);
+    return Status::ok();
+}
+
+Status Table::putFlag(char* record, const Column& c, bool value) const
+{
+    if (c.props.kind != FieldKind::Logical)
+        return putNumber(record, c, value ? 1 : 0);
+    putLeft(record + c.offset, c.length, value ? "T" : "F");
+    return Status::ok();
+}
+
+Status Table::putValue(char* record, const Column& c, const QVariant& value) const
+{
+    if (!value.isValid() || value.isNull()) {
+        putLeft(record + c.offset, c.length, {});
+        return Status::ok();
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool: return putFlag(record, c, value.toBool());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Double: return putNumber(record, c, value.toDouble());
+    case QMetaType::QByteArray: return putBytes(record, c, value.toByteArray());
+    default: return putText(record, c, value.toString());
+    }
+}
+
+// The cursor setters write into the edit buffer of the current record.
+
+template<typename Put>
+Status Table::writeCurrent(QByteArrayView field, Put put)
 {
     Status status = ensureEditing();
     if (!status)
         return status;
     const Column* c = column(field);
-    if (!c)
-        return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    if (!std::isfinite(value))
-        return Status::fail(u8("Недопустимое значение для поля %1.").arg(fieldName(c->props.name)));
-    switch (c->props.kind) {
-    case FieldKind::Text: return setBytes(field, QByteArray::number(value, 'g', 15));
-    case FieldKind::Logical: return setFlag(field, value != 0);
-    case FieldKind::Small:
-        value = std::round(value);
-        if (value < -32768 || value > 32767)
-            return Status::fail(u8("Значение %1 не помещается в поле %2.")
-                                    .arg(QString::number(value, 'f', 0), fieldName(c->props.name)));
-        break;
-    case FieldKind::Number: break;
-    }
-    char buffer[400];
-    const QByteArrayView raw = formatFixed(value, c->props.decimals, buffer, sizeof(buffer));
-    if (raw.isEmpty())
-        return Status::fail(u8("Значение не помещается в поле %1.").arg(fieldName(c->props.name)));
-    // The field's own rule speaks first: its message tells the operator the allowed range.
-    status = checkConstraint(*c, raw);
-    if (!status)
-        return status;
-    if (raw.size() > c->props.width)
-        return Status::fail(u8("Значение %1 не помещается в поле %2.")
-                                .arg(QString::number(value, 'g', 15), fieldName(c->props.name)));
-    // Numbers stand right-aligned in their column.
-    char* target = m_editBuffer.data() + c->offset;
-    memset(target, ' ', size_t(c->length - raw.size()));
-    memcpy(target + c->length - raw.size(), raw.data(), size_t(raw.size()));
-    return Status::ok();
+    return c ? put(m_editBuffer.data(), *c) : missingField(field);
+}
+
+Status Table::setBytes(QByteArrayView field, QByteArrayView bytes)
+{
+    return writeCurrent(field, [&](char* record, const Column& c) { return putBytes(record, c, bytes); });
+}
+
+Status Table::setText(QByteArrayView field, const QString& text)
+{
+    return writeCurrent(field, [&](char* record, const Column& c) { return putText(record, c, text); });
+}
+
+Status Table::setNumber(QByteArrayView field, double value)
+{
+    return writeCurrent(field, [&](char* record, const Column& c) { return putNumber(record, c, value); });
 }
 
 Status Table::setInteger(QByteArrayView field, int value)
@@ -682,43 +791,98 @@ Status Table::setInteger(QByteArrayView field, int value)
 
 Status Table::setFlag(QByteArrayView field, bool value)
 {
-    Status status = ensureEditing();
-    if (!status)
-        return status;
-    const Column* c = column(field);
-    if (!c)
-        return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    if (c->props.kind != FieldKind::Logical)
-        return setNumber(field, value ? 1 : 0);
-    return storeRaw(*c, value ? "T" : "F");
+    return writeCurrent(field, [&](char* record, const Column& c) { return putFlag(record, c, value); });
 }
 
 Status Table::setValue(QByteArrayView field, const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
-        return clear(field);
-    switch (value.typeId()) {
-    case QMetaType::Bool: return setFlag(field, value.toBool());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Double: return setNumber(field, value.toDouble());
-    case QMetaType::QByteArray: return setBytes(field, value.toByteArray());
-    default: return setText(field, value.toString());
-    }
+    return writeCurrent(field, [&](char* record, const Column& c) { return putValue(record, c, value); });
 }
 
 Status Table::clear(QByteArrayView field)
 {
-    Status status = ensureEditing();
-    if (!status)
-        return status;
+    return writeCurrent(field, [](char* record, const Column& c) {
+        putLeft(record + c.offset, c.length, {});
+        return Status::ok();
+    });
+}
+
+// --- row-addressed access -----------------------------------------------------------------------
+
+QByteArray Table::bytesAt(int row, QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return c ? bytesIn(rowRecord(row), *c) : QByteArray();
+}
+
+QString Table::textAt(int row, QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return c ? textIn(rowRecord(row), *c) : QString();
+}
+
+double Table::numberAt(int row, QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return c ? numberIn(rowRecord(row), *c) : 0;
+}
+
+bool Table::isBlankAt(int row, QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return !c || blankIn(rowRecord(row), *c);
+}
+
+QVariant Table::valueAt(int row, QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return c ? valueIn(rowRecord(row), *c) : QVariant();
+}
+
+QString Table::displayTextAt(int row, QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return c ? pictureTextIn(rowRecord(row), *c, c->props.displayFormat) : QString();
+}
+
+QString Table::editTextAt(int row, QByteArrayView field) const
+{
+    const Column* c = column(field);
+    return c ? pictureTextIn(rowRecord(row), *c, c->props.editFormat) : QString();
+}
+
+template<typename Put>
+Status Table::writeAt(int row, QByteArrayView field, Put put)
+{
+    if (!isOpen())
+        return Status::fail(u8("Таблица %1 не открыта.").arg(m_schema.declaredName));
+    if (row < 0 || row >= int(m_image.recordCount()))
+        return Status::fail(u8("В таблице %1 нет записи №%2.").arg(m_schema.declaredName).arg(qint64(row) + 1));
     const Column* c = column(field);
     if (!c)
-        return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
-    const DbfField& f = m_data.header.fields[c->fileIndex];
-    m_editBuffer.replace(f.offset, f.length, QByteArray(f.length, ' '));
+        return missingField(field);
+    if (m_state == State::Edit && row == m_index)
+        return put(m_editBuffer.data(), *c);
+    // As if the row were edited, the field set and the record posted, with the cursor unmoved.
+    QByteArray record(m_image.record(row), m_image.recordLength);
+    Status status = put(record.data(), *c);
+    if (status)
+        status = checkRecord(record.constData());
+    if (!status)
+        return status;
+    memcpy(m_image.record(row), record.constData(), size_t(m_image.recordLength));
+    m_dirty = true;
     return Status::ok();
+}
+
+Status Table::setTextAt(int row, QByteArrayView field, const QString& text)
+{
+    return writeAt(row, field, [&](char* record, const Column& c) { return putText(record, c, text); });
+}
+
+Status Table::setValueAt(int row, QByteArrayView field, const QVariant& value)
+{
+    return writeAt(row, field, [&](char* record, const Column& c) { return putValue(record, c, value); });
 }
 
 // --- properties ---------------------------------------------------------------------------------
@@ -736,7 +900,7 @@ Status Table::setFieldLength(QByteArrayView field, int length)
             return Status::ok();
         }
     }
-    return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
+    return missingField(field);
 }
 
 int Table::fieldLength(QByteArrayView field) const
@@ -758,7 +922,7 @@ Status Table::setConstraint(QByteArrayView field, const QString& constraint, con
             return Status::ok();
         }
     }
-    return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
+    return missingField(field);
 }
 
 QString Table::constraint(QByteArrayView field) const
@@ -771,32 +935,6 @@ QString Table::constraintMessage(QByteArrayView field) const
 {
     const FieldSpec* f = fieldSpec(field);
     return f ? f->constraintMessage : QString();
-}
-
-QString Table::displayText(QByteArrayView field) const
-{
-    const Column* c = column(field);
-    if (!c)
-        return {};
-    if ((c->props.kind == FieldKind::Number || c->props.kind == FieldKind::Small) && !c->props.displayFormat.isEmpty()) {
-        if (isBlank(field))
-            return {};
-        return formatPicture(asNumber(field), c->props.displayFormat, decimalSeparator());
-    }
-    return asText(field);
-}
-
-QString Table::editText(QByteArrayView field) const
-{
-    const Column* c = column(field);
-    if (!c)
-        return {};
-    if ((c->props.kind == FieldKind::Number || c->props.kind == FieldKind::Small) && !c->props.editFormat.isEmpty()) {
-        if (isBlank(field))
-            return {};
-        return formatPicture(asNumber(field), c->props.editFormat, decimalSeparator());
-    }
-    return asText(field);
 }
 
 } // namespace tw::store

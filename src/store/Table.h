@@ -4,6 +4,10 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "Constraint.h"
 
 #include "DbfFormat.h"
 #include "Status.h"
@@ -16,8 +20,8 @@ class FileLock;
 // One dBase table object of the program: pointed at a file, opened (normally for exclusive
 // use), navigated record by record and edited through named fields.
 //
-// The records are held in memory while the table is open. Posted changes are written to the
-// file by flush() and by close(), in one sequential pass.
+// The records are held in memory while the table is open, in one buffer laid out as the file.
+// Posted changes are written to the file by flush() and by close(), in one sequential pass.
 //
 // Field names are matched without regard to case. Text fields hold Windows-1251 bytes; asText()
 // and setText() convert at this boundary, asBytes() and setBytes() do not.
@@ -118,42 +122,86 @@ public:
     Status storeBytes(QByteArrayView field, QByteArrayView bytes);
 
     // Code-page byte of the file (see dbf::kCodePage...); written with the next flush.
-    quint8 languageDriver() const { return m_data.header.languageDriver; }
+    quint8 languageDriver() const { return m_image.header.languageDriver; }
     void setLanguageDriver(quint8 driver);
 
-    // Raw access for whole-table passes and copies.
-    const DbfTable& data() const { return m_data; }
+    // A copy of the whole table, header and records, for whole-table passes and copies.
+    DbfTable data() const;
+
+    // --- row-addressed access ------------------------------------------------------------------
+    // Rows are numbered from 0 to recordCount() - 1 in physical order. These leave the cursor,
+    // the state and a pending edit alone, so a grid can paint and edit any row while the cursor
+    // stays where the engine left it.
+    //
+    // The row being edited (state Edit) reads as its edit buffer, as the cursor sees it, and a
+    // write to it joins the pending edit: post() stores it, cancel() drops it. A write to any
+    // other row is checked like a cursor setter followed by post() (field width, number format,
+    // the field's constraint and then every constraint of the record) and stored at once; it is
+    // written to the file with the next flush. A row out of range reads as blank and refuses
+    // writes.
+    QByteArray bytesAt(int row, QByteArrayView field) const;
+    QString textAt(int row, QByteArrayView field) const;
+    double numberAt(int row, QByteArrayView field) const;
+    bool isBlankAt(int row, QByteArrayView field) const;
+    QVariant valueAt(int row, QByteArrayView field) const;
+    QString displayTextAt(int row, QByteArrayView field) const;
+    QString editTextAt(int row, QByteArrayView field) const;
+
+    Status setTextAt(int row, QByteArrayView field, const QString& text);
+    Status setValueAt(int row, QByteArrayView field, const QVariant& value);
 
 private:
     struct Column
     {
-        int fileIndex = -1; // index into m_data.header.fields
-        int offset = 0;     // within a record
+        int offset = 0; // within a record
         int length = 0;
-        FieldSpec props;     // schema properties; width and decimals as the file has them
+        FieldSpec props; // schema properties; width and decimals as the file has them
+        std::optional<Constraint> rule; // props.constraint, read once at open
+        QString ruleError;              // why props.constraint cannot be read
     };
 
     const Column* column(QByteArrayView field) const;
-    Column* column(QByteArrayView field);
-    QByteArrayView rawField(const Column& c) const;
-    const QByteArray* currentRecordOrNull() const;
-    Status storeRaw(const Column& c, QByteArrayView raw);
-    Status checkConstraint(const Column& c, QByteArrayView raw) const;
-    Status loadColumns();
-    Status ensureEditing();
+    const char* currentRecord() const;   // nullptr when there is none
+    const char* rowRecord(int row) const; // nullptr when out of range
+    Status missingField(QByteArrayView field) const;
+    Status ensureEditing() const;
     Status postIfEditing();
+    Status checkConstraint(const Column& c, QByteArrayView raw) const;
+    Status checkRecord(const char* record) const; // every constraint, as post() checks them
+    Status loadColumns();
     void setPosition(int index);
-    QByteArray blankRecord() const;
     QByteArray defaultRecord() const;
+
+    // Field values in a record buffer; the cursor and row accessors share them.
+    QByteArray bytesIn(const char* record, const Column& c) const;
+    QString textIn(const char* record, const Column& c) const;
+    double numberIn(const char* record, const Column& c) const;
+    bool flagIn(const char* record, const Column& c) const;
+    bool blankIn(const char* record, const Column& c) const;
+    QVariant valueIn(const char* record, const Column& c) const;
+    QString pictureTextIn(const char* record, const Column& c, const QString& picture) const;
+
+    // Checked writes into a record buffer: a refused value leaves the buffer as it was.
+    Status putBytes(char* record, const Column& c, QByteArrayView bytes) const;
+    Status putText(char* record, const Column& c, const QString& text) const;
+    Status putNumber(char* record, const Column& c, double value) const;
+    Status putFlag(char* record, const Column& c, bool value) const;
+    Status putValue(char* record, const Column& c, const QVariant& value) const;
+
+    template<typename Put>
+    Status writeCurrent(QByteArrayView field, Put put);
+    template<typename Put>
+    Status writeAt(int row, QByteArrayView field, Put put);
 
     TableSchema m_schema;
     QString m_path;
     bool m_exclusive = true;
     State m_state = State::Inactive;
-    DbfTable m_data;
+    DbfImage m_image;
     std::vector<Column> m_columns;
+    std::vector<int> m_constrained; // columns whose constraint post() checks
     std::unique_ptr<FileLock> m_lock;
-    QByteArray m_editBuffer; // the record being edited or inserted
+    QByteArray m_editBuffer; // the record being edited or inserted; allocated once per open
     QByteArray m_defaultRecord;
     int m_index = -1;        // 0-based current record, -1 when the table is empty
     bool m_eof = true;

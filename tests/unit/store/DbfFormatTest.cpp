@@ -80,6 +80,29 @@ TEST(DbfFormat, DeletedRecordsAreNotPartOfTheContent)
     EXPECT_EQ(back.records[0], t.records[1]);
 }
 
+// Other writers may reserve bytes after the descriptors (a longer header); the image of the table
+// is laid out as we write it, with the live records only.
+TEST(DbfFormat, ImageKeepsLiveRecordsBehindOurHeader)
+{
+    for (const int reserved : {0, 263}) {
+        DbfTable t = sampleTable();
+        t.records.insert(t.records.begin() + 1, t.records[0]);
+        t.records[1][0] = '*';
+        QByteArray bytes = encode(t);
+        const int headerLength = t.header.headerLength();
+        bytes.insert(headerLength, QByteArray(reserved, '\0'));
+        qToLittleEndian<quint16>(quint16(headerLength + reserved), bytes.data() + 8);
+
+        DbfImage image;
+        ASSERT_TRUE(readDbf(bytes, image).isOk()) << reserved;
+        ASSERT_EQ(image.recordCount(), 2) << reserved;
+        EXPECT_EQ(QByteArray(image.record(0), image.recordLength), t.records[0]);
+        EXPECT_EQ(QByteArray(image.record(1), image.recordLength), t.records[2]);
+        image.bytes.append(dbf::kEndMarker);
+        EXPECT_EQ(image.bytes, encode(sampleTable())) << reserved;
+    }
+}
+
 TEST(DbfFormat, EveryTemplateReadsBackWithItsSchema)
 {
     for (const TableSchema* schema : templateSchemas()) {

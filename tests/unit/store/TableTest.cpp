@@ -1,6 +1,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <limits>
 
 #include "DataOrigin.h"
 #include "DecimalSeparator.h"
@@ -20,6 +21,21 @@ protected:
     void openFresh(Table& t, const TableSchema& schema)
     {
         t.setPath(writeEmpty(schema));
+        ASSERT_OK(t.open());
+    }
+
+    // A goods file holding article 1500 and named "X", opened under a limit of 1000 articles.
+    void openOverTheArticleLimit(Table& t)
+    {
+        const QString file = writeEmpty(goodsSchema());
+        {
+            Table writer(goodsSchema());
+            writer.setPath(file);
+            ASSERT_OK(writer.open());
+            appendGoods(writer, 1500, QStringLiteral("X"), 1);
+        }
+        ASSERT_OK(t.setConstraint("ART", articleConstraint(1000), articleConstraintMessage(1000)));
+        t.setPath(file);
         ASSERT_OK(t.open());
     }
 
@@ -199,17 +215,8 @@ TEST_F(TableTest, DepartmentPriceBounds)
 TEST_F(TableTest, PostRefusesARecordThatBreaksAConstraintAndStaysInEditing)
 {
     // A constraint set after the value was stored is still checked when the record is posted.
-    const QString file = writeEmpty(goodsSchema());
-    {
-        Table t(goodsSchema());
-        t.setPath(file);
-        ASSERT_OK(t.open());
-        appendGoods(t, 1500, QStringLiteral("X"), 1);
-    }
     Table t(goodsSchema());
-    ASSERT_OK(t.setConstraint("ART", articleConstraint(1000), articleConstraintMessage(1000)));
-    t.setPath(file);
-    ASSERT_OK(t.open());
+    openOverTheArticleLimit(t);
     ASSERT_OK(t.edit());
     const tw::Status s = t.post();
     ASSERT_FALSE(s.isOk());
@@ -344,4 +351,145 @@ TEST_F(TableTest, OriginCaptions)
     EXPECT_EQ(originCaption(DataOrigin::Folder), QString::fromUtf8("(данные из папки)"));
     EXPECT_EQ(originCaption(DataOrigin::New), QString::fromUtf8("(новые данные)"));
     EXPECT_EQ(articleConstraintMessage(2000, true), QString::fromUtf8("Допустимое значение: 1 - 2000"));
+}
+
+// A grid paints and edits rows by index while the engine's cursor, state and pending edit stay.
+TEST_F(TableTest, RowReadsLeaveTheCursorAndAPendingEditAlone)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    for (int art = 1; art <= 3; ++art)
+        appendGoods(t, art, QStringLiteral("A%1").arg(art), art * 1.5);
+    ASSERT_OK(t.setRecNo(2));
+    ASSERT_OK(t.edit());
+    ASSERT_OK(t.setText("IM_TOV", QStringLiteral("EDITED")));
+
+    EXPECT_EQ(t.textAt(0, "im_tov"), QStringLiteral("A1"));
+    EXPECT_EQ(t.bytesAt(2, "IM_TOV"), QByteArray("A3"));
+    EXPECT_EQ(t.textAt(1, "IM_TOV"), QStringLiteral("EDITED")); // the row in edit reads as edited
+    EXPECT_DOUBLE_EQ(t.numberAt(2, "CENA_TOV"), 4.5);
+    EXPECT_EQ(t.displayTextAt(0, "CENA_TOV"), QStringLiteral("1,50"));
+    EXPECT_EQ(t.editTextAt(2, "OSTATOK"), QStringLiteral("0,000"));
+    EXPECT_EQ(t.valueAt(0, "KOD_OTD"), QVariant(1));
+    EXPECT_FALSE(t.isBlankAt(0, "ART"));
+
+    EXPECT_EQ(t.state(), Table::State::Edit);
+    EXPECT_EQ(t.recNo(), 2);
+    EXPECT_FALSE(t.eof());
+    EXPECT_FALSE(t.bof());
+    EXPECT_EQ(t.asText("IM_TOV"), QStringLiteral("EDITED"));
+    t.cancel();
+    EXPECT_EQ(t.textAt(1, "IM_TOV"), QStringLiteral("A2"));
+}
+
+TEST_F(TableTest, RowsOutOfRangeReadBlankAndRefuseWrites)
+{
+    Table closed(goodsSchema());
+    EXPECT_FALSE(closed.setTextAt(0, "IM_TOV", QStringLiteral("X")).isOk());
+    EXPECT_TRUE(closed.textAt(0, "IM_TOV").isEmpty());
+
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    appendGoods(t, 1, QStringLiteral("A"), 1);
+    ASSERT_OK(t.append()); // a record being inserted is not a row yet
+    for (const int row : {-1, 1, 2, std::numeric_limits<int>::max()}) {
+        EXPECT_TRUE(t.textAt(row, "IM_TOV").isEmpty()) << row;
+        EXPECT_TRUE(t.isBlankAt(row, "ART")) << row;
+        EXPECT_FALSE(t.valueAt(row, "ART").isValid()) << row;
+        EXPECT_FALSE(t.setTextAt(row, "IM_TOV", QStringLiteral("X")).isOk()) << row;
+    }
+    EXPECT_FALSE(t.setTextAt(0, "NO_SUCH", QStringLiteral("X")).isOk());
+    EXPECT_EQ(t.state(), Table::State::Insert);
+    EXPECT_EQ(t.recordCount(), 1);
+}
+
+// A row write is checked as a cursor setter and post would check it, and a refused value leaves
+// the row as it was.
+TEST_F(TableTest, RowWritesAreCheckedLikeTheCursorSetters)
+{
+    Table t(deptSchema());
+    openFresh(t, deptSchema());
+    for (int dept = 1; dept <= 2; ++dept) {
+        ASSERT_OK(t.append());
+        ASSERT_OK(t.setInteger("K_OTD", dept));
+        ASSERT_OK(t.setNumber("CENA_OTD", 10));
+        ASSERT_OK(t.post());
+    }
+    ASSERT_OK(t.first());
+
+    struct Case
+    {
+        const char* field;
+        QVariant value;
+        bool accepted;
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"CENA_OTD", QStringLiteral("9999999.99"), true, ""},
+        {"CENA_OTD", 10000000.0, false, "Допустимое значение цены:   0 - 9999999.99"},
+        {"CENA_OTD", QStringLiteral("-0,01"), false, "Допустимое значение цены:   0 - 9999999.99"},
+        {"CENA_OTD", QStringLiteral("12abc"), false, "недопустимое значение"},
+        {"IM_OTD", QString(18, u'X'), false, "длиннее 17"},
+        {"IM_OTD", QByteArray("\xd5\xeb\xb3\xe1"), true, ""},
+        {"K_OTD", 40000, false, "не помещается"},
+    };
+    for (const Case& c : cases) {
+        const QVariant before = t.valueAt(1, c.field);
+        const tw::Status s = t.setValueAt(1, c.field, c.value);
+        EXPECT_EQ(s.isOk(), c.accepted) << c.field << " " << c.value.toString().toStdString();
+        if (c.accepted)
+            continue;
+        EXPECT_TRUE(s.message().contains(QString::fromUtf8(c.messagePart))) << s.message().toStdString();
+        EXPECT_EQ(t.valueAt(1, c.field), before) << c.field;
+    }
+    EXPECT_EQ(t.textAt(1, "IM_OTD"), QString::fromUtf8("Хліб"));
+    EXPECT_EQ(t.recNo(), 1);
+    EXPECT_EQ(t.state(), Table::State::Browse);
+
+    // Stored at once and written with the next flush.
+    ASSERT_OK(t.close());
+    ASSERT_OK(t.open());
+    EXPECT_DOUBLE_EQ(t.numberAt(1, "CENA_OTD"), 9999999.99);
+}
+
+// A row whose stored value breaks a constraint set later cannot be written until it is mended,
+// as editing it through the cursor could not be posted.
+TEST_F(TableTest, RowWriteChecksTheWholeRecordAsPostDoes)
+{
+    Table t(goodsSchema());
+    openOverTheArticleLimit(t);
+    const tw::Status s = t.setTextAt(0, "IM_TOV", QStringLiteral("Y"));
+    ASSERT_FALSE(s.isOk());
+    EXPECT_EQ(s.message(), QString::fromUtf8("Допустимое значение артикула: 1 - 1000"));
+    EXPECT_EQ(t.textAt(0, "IM_TOV"), QStringLiteral("X"));
+    ASSERT_OK(t.setValueAt(0, "ART", 999));
+    EXPECT_OK(t.setTextAt(0, "IM_TOV", QStringLiteral("Y")));
+}
+
+// Writing the row in edit joins its pending edit; writing another row leaves that edit alone.
+TEST_F(TableTest, RowWritesAndThePendingEdit)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    appendGoods(t, 1, QStringLiteral("A"), 1);
+    appendGoods(t, 2, QStringLiteral("B"), 2);
+    ASSERT_OK(t.first());
+    ASSERT_OK(t.edit());
+    ASSERT_OK(t.setText("IM_TOV", QStringLiteral("PENDING")));
+
+    ASSERT_OK(t.setTextAt(1, "IM_TOV", QStringLiteral("OTHER")));
+    EXPECT_EQ(t.asText("IM_TOV"), QStringLiteral("PENDING"));
+    EXPECT_EQ(t.state(), Table::State::Edit);
+
+    ASSERT_OK(t.setTextAt(0, "CENA_TOV", QStringLiteral("7,5")));
+    EXPECT_DOUBLE_EQ(t.asNumber("CENA_TOV"), 7.5);
+    t.cancel();
+    EXPECT_DOUBLE_EQ(t.numberAt(0, "CENA_TOV"), 1);
+    EXPECT_EQ(t.textAt(0, "IM_TOV"), QStringLiteral("A"));
+
+    ASSERT_OK(t.edit());
+    ASSERT_OK(t.setTextAt(0, "CENA_TOV", QStringLiteral("7,5")));
+    ASSERT_OK(t.post());
+    EXPECT_DOUBLE_EQ(t.numberAt(0, "CENA_TOV"), 7.5);
+    EXPECT_EQ(t.textAt(1, "IM_TOV"), QStringLiteral("OTHER"));
 }

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "FieldCodec.h"
+
+using namespace tw::store::codec;
+
+// Numbers as a numeric column stores them: fixed decimals, no negative zero, at least one digit
+// before the point.
+TEST(FieldCodec, FormatsFixedPointText)
+{
+    struct Case
+    {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "0"},           {0, 2, "0.00"},         {7, 0, "7"},
+        {12.5, 2, "12.50"},    {0.05, 2, "0.05"},      {0.005, 3, "0.005"},
+        {-0.004, 2, "0.00"},   {-3.25, 3, "-3.250"},   {9999999.99, 2, "9999999.99"},
+        {123456, 3, "123456.000"}, {1e20, 2, "100000000000000000000.00"}, {-1e-9, 0, "0"},
+    };
+    for (const Case& c : cases) {
+        char buffer[400];
+        EXPECT_EQ(formatFixed(c.value, c.decimals, buffer, sizeof buffer), QByteArrayView(c.text))
+            << c.value << " with " << c.decimals;
+    }
+}
+
+// What a numeric column may hold: blanks, or a number padded with blanks on either side.
+TEST(FieldCodec, ReadsAndChecksNumericColumns)
+{
+    struct Case
+    {
+        QByteArray raw;
+        bool readable;
+        double value;
+    };
+    const Case cases[] = {
+        {"", true, 0},
+        {"                  ", true, 0},
+        {"                 0", true, 0},
+        {"          12500.00", true, 12500},
+        {"     -3.250", true, -3.25},
+        {"+7      ", true, 7},
+        {QByteArray("  1.5\0\0", 7), true, 1.5},
+        {"1e3", true, 1000},
+        {"         12x4", false, 0},
+        {"        1.2.3", false, 0},
+        {"        -", false, 0},
+        {"   1 2", false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isNumericText(c.raw), c.readable) << c.raw.constData();
+        const std::optional<double> v = parseNumeric(c.raw);
+        EXPECT_EQ(v.has_value(), c.readable) << c.raw.constData();
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, c.value) << c.raw.constData();
+        }
+    }
+}
+
+TEST(FieldCodec, PutsTextLeftAndNumbersRight)
+{
+    char field[8];
+    putLeft(field, 8, "AB");
+    EXPECT_EQ(QByteArrayView(field, 8), QByteArrayView("AB      "));
+    putLeft(field, 8, "ABCDEFGHIJ");
+    EXPECT_EQ(QByteArrayView(field, 8), QByteArrayView("ABCDEFGH"));
+    putRight(field, 8, "-1.5");
+    EXPECT_EQ(QByteArrayView(field, 8), QByteArrayView("    -1.5"));
+}
