@@ -10,7 +10,7 @@
 #include "DeptRecord.h"
 #include "GoodsRecord.h"
 #include "MessageRecord.h"
-#include "ParamRecord.h"
+#include "link/ParameterRecord.h"
 #include "link/EcrConfig.h"
 #include "link/VersionGroups.h"
 
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     exchange::decodeGoodsReply(reply, goods, 1, 3);
     exchange::decodeDeptReply(reply, exchange::deptLayout(config), config.taxCods);
     exchange::decodeCounters(reply, config);
-    exchange::decodeParameters(reply, config, version);
-    exchange::decodeServiceCode(reply);
+    link::decodeParameters(reply, config, version);
+    link::decodeServiceCode(reply);
     exchange::decodeMessageBlock(reply, config);
     exchange::decodePasswords(reply, config.cashiersQnt);
     for (int k = 1; k <= std::min(config.cashiersQnt, 64); ++k)

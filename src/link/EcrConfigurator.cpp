@@ -99,7 +99,7 @@ Status EcrConfigurator::applyConfiguration(const QByteArray& reply)
 
 void EcrConfigurator::takeBarcodeSettings(const QByteArray& parameterReply)
 {
-    const std::uint8_t options = parameter_record::optionsByte(parameterReply, m_state.EcrConfig);
+    const std::uint8_t options = decodeParameters(parameterReply, m_state.EcrConfig, m_state.EcrVersion).options;
     m_state.OptionBits = options & 0xF0;
     takeLongBarcodes(m_state, m_view);
 }

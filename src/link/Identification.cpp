@@ -35,10 +35,6 @@ QuerySpec parameterQuery(const char* routine, Acceptance accept, AckMode ack)
     return q;
 }
 
-int unsigned24(const QByteArray& reply)
-{
-    return payloadByte(reply, 0) | (payloadByte(reply, 1) << 8) | (payloadByte(reply, 2) << 16);
-}
 
 } // namespace
 
@@ -49,14 +45,15 @@ void Identification::Kod_dost()
     const std::optional<QByteArray> record = m_exchange.EcrQuery(params);
     if (!record)
         return;
-    m_state.PrinterOff = parameter_record::printerOff(*record);
+    const ParameterValues parameters = decodeParameters(*record, m_state.EcrConfig, m_state.EcrVersion);
+    m_state.PrinterOff = parameters.printerOff;
     int code = DefaultServiceCode;
-    if (parameter_record::statusBit(*record, 6)) {
+    if (parameters.ownServiceCode) {
         const std::optional<QByteArray> block = m_exchange.EcrQuery(
             query("Kod_dost", queryText(918, {256, 272}), 0, 30, Acceptance::exactly(20), AckMode::Once));
         if (!block)
             return;
-        code = unsigned24(*block);
+        code = decodeServiceCode(*block);
     }
     m_state.ServiceCodeSuffix = code == 0 ? QByteArray() : QByteArray::number(code) + '=';
 }
@@ -81,7 +78,7 @@ void Identification::ReadN_F()
         m_exchange.EcrQuery(parameterQuery("ReadN_F", Acceptance::moreThan(10), AckMode::EveryTry));
     if (!record)
         return;
-    m_state.Fiscalized = parameter_record::statusBit(*record, 7);
+    m_state.Fiscalized = decodeParameters(*record, config, m_state.EcrVersion).fiscalized();
     m_view.Label31.text = m_state.Fiscalized ? texts::Fiscalized : texts::NotFiscalized;
 }
 
@@ -130,10 +127,11 @@ void Identification::Rep_state()
         parameterQuery("Rep_state", Acceptance::atLeast(repStateMinimumCount()), AckMode::Once));
     if (!record)
         return;
-    m_state.Due501 = !parameter_record::statusBit(*record, 0);
-    m_state.Due502 = !parameter_record::statusBit(*record, 1);
-    m_state.Due503 = !parameter_record::statusBit(*record, 2);
-    m_state.Due510 = !parameter_record::statusBit(*record, 5);
+    const ParameterValues parameters = decodeParameters(*record, m_state.EcrConfig, m_state.EcrVersion);
+    m_state.Due501 = parameters.reportOwed(0);
+    m_state.Due502 = parameters.reportOwed(1);
+    m_state.Due503 = parameters.reportOwed(2);
+    m_state.Due510 = parameters.reportOwed(5);
 
     // 510 is kept in Due510 but not listed here.
     QString list;

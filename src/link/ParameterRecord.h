@@ -1,37 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
 #include "EcrConfig.h"
 
 namespace tw::link {
-
-// Fields of the parameter record (answer to command 923) that the link itself reads.
-//
-//  payload 0   status byte: bit 0/1/2/5 clear = report 501/502/503/510 owed,
-//                           bit 6 = own service code, bit 7 = fiscalized
-//  payload 2   mode byte:   bit 1 = printer off
-//  payload 6   options byte (7 when OPTION_3 is on): bits 4..7 are the option bits
-namespace parameter_record {
-inline constexpr int StatusOffset = 0;
-inline constexpr int ModeOffset = 2;
-inline constexpr int OptionsOffset = 6;
-
-inline bool statusBit(const QByteArray& reply, int bit)
-{
-    return (payloadByte(reply, StatusOffset) >> bit) & 1;
-}
-inline bool printerOff(const QByteArray& reply)
-{
-    return (payloadByte(reply, ModeOffset) >> 1) & 1;
-}
-inline std::uint8_t optionsByte(const QByteArray& reply, const EcrConfigRecord& config)
-{
-    return payloadByte(reply, OptionsOffset + (config.option(3) ? 1 : 0));
-}
-} // namespace parameter_record
 
 // Where each interpreted field of the parameter record lies for a configuration and firmware
 // version (T tax groups, C cashiers):
@@ -61,5 +37,54 @@ ParameterLayout parameterLayout(const EcrConfigRecord& config, const QString& ve
 
 // Payload length W of the parameter record for this configuration and firmware version.
 int parameterRecordLength(const EcrConfigRecord& config, const QString& version);
+
+// The interpreted content of the parameter record (answer to command 923); the layout is
+// parameterLayout. Bits:
+//  status   0/1/2/5 clear = report 501/502/503/510 owed, 6 own service code, 7 fiscalized
+//  mode     0 copy to PC, 1 printer off, 2 power saving, 3 no discounts, 4 no markups,
+//           6 / 7 tax kind "VAT + levies" / "VAT added" (OPTION_4 only)
+//  message  0..4 double height of header lines 1..5, 5 of the final messages,
+//           6 shortest interval between receipts OFF, 7 messages and X reports to the journal
+//  options  0..3 active final message, 4 sales by codes, 5 on-line events, 6 discounts in the
+//           goods report, 7 18-digit bar codes (4..7 on extended firmware only)
+struct ParameterValues
+{
+    std::uint8_t status = 0;
+    bool ownServiceCode = false;
+    bool copyToPc = false;
+    bool printerOff = false;
+    bool powerSaving = false;
+    bool discountsOff = false;
+    bool markupsOff = false;
+    int taxKind = 0; // VID_NLG
+    std::uint8_t message = 0;
+    std::uint8_t options = 0;
+    int activeFinal = 0;      // NKONS
+    int cashiersSetUp = 0;    // KOL_KASIR, 0 without cashiers
+    int cashierNumber = 0;    // N_KASIR
+    int discountRate = 0;     // hundredths of a percent
+    int markupRate = 0;
+    QList<int> taxRates;      // T-1 rates, hundredths
+    QList<int> levyRates;     // T-1 rates on levy firmware, else empty
+
+    // Report 501, 502, 503 or 510 is owed while its status bit 0, 1, 2 or 5 is clear.
+    bool reportOwed(int bit) const { return !((status >> bit) & 1); }
+    bool fiscalized() const { return (status >> 7) & 1; }
+    bool headerDoubleHeight(int line) const { return (message >> (line - 1)) & 1; } // line 1..5
+    bool finalDoubleHeight() const { return (message >> 5) & 1; }
+    bool shortestInterval() const { return !((message >> 6) & 1); } // Z5
+    bool toJournal() const { return (message >> 7) & 1; }          // ZZ
+    int salesMode() const { return (options >> 4) & 1; }
+    bool onlineEvents() const { return (options >> 5) & 1; }
+    bool discountsInGoodsReport() const { return (options >> 6) & 1; }
+};
+
+ParameterValues decodeParameters(const QByteArray& reply, const EcrConfigRecord& config, const QString& version);
+
+// The reply length the parameter query accepts: W + 1 - 2 x (T - 1).
+int parameterAcceptedCount(const EcrConfigRecord& config, const QString& version);
+
+// Service-code block (answer to command 918 for 256..272): the code is bytes 0..2, unsigned.
+int decodeServiceCode(const QByteArray& reply);
 
 } // namespace tw::link

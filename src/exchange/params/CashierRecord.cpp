@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "MessageRecord.h"
-#include "ParamPayload.h"
+#include "link/ReplyPayload.h"
 
 namespace tw::exchange {
 
@@ -12,7 +12,7 @@ QList<int> decodePasswords(const QByteArray& reply, int cashiers)
 {
     QList<int> passwords;
     for (int k = 0; k < cashiers; ++k)
-        passwords.append(payload::uint24At(reply, 3 * k));
+        passwords.append(link::payload::uint24At(reply, 3 * k));
     return passwords;
 }
 
@@ -32,11 +32,11 @@ QString decodeCashierName(const QByteArray& records, int k, const link::EcrConfi
 
 bool CashierReplyGatherer::add(const QByteArray& piece)
 {
-    if (piece.size() <= payload::HeaderBytes || piece[0] != '|')
+    if (piece.size() <= link::payload::HeaderBytes || piece[0] != '|')
         return false;
     // The length bytes tell where the payload ends; a CR inside it is data.
     const int declared = std::uint8_t(piece[1]) | (std::uint8_t(piece[2]) << 8);
-    const QByteArray body = piece.mid(payload::HeaderBytes, declared);
+    const QByteArray body = piece.mid(link::payload::HeaderBytes, declared);
     if (body.isEmpty())
         return false;
     m_records += body;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ParamPayload.h"
+#include "link/ReplyPayload.h"
 #include "link/VersionGroups.h"
 
 namespace tw::exchange {
@@ -17,13 +17,13 @@ public:
 
     std::int64_t amount()
     {
-        const std::int64_t v = payload::int32At(m_reply, m_at);
+        const std::int64_t v = link::payload::int32At(m_reply, m_at);
         m_at += 4;
         return v;
     }
     int count()
     {
-        const int v = payload::int16At(m_reply, m_at);
+        const int v = link::payload::int16At(m_reply, m_at);
         m_at += 2;
         return v;
     }

@@ -1,6 +1,6 @@
 #include "MessageRecord.h"
 
-#include "ParamPayload.h"
+#include "link/ReplyPayload.h"
 #include "ParamTexts.h"
 #include "link/EcrCharset.h"
 #include "store/CodePages.h"
@@ -58,7 +58,7 @@ QList<MessageRow> decodeMessageBlock(const QByteArray& reply, const link::EcrCon
             row.nStr = (i - h - g - 1) % f + 1;
             length = config.finalLen;
         }
-        QByteArray line = payload::bytesAt(reply, position, length);
+        QByteArray line = link::payload::bytesAt(reply, position, length);
         if (row.kind != 'S')
             line.replace('\0', ' ');
         row.text = decodeEcrText(line);

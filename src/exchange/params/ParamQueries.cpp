@@ -4,7 +4,7 @@
 #include "CountersRecord.h"
 #include "EcrSession.h"
 #include "MessageRecord.h"
-#include "ParamRecord.h"
+#include "link/ParameterRecord.h"
 #include "link/CommandText.h"
 #include "link/EcrCharset.h"
 
@@ -43,7 +43,7 @@ std::optional<QByteArray> counters(EcrSession& s, const QString& routine)
 std::optional<QByteArray> parameters(EcrSession& s, const QString& routine)
 {
     link::QuerySpec q = querySpec(routine, link::queryText(923), 60,
-                             link::Acceptance::atLeast(parameterAcceptedCount(s.state.EcrConfig, s.state.EcrVersion)));
+                             link::Acceptance::atLeast(link::parameterAcceptedCount(s.state.EcrConfig, s.state.EcrVersion)));
     q.tolerance = 5;
     q.frameCheck = true;
     return s.exchange.EcrQuery(q);
@@ -55,7 +55,7 @@ std::optional<int> serviceCode(EcrSession& s, const QString& routine)
         s.exchange.EcrQuery(querySpec(routine, link::queryText(918, {256, 272}), 30, link::Acceptance::exactly(20)));
     if (!block)
         return std::nullopt;
-    return decodeServiceCode(*block);
+    return link::decodeServiceCode(*block);
 }
 
 std::optional<QByteArray> messageBlock(EcrSession& s, const QString& routine, bool threeK)

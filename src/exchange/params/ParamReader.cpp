@@ -8,7 +8,7 @@
 #include "FactorySettings.h"
 #include "MessageReader.h"
 #include "ParamQueries.h"
-#include "ParamRecord.h"
+#include "link/ParameterRecord.h"
 #include "ParamTexts.h"
 #include "RateText.h"
 #include "link/EcrConfigurator.h"
@@ -76,7 +76,7 @@ void storeCounters(store::Table& t, const CountersRecord& c)
 }
 
 // Double-height and active marks of the messages table.
-void storeMessageFlags(store::Table& mesg, const ParameterValues& v, const link::EcrConfigRecord& config)
+void storeMessageFlags(store::Table& mesg, const link::ParameterValues& v, const link::EcrConfigRecord& config)
 {
     if (!mesg.isOpen())
         return;
@@ -97,7 +97,7 @@ void storeMessageFlags(store::Table& mesg, const ParameterValues& v, const link:
     mesg.first();
 }
 
-void showParameters(EcrSession& s, const ParameterValues& v, bool extended, bool levyKind, int serviceCode)
+void showParameters(EcrSession& s, const link::ParameterValues& v, bool extended, bool levyKind, int serviceCode)
 {
     ParamFields& f = s.window.params;
     f.CheckBox24 = v.shortestInterval();
@@ -146,7 +146,7 @@ bool Read923(EcrSession& session)
     const std::optional<QByteArray> record = param_queries::parameters(session, kRoutine);
     if (!record)
         return false;
-    const ParameterValues v = decodeParameters(*record, config, version);
+    const link::ParameterValues v = link::decodeParameters(*record, config, version);
     const bool extended = link::isExtendedVersion(version);
     const bool levyKind = link::isLevyVersion(version) && v.taxKind == 2;
 

@@ -8,7 +8,7 @@
 #include "ParamGroups.h"
 #include "MessageReader.h"
 #include "ParamQueries.h"
-#include "ParamRecord.h"
+#include "link/ParameterRecord.h"
 #include "ParamTexts.h"
 #include "RateText.h"
 #include "link/EcrConfigurator.h"
@@ -185,7 +185,7 @@ bool R923(EcrSession& session)
     if (!record)
         return false;
     const link::EcrConfigRecord& config = session.state.EcrConfig;
-    const ParameterValues v = decodeParameters(*record, config, session.state.EcrVersion);
+    const link::ParameterValues v = link::decodeParameters(*record, config, session.state.EcrVersion);
     ParamReadback& rb = session.paramReadback;
     for (int k = 1; k <= 5; ++k) {
         if (config.initialStrQnt >= k)

@@ -2,13 +2,16 @@
 
 #include "CountersRecord.h"
 #include "ParamFixture.h"
-#include "ParamRecord.h"
+#include "link/ParameterRecord.h"
 #include "RateText.h"
 #include "store/DecimalSeparator.h"
 
 using namespace tw::exchange;
 using namespace tw::test::param;
 using tw::link::EcrConfigRecord;
+using tw::link::ParameterValues;
+using tw::link::decodeParameters;
+using tw::link::parameterAcceptedCount;
 
 namespace {
 

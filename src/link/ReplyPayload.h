@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace tw::exchange {
+namespace tw::link {
 
 // Little-endian numbers and byte runs at payload offsets of a framed reply ("|", two length
 // bytes, payload, CR). Bytes the register did not send read as zero, so an accepted but short
