@@ -15,18 +15,18 @@ Behaves as a VELT-500.xx / VELT-600.xx cash register on a pseudo-terminal, so th
 Tillwright (or any terminal program) can talk to it as to a register on a serial port.
 
 The emulator creates a pseudo-terminal and links PATH to its device (point TILLWRIGHT_COMn
-at PATH). It reads the line speed the program sets on the device and talks only when that
-speed equals --speed. Between commands it sends an idle poll (a lone CR) every 100 ms; when
-its polls go unanswered for about a second it sends its version line instead (and keeps
-doing so until it is answered). It answers the queries 928 (configuration), 923
-(parameters), 924 (factory number), 926 (counters), 925 (goods, up to 16 articles from
-1..ART_QNT), 920 (all departments), 922 (receipt messages; also as "KKK922=47163="),
-921 (cashier records, in framed pieces of at most 1000 bytes when longer, the next piece
-sent on the program's CR), 916 (firmware block: model letter at address 9, firmware date
-at 26) and 918 (setup memory: service code at 256..258, then 3 bytes of password per
-cashier from 259; an empty range gives an empty record). Anything else is
-answered "ERR" and a CR. Data the program leaves unread on the line for 3 s are dropped,
-as a closed serial port would never have received them.
+at PATH). It reads the line speed the program sets on the device; at any other speed than
+--speed each side gets what its UART makes of the other's bytes (see Wrong speed). Between
+commands it sends an idle poll (a lone CR) every 100 ms; when its polls go unanswered for
+about a second it sends its version line instead (and keeps doing so until it is answered).
+It answers the queries 928 (configuration), 923 (parameters), 924 (factory number), 926
+(counters), 925 (goods, up to 16 articles from 1..ART_QNT), 920 (all departments), 922
+(receipt messages; also as "KKK922=47163="), 921 (cashier records, in framed pieces of at
+most 1000 bytes when longer, the next piece sent on the program's CR), 916 (firmware block:
+model letter at address 9, firmware date at 26) and 918 (setup memory: service code at
+256..258, then 3 bytes of password per cashier from 259; an empty range gives an empty
+record). Anything else is answered "ERR" and a CR. Data the program leaves unread on the
+line for 3 s are dropped, as a closed serial port would never have received them.
 
 Programming: goods and departments are kept in the register's memory (and state file).
 "KK" opens a goods run, which a query, a department command or a silence of --announce-ms
@@ -95,8 +95,6 @@ Options:
   --write-profile FILE   write the profile (built-in, or --profile's) with every key
                          explained, then exit
   --pace                 model the wire at --speed in both directions (see Timing)
-  --wrong-speed MODE     at another speed send nothing ("silent", default) or one garbage
-                         byte 0xFE per poll ("garbage"); input at another speed is ignored
   --poll-ms MS           idle poll interval (default 100)
   --announce-ms MS       unanswered time before the version line is sent (default 1000)
   --noise-every N        put line noise before every Nth reply: one of 0x02, 0x03, 0x04,
@@ -116,8 +114,17 @@ Options:
                          ignored report is never printed and stays owed)
   --report-ms MS         time a report takes to print (default 300)
   --silent               start with the cable pulled (see Control)
-  --verbose              log every byte sent and received on stderr
+  --verbose              log every byte sent and received on stderr ("~>": what the
+                         program's UART makes of it at another speed)
   -h, --help             show this text
+
+Wrong speed: as on a real line, the receiving UART samples the sender's 8N1 frames at its
+own bit times and reads a frame whose stop bit is 0 (a framing error) as 0x00. The register
+keeps polling and announcing itself at its usual times, and each burst reaches the program
+garbled (the built-in version line sent at 38400 and read at 4800 is 08 00 f5: a noise lead
+and no CR). What the program sends reaches the register garbled the same way, so it never
+understands a command; garbage without a CR holds back its polls like any unfinished line.
+A line speed the emulator does not know (not one of --speed's) passes nothing either way.
 
 Replies and their faults are counted together: "every Nth" applies to query answers and
 refusals, never to idle polls or version lines.
@@ -217,7 +224,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QStringList valued = {QStringLiteral("link"),          QStringLiteral("speed"),
                                 QStringLiteral("profile"),       QStringLiteral("state"),
-                                QStringLiteral("write-profile"), QStringLiteral("wrong-speed"),
+                                QStringLiteral("write-profile"),
                                 QStringLiteral("poll-ms"),       QStringLiteral("announce-ms"),
                                 QStringLiteral("noise-every"),   QStringLiteral("drop-every"),
                                 QStringLiteral("truncate-every"), QStringLiteral("record-lead"),
@@ -256,7 +263,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     int pollMs = static_cast<int>(o.timing.pollIntervalMs);
     int announceMs = static_cast<int>(o.timing.announceAfterMs);
     int reportMs = static_cast<int>(o.timing.reportMs);
-    int wrongSpeed = 0;
     int lead = 0;
     if (!parseCount(parser, QStringLiteral("speed"), o.speed, 1, 1'000'000, error) ||
         !parseCount(parser, QStringLiteral("poll-ms"), pollMs, 10, 10'000, error) ||
@@ -265,8 +271,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         !parseCount(parser, QStringLiteral("noise-every"), o.faults.noiseEvery, 1, 1'000'000, error) ||
         !parseCount(parser, QStringLiteral("drop-every"), o.faults.dropEvery, 1, 1'000'000, error) ||
         !parseCount(parser, QStringLiteral("truncate-every"), o.faults.truncateEvery, 1, 1'000'000, error) ||
-        !parseChoice(parser, QStringLiteral("wrong-speed"), {QStringLiteral("silent"), QStringLiteral("garbage")},
-                     wrongSpeed, error) ||
         !parseChoice(parser, QStringLiteral("record-lead"), {QStringLiteral("pipe"), QStringLiteral("rs")}, lead,
                      error))
         return result;
@@ -280,7 +284,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     o.timing.pollIntervalMs = pollMs;
     o.timing.announceAfterMs = announceMs;
     o.timing.reportMs = reportMs;
-    o.wrongSpeed = wrongSpeed == 0 ? WrongSpeedOutput::Silence : WrongSpeedOutput::Garbage;
     o.faults.recordLead = lead == 0 ? '|' : '\x1e';
 
     if (!o.writeProfilePath.isEmpty()) {

@@ -18,7 +18,6 @@ struct EmulatorOptions
     bool pace = false;
     bool startSilent = false;
     bool verbose = false;
-    WrongSpeedOutput wrongSpeed = WrongSpeedOutput::Silence;
     LineFaults faults;
     ProgrammingFaults programmingFaults;
     CoreTiming timing;

@@ -1,5 +1,7 @@
 #include "LineServer.h"
 
+#include "WrongSpeedReceiver.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 
@@ -35,6 +37,16 @@ qint64 monotonicUs()
     return clock.nsecsElapsed() / 1000;
 }
 
+// What the receiving side's UART makes of a burst sent at `sentBps`.
+QByteArray acrossTheLine(const QByteArray& bytes, int sentBps, int receivedBps)
+{
+    if (bytes.isEmpty() || sentBps == receivedBps)
+        return bytes;
+    if (sentBps <= 0 || receivedBps <= 0)
+        return {}; // a speed the pty reports as unknown: nothing is read as anything
+    return WrongSpeedReceiver(sentBps, receivedBps).receive(bytes);
+}
+
 } // namespace
 
 LineServer::LineServer(PtyLine& line, EmulatorCore& core, const EmulatorOptions& options)
@@ -60,21 +72,26 @@ void LineServer::run()
         const qint64 nowMs = nowUs / 1000;
         const int speed = m_line.speedBps();
         if (speed != m_lastSpeed) {
-            // Bytes that went out at the old speed would reach the program as garbage, if at all.
-            if (m_lastSpeed >= 0)
-                dropUnsent();
+            // The program reopened its port at another speed: like a closed serial port, the
+            // old one loses what the program had not read.
+            const bool reopened = m_lastSpeed >= 0;
             m_lastSpeed = speed;
+            if (reopened)
+                dropUnsent();
         }
-        m_core.setSpeedMatches(speed == m_options.speed);
+        // At another speed each side reads the other's bytes garbled, each burst as a whole.
         // The register acts on bytes only once they would have come down the wire.
-        m_toRegister.push(readReceived(), nowUs);
+        m_toRegister.push(acrossTheLine(readReceived(), speed, m_options.speed), nowUs);
         const QByteArray received = m_toRegister.take(nowUs);
         if (!received.isEmpty())
             log("<-", received);
         const QByteArray out = m_core.step(received, nowMs);
         if (!out.isEmpty()) {
             log("->", out);
-            m_toProgram.push(out, nowUs);
+            const QByteArray delivered = acrossTheLine(out, m_options.speed, speed);
+            if (delivered != out)
+                log("~>", delivered);
+            m_toProgram.push(delivered, nowUs);
         }
         sendArrived(nowUs);
         dropStaleOutput(nowMs);
@@ -148,7 +165,8 @@ void LineServer::dropUnsent()
     m_line.dropUnread();
     m_unreadSinceMs = -1;
     if (m_options.verbose)
-        std::fprintf(stderr, "-- line speed changed: dropped what the program had not read\n");
+        std::fprintf(stderr, "-- line speed changed to %d bit/s: dropped what the program had not read\n",
+                     m_lastSpeed);
 }
 
 void LineServer::dropStaleOutput(qint64 nowMs)

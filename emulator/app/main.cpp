@@ -60,7 +60,6 @@ int serve(const EmulatorOptions& options, const EcrMemory& memory)
     QElapsedTimer clock;
     clock.start();
     EmulatorCore core(memory, options.faults, options.timing, 0, options.programmingFaults);
-    core.setWrongSpeedOutput(options.wrongSpeed);
     core.setSilent(options.startSilent);
     LineServer::installSignalHandlers();
     if (QString error = line.link(options.linkPath); !error.isEmpty()) {

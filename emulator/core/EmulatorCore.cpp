@@ -18,13 +18,6 @@ EmulatorCore::EmulatorCore(EcrMemory memory, LineFaults faults, CoreTiming timin
 {
 }
 
-void EmulatorCore::setSpeedMatches(bool matches)
-{
-    if (matches != m_speedMatches)
-        forgetInput();
-    m_speedMatches = matches;
-}
-
 void EmulatorCore::setSilent(bool silent)
 {
     if (silent != m_silent)
@@ -45,15 +38,6 @@ QByteArray EmulatorCore::step(const QByteArray& received, qint64 nowMs)
     m_programmer.finishReports(nowMs, m_memory);
     if (m_silent)
         return {};
-    if (!m_speedMatches) {
-        // Bytes at another speed are garbled; the register cannot read them.
-        if (m_wrongSpeed == WrongSpeedOutput::Garbage && nowMs >= m_nextPollMs) {
-            m_nextPollMs = nowMs + m_timing.pollIntervalMs;
-            return QByteArray(1, '\xfe');
-        }
-        return {};
-    }
-
     QByteArray out;
     const long long servedBefore = m_commandsServed;
     if (!received.isEmpty() && m_partial.isEmpty())

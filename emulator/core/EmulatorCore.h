@@ -12,13 +12,6 @@
 
 namespace tw::emu {
 
-// What the register sends while the PC talks at another line speed.
-enum class WrongSpeedOutput
-{
-    Silence, // nothing at all
-    Garbage, // one framing-error byte per poll, never a CR
-};
-
 struct CoreTiming
 {
     qint64 pollIntervalMs = 100;  // a lone CR this often while idle
@@ -38,14 +31,10 @@ public:
     // Bytes received since the last step (may be empty); returns the bytes to send now.
     QByteArray step(const QByteArray& received, qint64 nowMs);
 
-    // The PC's line speed equals the register's; otherwise nothing received makes sense.
-    void setSpeedMatches(bool matches);
     // A pulled cable: nothing is sent, nothing received.
     void setSilent(bool silent);
-    void setWrongSpeedOutput(WrongSpeedOutput output) { m_wrongSpeed = output; }
 
     bool silent() const { return m_silent; }
-    bool speedMatches() const { return m_speedMatches; }
     // When the next step has something to send without input.
     qint64 nextDueMs() const { return m_nextPollMs; }
     const EcrMemory& memory() const { return m_memory; }
@@ -75,8 +64,6 @@ private:
     FaultInjector m_faults;
     MemoryProgrammer m_programmer;
     CoreTiming m_timing;
-    WrongSpeedOutput m_wrongSpeed = WrongSpeedOutput::Silence;
-    bool m_speedMatches = true;
     bool m_silent = false;
     qint64 m_lastAnswerMs = 0;
     qint64 m_nextPollMs = 0;

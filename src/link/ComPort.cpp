@@ -65,6 +65,7 @@ ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
 {
     QByteArray reply;
     bool skipping = false;
+    int dropped = 0;
     int payloadLength = 0;
     bool lengthKnown = false;
     while (reply.size() < maxLength) {
@@ -73,11 +74,18 @@ ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
             return {LinkStatus::TimedOut, {}};
         const char c = *got;
         if (skipping) {
-            if (c != FrameStartAlt && c != CR)
+            if (c != FrameStartAlt && c != CR) {
+                // What a port makes of a register at another speed can keep the filter busy
+                // for ever, a burst at a time inside the byte time-out. Once it has dropped as
+                // many bytes as the whole reply may hold, nothing readable is coming.
+                if (++dropped >= maxLength)
+                    return {LinkStatus::TimedOut, {}};
                 continue;
+            }
             skipping = false;
         } else if (reply.isEmpty() && isNoiseStart(c)) {
             skipping = true;
+            ++dropped;
             continue;
         }
         reply.append(c);

@@ -32,6 +32,10 @@ public:
     void ComClose();
 
     LinkStatus ComWriteCR(int timeoutMs);
+    // One reply (in Idle mode, replies until a lone CR) of at most maxLength bytes. Noise
+    // before a reply counts too: once the noise filter has dropped maxLength bytes without
+    // reaching a 0x1E or CR, the read ends as timed out, so garbage that keeps arriving within
+    // the byte time-out cannot hold it for ever.
     ReadResult ComRead(ReadMode mode, int maxLength, int byteTimeoutMs);
     // Sends a line in acknowledged pieces of at most 64 bytes, each ending in a CR.
     LinkStatus ComWriteLine(const QByteArray& line, int timeoutMs);

@@ -1,4 +1,5 @@
 #include "EmulatorCore.h"
+#include "WrongSpeedReceiver.h"
 
 #include <gtest/gtest.h>
 
@@ -132,26 +133,24 @@ TEST(EmulatorCoreTest, LongLineArrivesInAcknowledgedPieces)
     EXPECT_EQ(d.send("=\r"), QByteArray(kRefusal));
 }
 
-TEST(EmulatorCoreTest, WrongSpeedMeansSilenceAndDeafness)
+TEST(EmulatorCoreTest, WhatThePcSendsAtAnotherSpeedIsNeitherACommandNorAnAnswer)
 {
-    CoreDriver d;
-    d.core.setSpeedMatches(false);
-    EXPECT_EQ(d.idle(2000), QByteArray());
-    EXPECT_EQ(d.send("K928=47163=\r"), QByteArray());
-    // Back at the right speed it announces itself: it has been unanswered all along.
-    d.core.setSpeedMatches(true);
-    EXPECT_EQ(d.idle(5), d.versionLine());
-}
-
-TEST(EmulatorCoreTest, WrongSpeedGarbageHoldsNoCrAndNoVersion)
-{
-    CoreDriver d;
-    d.core.setWrongSpeedOutput(WrongSpeedOutput::Garbage);
-    d.core.setSpeedMatches(false);
-    const QByteArray out = d.idle(2000);
-    EXPECT_EQ(out.size(), 20);
-    EXPECT_FALSE(out.contains('\r'));
-    EXPECT_FALSE(out.contains("!52"));
+    const int speeds[] = {4800, 9600, 19200, 38400};
+    for (const QByteArray& sent : {QByteArray("K928=47163=\r"), kCr}) {
+        for (const int pc : speeds) {
+            for (const int ecr : speeds) {
+                if (pc == ecr)
+                    continue;
+                CoreDriver d;
+                d.idle(5);
+                d.send(WrongSpeedReceiver(pc, ecr).receive(sent));
+                const QByteArray out = d.idle(2000);
+                EXPECT_FALSE(out.contains('|')) << pc << " -> " << ecr;
+                // Still unanswered, it keeps announcing itself.
+                EXPECT_TRUE(out.contains(d.versionLine())) << pc << " -> " << ecr;
+            }
+        }
+    }
 }
 
 TEST(EmulatorCoreTest, PulledCableSilencesBothWaysAndPluggingBackAnnounces)

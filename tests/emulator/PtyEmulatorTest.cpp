@@ -1,5 +1,7 @@
 // Starts the real emulator on a pseudo-terminal and talks to it as the program does.
 
+#include "WrongSpeedReceiver.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -80,6 +82,9 @@ protected:
         m_fd = ::open(QFile::encodeName(m_link).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         ASSERT_GE(m_fd, 0);
         setSpeed(bps);
+        // A port just opened has received nothing: what the register sent while the line stood
+        // at the pty's previous speed is not for it.
+        ::tcflush(m_fd, TCIFLUSH);
     }
 
     void setSpeed(int bps)
@@ -114,6 +119,24 @@ protected:
                     return reply;
             }
         }
+    }
+
+    // Every byte that arrives within `ms`.
+    QByteArray readFor(int ms)
+    {
+        QByteArray bytes;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+        for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+            pollfd fd{m_fd, POLLIN, 0};
+            if (::poll(&fd, 1, static_cast<int>(left.count()) + 1) <= 0)
+                continue;
+            char buffer[256];
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n > 0)
+                bytes.append(buffer, n);
+        }
+        return bytes;
     }
 
     void writeLine(const QByteArray& line) { ASSERT_EQ(::write(m_fd, line.constData(), line.size()), line.size()); }
@@ -156,18 +179,24 @@ TEST_F(PtyEmulatorTest, AnswersQueryAtItsSpeed)
     waitForPoll();
 }
 
-TEST_F(PtyEmulatorTest, StaysSilentAtOtherSpeedsAndTalksAtItsOwn)
+TEST_F(PtyEmulatorTest, GarblesBothWaysAtOtherSpeedsAndTalksAtItsOwn)
 {
     start();
     openAt(9600);
+    const QByteArray versionLine = "!52-09! VELT-500.02 EMU\r";
     for (int bps : {4800, 9600, 38400}) {
         setSpeed(bps);
         ::tcflush(m_fd, TCIFLUSH);
         writeLine("K928=47163=\r");
-        EXPECT_TRUE(readReply(600).isEmpty()) << bps;
+        // The garbled command is no answer: the register goes on announcing itself, and the
+        // program reads its version line as its own UART makes of it.
+        const QByteArray heard = readFor(1500);
+        EXPECT_TRUE(heard.startsWith(tw::emu::WrongSpeedReceiver(19200, bps).receive(versionLine))) << bps;
+        EXPECT_FALSE(heard.contains('|')) << bps;
     }
     setSpeed(19200);
-    EXPECT_TRUE(readReply().startsWith("!52-09!"));
+    ::tcflush(m_fd, TCIFLUSH);
+    EXPECT_TRUE(readReply().startsWith(versionLine.left(7)));
 }
 
 TEST_F(PtyEmulatorTest, PulledCableGoesSilentAndComesBackAnnouncing)
@@ -222,7 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadStartCase{"OddSpeed", {"--link", "/tmp/x", "--speed", "12345"}, "not a line speed"},
         BadStartCase{"SpeedNotNumber", {"--link", "/tmp/x", "--speed", "fast"}, "--speed expects"},
         BadStartCase{"UnknownOption", {"--lnik", "/tmp/x"}, "Unknown option"},
-        BadStartCase{"BadWrongSpeed", {"--link", "/tmp/x", "--wrong-speed", "loud"}, "silent or garbage"},
         BadStartCase{"ZeroEvery", {"--link", "/tmp/x", "--drop-every", "0"}, "--drop-every expects"},
         BadStartCase{"MissingProfile", {"--link", "/tmp/x", "--profile", "/nonexistent/p.txt"}, "cannot read"},
         BadStartCase{"StrayArgument", {"--link", "/tmp/x", "COM3"}, "unexpected argument"}),

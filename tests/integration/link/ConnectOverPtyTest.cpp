@@ -1,6 +1,11 @@
 #include <QDir>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "EcrSession.h"
 #include "PtyRig.h"
 #include "ScriptedOperator.h"
@@ -40,6 +45,44 @@ public:
             onLinkLost();
         return ScriptedOperator::confirmLinkLost(caption, text);
     }
+};
+
+// Pulls the register's cable when still armed after the time given: a scan stuck on the
+// register's line then times out and fails the test instead of hanging it.
+class HangGuard
+{
+public:
+    HangGuard(test::EmulatorProcess& ecr, std::chrono::seconds limit)
+        : m_thread([this, &ecr, limit] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_disarmed; })) {
+                  m_fired = true;
+                  ecr.pullCable();
+              }
+          })
+    {
+    }
+    ~HangGuard() { disarm(); }
+
+    // True when the cable had to be pulled.
+    bool disarm()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_disarmed = true;
+        }
+        m_done.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_disarmed = false;
+    bool m_fired = false;
+    std::thread m_thread;
 };
 
 class ConnectOverPtyTest : public PtyRig
@@ -96,6 +139,39 @@ TEST_F(ConnectOverPtyTest, FindsTheRegisterOnCom3AfterTryingCom1AndCom2AtEverySp
     EXPECT_TRUE(m_operator.questions.isEmpty()) << "the register answered throughout";
 }
 
+// At every speed below its own the scan hears what its port makes of the register's polls
+// and version lines (at 4800, a register at 38400 sends noise that never reaches a CR) and
+// must move on to the next speed.
+class ScanThroughWrongSpeedsTest : public ConnectOverPtyTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ScanThroughWrongSpeedsTest, FindsTheRegisterAtItsSpeedAfterTheGarbageOfTheOthers)
+{
+    const int speed = GetParam();
+    startRegisterAt(speed);
+    HangGuard guard(m_register, std::chrono::seconds(120));
+    const bool connected = m_session->connect({QStringLiteral("3")});
+    ASSERT_FALSE(guard.disarm()) << "the scan hung on a line at the wrong speed; scanned: "
+                                 << m_operator.scanned.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(connected);
+    const link::ConnectionState& s = m_session->state;
+    EXPECT_EQ(s.EcrPort, QStringLiteral("COM3"));
+    EXPECT_EQ(s.EcrSpeed, QString::number(speed));
+    EXPECT_EQ(s.EcrVersion, QStringLiteral("!52-09!"));
+    EXPECT_EQ(s.EcrModel, QStringLiteral("500.02"));
+    QStringList expected;
+    for (const int tried : {4800, 9600, 19200, 38400}) {
+        if (tried <= speed)
+            expected << QStringLiteral("Com-3 %1").arg(tried);
+    }
+    EXPECT_EQ(m_operator.scanned, expected);
+    EXPECT_TRUE(m_operator.questions.isEmpty()) << "the register answered throughout";
+}
+
+INSTANTIATE_TEST_SUITE_P(RegisterSpeeds, ScanThroughWrongSpeedsTest, ::testing::Values(4800, 9600, 19200, 38400),
+                         [](const auto& info) { return std::to_string(info.param); });
+
 TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
 {
     startRegister();
@@ -104,7 +180,7 @@ TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
     for (int i = 0; i < 5; ++i)
         supervisor.LinkTick();
     ASSERT_TRUE(supervisor.LinkPresent);
-    ASSERT_FALSE(m_session->view.Label20.visible);
+    ASSERT_FALSE(m_session->window.link.Label20.visible);
 
     // The operator acknowledges the notice once; meanwhile the cable goes back in.
     m_operator.answerLinkLost({true});
@@ -122,8 +198,8 @@ TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
     EXPECT_EQ(m_operator.linkLostNotices[0].second, QString::fromUtf8("Внимание!\rПотеряна связь с ЭККА"));
     EXPECT_TRUE(m_operator.labelShownWhenLost) << "\"нет связи\" shown and the link text hidden";
     EXPECT_TRUE(supervisor.LinkPresent);
-    EXPECT_FALSE(m_session->view.Label20.visible);
-    EXPECT_TRUE(m_session->view.Label4.visible);
+    EXPECT_FALSE(m_session->window.link.Label20.visible);
+    EXPECT_TRUE(m_session->window.link.Label4.visible);
     EXPECT_TRUE(m_session->state.established());
     supervisor.LinkTick(); // and the polls are answered again
     EXPECT_TRUE(supervisor.LinkPresent);
@@ -139,6 +215,6 @@ TEST_F(ConnectOverPtyTest, StoppingTheWaitForAPulledCableDropsTheLink)
         m_session->supervisor.LinkTick(); // the script answers "stop waiting"
     ASSERT_EQ(m_operator.linkLostNotices.size(), 1);
     EXPECT_FALSE(m_session->state.established());
-    EXPECT_TRUE(m_session->view.Button9.visible);
+    EXPECT_TRUE(m_session->window.link.Button9.visible);
     EXPECT_FALSE(m_session->com.isOpen());
 }

@@ -36,10 +36,12 @@ protected:
     }
 
     // Starts the register on COM3 at 19200 with extra emulator options.
-    void startRegister(const QStringList& args = {})
+    void startRegister(const QStringList& args = {}) { startRegisterAt(19200, args); }
+
+    void startRegisterAt(int speed, const QStringList& args = {})
     {
         ASSERT_TRUE(m_register.start(m_env[QStringLiteral("TILLWRIGHT_COM3")],
-                                     QStringList{QStringLiteral("--speed"), QStringLiteral("19200"),
+                                     QStringList{QStringLiteral("--speed"), QString::number(speed),
                                                  QStringLiteral("--state"),
                                                  m_folder.filePath(QStringLiteral("memory%1.txt").arg(++m_starts))}
                                          + args))

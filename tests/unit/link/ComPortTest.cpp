@@ -14,6 +14,14 @@ class ComReadTest : public testing::Test, protected LinkFixture
 {
 };
 
+// A record with the lead 0x1E, which ends a noise prefix.
+QByteArray recordSeparatorFrame(const QByteArray& payload)
+{
+    QByteArray record = frame(payload);
+    record[0] = 0x1E;
+    return record;
+}
+
 TEST_F(ComReadTest, FramedRecordKeepsCarriageReturnsOfItsPayload)
 {
     const QByteArray record = frame(QByteArray("A\rB\r\rC", 6));
@@ -26,8 +34,7 @@ TEST_F(ComReadTest, FramedRecordKeepsCarriageReturnsOfItsPayload)
 
 TEST_F(ComReadTest, AlternativeFrameStartIsFramedToo)
 {
-    QByteArray record = frame("\r\r");
-    record[0] = 0x1E;
+    const QByteArray record = recordSeparatorFrame("\r\r");
     port.send(record);
     EXPECT_EQ(com.ComRead(ReadMode::Plain, 200, 1200).bytes, record);
 }
@@ -60,10 +67,74 @@ TEST_F(ComReadTest, NoisePrefixIsDroppedUpToTheCarriageReturn)
 
 TEST_F(ComReadTest, NoisePrefixBeforeAFrameKeepsTheFrame)
 {
-    QByteArray record = frame("xy");
-    record[0] = 0x1E;
+    const QByteArray record = recordSeparatorFrame("xy");
     port.send("\x02garbage" + record);
     EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, record);
+}
+
+// --- noise that never ends -----------------------------------------------------------------
+
+// What a port at 4800 makes of a register's version line at 38400: a noise lead, then bytes
+// that hold neither 0x1E nor CR.
+const QByteArray WrongSpeedBurst("\x08\x00\xf5", 3);
+
+struct NoiseBoundCase
+{
+    const char* what;
+    QByteArray line; // all that arrives, at once
+    int maxLength;
+    LinkStatus status;
+    QByteArray reply;
+    qsizetype leftOnTheLine;
+};
+
+void PrintTo(const NoiseBoundCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class NoiseBoundTest : public testing::TestWithParam<NoiseBoundCase>, protected LinkFixture
+{
+};
+
+TEST_P(NoiseBoundTest, NoiseCountsUpToTheMaximumLengthAndNoFurther)
+{
+    const NoiseBoundCase& c = GetParam();
+    port.send(c.line);
+    const ReadResult r = com.ComRead(ReadMode::Strict, c.maxLength, 555);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.bytes, c.reply);
+    EXPECT_EQ(port.pendingInput(), c.leftOnTheLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skips, NoiseBoundTest,
+    testing::Values(
+        NoiseBoundCase{"noise just short of the bound keeps the whole record after it",
+                       "\x02" + QByteArray(8, 'j') + recordSeparatorFrame("ABCDEF"), 10, LinkStatus::Done,
+                       recordSeparatorFrame("ABCDEF"), 0},
+        NoiseBoundCase{"noise as long as the bound ends the read, the CR after it stays",
+                       "\x04" + QByteArray(9, 'j') + "\r", 10, LinkStatus::TimedOut, {}, 1},
+        NoiseBoundCase{"garbage from a line at another speed ends the read after the bound",
+                       WrongSpeedBurst.repeated(40), 50, LinkStatus::TimedOut, {}, 3 * 40 - 50},
+        NoiseBoundCase{"a noise lead before the one-byte reply of a one-byte read", "\x03\r", 1, LinkStatus::Done,
+                       LoneCR, 0}));
+
+TEST_F(ComReadTest, GarbageBurstsInsideTheByteTimeOutNoLongerHoldTheRead)
+{
+    // A burst every 300 ms, well inside the 555 ms byte time-out, for a minute.
+    for (int at = 0; at < 60000; at += 300)
+        port.sendAt(at, WrongSpeedBurst);
+    const ReadResult first = com.ComRead(ReadMode::Strict, 50, ComPort::ScanByteTimeoutMs);
+    EXPECT_EQ(first.status, LinkStatus::TimedOut);
+    EXPECT_EQ(first.count(), 0);
+    // 50 bytes are dropped: 17 bursts, the last one only partly read.
+    EXPECT_EQ(port.reads(), 50);
+    EXPECT_EQ(clock.nowMs(), 16 * 300);
+    // The next read starts inside a burst, past its noise lead: garbage read as text, which
+    // ends at the maximum length.
+    EXPECT_EQ(com.ComRead(ReadMode::Strict, 50, ComPort::ScanByteTimeoutMs).count(), 50);
+    EXPECT_EQ(port.reads(), 100);
 }
 
 TEST_F(ComReadTest, NoiseByteInsideAReplyIsData)
