@@ -67,7 +67,6 @@ void applyTaxGroupRows(LinkView& view, const EcrConfigRecord& config)
     if (config.taxQnt > 2)
         return;
     for (int i = std::max(config.taxQnt, 0); i < groups; ++i) {
-        view.taxGroupRowVisible[size_t(i)] = false;
         view.taxGroupLabels[size_t(i)].visible = false;
     }
 }

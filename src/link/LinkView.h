@@ -106,13 +106,12 @@ struct LinkView
     WidgetState N5101;                          // report menu item "510"
     WidgetState Label50;                        // bar-code width
 
-    // Tax groups: Label14..Label17 captions, and each group's row (label, rate field
-    // MaskEdit2..MaskEdit5, "%" label Label25..Label28) shown or hidden as one.
+    // Tax groups: Label14..Label17 captions; each label's visibility is its whole row's (label,
+    // rate field MaskEdit2..MaskEdit5, "%" label Label25..Label28), shown or hidden as one.
     std::array<WidgetState, 4> taxGroupLabels{{WidgetState::labelled(QStringLiteral("Грп1")),
                                                 WidgetState::labelled(QStringLiteral("Грп2")),
                                                 WidgetState::labelled(QStringLiteral("Грп3")),
                                                 WidgetState::labelled(QStringLiteral("Грп4"))}};
-    std::array<bool, 4> taxGroupRowVisible{true, true, true, true};
 
     // Version-dependent controls; the extended ones stay hidden until a register shows it has them.
     bool extendedControlsVisible = false; // RadioGroup4, CheckBox7, CheckBox8

@@ -182,3 +182,70 @@ TEST_F(DataSetCliTest, ReportsArePrintedWhereTheModelTakesThem)
         }
     }
 }
+
+TEST_F(DataSetCliTest, TheSavedFactoryNumberIsTheIdentifiedOne)
+{
+    startRegister();
+    const CliRun identify = cli({QStringLiteral("identify")});
+    ASSERT_EQ(identify.exitCode, 0) << identify.err.toStdString();
+    const QString number = identify.out.section(QStringLiteral("number: "), 1).section(u'\n', 0, 0).trimmed();
+    ASSERT_FALSE(number.isEmpty()) << identify.out.toStdString();
+
+    const QString folder = m_folder.filePath(QStringLiteral("numbered"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    const QJsonObject params = dbfread(QDir(folder).filePath(QStringLiteral("C_param.dbf")));
+    EXPECT_EQ(params[QStringLiteral("records")].toArray()[0].toObject()[QStringLiteral("NEKKA")].toString().trimmed(), number);
+}
+
+// A data set is replaced whole or not at all: a read that loses the register half-way leaves
+// yesterday's data set as it was, byte for byte, says that nothing was saved, and leaves no
+// data set behind in a folder that was new.
+TEST_F(DataSetCliTest, ACablePulledDuringTheGoodsReadLeavesTheDataSetAsItWas)
+{
+    startRegister({QStringLiteral("--pace")});
+    const QString yesterday = m_folder.filePath(QStringLiteral("yesterday"));
+    ASSERT_EQ(cli({QStringLiteral("read"), yesterday}).exitCode, 0);
+    const auto snapshot = [](const QString& folder) {
+        QMap<QString, QByteArray> files;
+        for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile file(f.filePath());
+            files[f.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(folder)");
+        }
+        return files;
+    };
+    // Reads into the folder and pulls the cable once the goods are being read.
+    const auto readPullingTheCable = [&](const QString& folder) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TILLWRIGHT_HOME"));
+        env.insert(QStringLiteral("TILLWRIGHT_COM3"), m_folder.filePath(QStringLiteral("ttyECR")));
+        p.setProcessEnvironment(env);
+        p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")),
+                {QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("--verbose"), QStringLiteral("read"), folder});
+        CliRun run;
+        const QString goodsCaption = QString::fromUtf8("из ЭККА считываются товары");
+        for (int waited = 0; !run.err.contains(goodsCaption) && waited < 120000; waited += 50) {
+            p.waitForReadyRead(50);
+            run.err += QString::fromUtf8(p.readAllStandardError());
+            if (p.state() == QProcess::NotRunning)
+                break;
+        }
+        EXPECT_TRUE(run.err.contains(goodsCaption)) << run.err.toStdString();
+        m_register.pullCable();
+        EXPECT_TRUE(p.waitForFinished(300000));
+        m_register.plugCable();
+        run.err += QString::fromUtf8(p.readAllStandardError());
+        run.exitCode = p.exitCode();
+        return run;
+    };
+
+    const QMap<QString, QByteArray> before = snapshot(yesterday);
+    const CliRun failed = readPullingTheCable(yesterday);
+    EXPECT_EQ(failed.exitCode, 1) << failed.err.toStdString();
+    EXPECT_TRUE(failed.err.contains(QStringLiteral("Nothing was saved"))) << failed.err.toStdString();
+    EXPECT_EQ(snapshot(yesterday), before);
+
+    const QString fresh = m_folder.filePath(QStringLiteral("fresh"));
+    EXPECT_EQ(readPullingTheCable(fresh).exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+}

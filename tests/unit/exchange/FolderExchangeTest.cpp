@@ -1,5 +1,6 @@
 #include <QDirIterator>
 
+#include "DataSetCommit.h"
 #include "DataSetFolder.h"
 #include "FolderExchange.h"
 #include "FolderFixture.h"
@@ -265,7 +266,7 @@ TEST_F(FolderExchangeTest, LoadingTakesTheConfigurationOnlyWhenNoRegisterGaveIt)
     EXPECT_EQ(tables().goods().constraintMessage("ART"), QString::fromUtf8("Допустимое значение: 1 - 3000"));
     EXPECT_EQ(m_session->window.link.DBGrid2TaxPickList, (QStringList{QString::fromUtf8("А"), QString::fromUtf8("Б")}));
     EXPECT_EQ(m_session->window.link.taxGroupLabels[0].text, QString::fromUtf8("А-грп"));
-    EXPECT_FALSE(m_session->window.link.taxGroupRowVisible[2]);
+    EXPECT_FALSE(m_session->window.link.taxGroupLabels[2].visible);
     // Every kind of data is there, from the folder.
     EXPECT_EQ(m_session->window.operations.Label47, QString::fromUtf8("(данные из папки)"));
     EXPECT_EQ(m_session->window.operations.Label43, QString::fromUtf8("(данные из папки)"));
@@ -310,4 +311,88 @@ TEST_F(FolderExchangeTest, FileNamesInOtherLetterCaseAreFound)
     // Saving again replaces the files under their own names instead of adding a second set.
     ASSERT_TRUE(save(m_dataSet));
     EXPECT_EQ(filesIn(m_dataSet).size(), 6);
+}
+
+namespace {
+
+// The six files of a data set folder by name, with their bytes.
+QMap<QString, QByteArray> dataSetBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> bytes;
+    for (const exchange::DataSetFile& f : exchange::kDataSetFiles) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(f.savedName)));
+        bytes[QString::fromLatin1(f.savedName)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return bytes;
+}
+
+void writeDataSet(const QString& folder, const QMap<QString, QByteArray>& bytes, int count = 6)
+{
+    for (const exchange::DataSetFile& f : exchange::kDataSetFiles) {
+        if (count-- <= 0)
+            return;
+        QFile file(QDir(folder).filePath(QString::fromLatin1(f.savedName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes[QString::fromLatin1(f.savedName)]);
+    }
+}
+
+} // namespace
+
+// What a save killed at some point leaves in the folder is settled by the next save or load
+// there: a data set marked complete is moved in whole, an unmarked one is thrown away.
+TEST_F(FolderExchangeTest, AnInterruptedSaveIsFinishedOrThrownAwayBeforeTheFolderIsUsed)
+{
+    fillAllTables();
+    ASSERT_TRUE(save(m_dataSet));
+    const QMap<QString, QByteArray> oldSet = dataSetBytes(m_dataSet);
+    ASSERT_TRUE(tables().goods().locate("ART", 12));
+    ASSERT_TRUE(tables().goods().edit().isOk());
+    ASSERT_TRUE(tables().goods().setText("IM_TOV", QStringLiteral("BREAD")).isOk());
+    ASSERT_TRUE(tables().goods().post().isOk());
+    const QString newer = m_folder.subfolder(QStringLiteral("newer"));
+    ASSERT_TRUE(save(newer));
+    const QMap<QString, QByteArray> newSet = dataSetBytes(newer);
+    ASSERT_NE(oldSet, newSet);
+
+    enum class Next { Load, Save };
+    const struct
+    {
+        bool marked;  // killed after the data set was marked complete
+        int staged;   // files written into the staging folder
+        int movedIn;  // of them, renamed into the folder before the kill
+        Next next;
+        bool becomesNew;
+    } cases[] = {
+        {true, 6, 3, Next::Load, true},  {true, 6, 0, Next::Load, true},  {true, 6, 5, Next::Load, true},
+        {false, 4, 0, Next::Load, false}, {false, 6, 0, Next::Load, false}, {true, 6, 2, Next::Save, true},
+        {false, 2, 0, Next::Save, false},
+    };
+    for (const auto& c : cases) {
+        const QString staging = QDir(m_dataSet).filePath(QStringLiteral(".tillwright-saving-killed"));
+        writeDataSet(m_dataSet, oldSet);
+        ASSERT_TRUE(QDir().mkpath(staging));
+        writeDataSet(staging, newSet, c.staged);
+        if (c.marked) {
+            QFile marker(QDir(staging).filePath(QString::fromLatin1(exchange::kStagingComplete)));
+            ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+        }
+        for (int i = 0; i < c.movedIn; ++i) {
+            const QString name = QString::fromLatin1(exchange::kDataSetFiles[size_t(i)].savedName);
+            ASSERT_TRUE(QFile::rename(QDir(staging).filePath(name), QDir(m_dataSet).filePath(name)));
+        }
+
+        if (c.next == Next::Load) {
+            EXPECT_TRUE(load(m_dataSet)) << lastMessage().toStdString();
+            EXPECT_EQ(dataSetBytes(m_dataSet), c.becomesNew ? newSet : oldSet)
+                << "marked " << c.marked << " moved in " << c.movedIn;
+            // What was loaded is that data set, not a mix.
+            ASSERT_TRUE(tables().goods().locate("ART", 12));
+            EXPECT_EQ(tables().goods().asText("IM_TOV"), c.becomesNew ? QStringLiteral("BREAD") : QStringLiteral("MILK"));
+        } else {
+            EXPECT_TRUE(save(m_dataSet)) << lastMessage().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(staging)) << "marked " << c.marked << " moved in " << c.movedIn;
+        EXPECT_EQ(filesIn(m_dataSet), sortedDataSetNames());
+    }
 }

@@ -102,3 +102,64 @@ TEST_F(PrintRepTest, AReportNeverPrintedAsksWhetherToWaitOn)
 }
 
 } // namespace
+
+namespace {
+
+// The report items of the menu, as the command line runs them too.
+TEST_F(PrintRepTest, MenuReportsFollowTheModelRules)
+{
+    const struct
+    {
+        const char* model;
+        const char* report;
+        QList<QByteArray> sent;
+        QStringList captions;
+    } cases[] = {
+        {"500.02", "501", {"KK510=", "KK501="}, {param_texts::Issuing510, param_texts::Issuing501}},
+        {"600.05", "501", {"KK510=", "KK501="}, {param_texts::Issuing510, param_texts::Issuing501}},
+        {"600.01", "501", {"KK501="}, {param_texts::Issuing501}},
+        {"600.04", "501", {"KK501="}, {param_texts::Issuing501}},
+        {"500.02", "502", {"KK502="}, {param_texts::MenuIssuing502}},
+        {"600.04", "503", {"KK503=1=0="}, {param_texts::MenuIssuing503}},
+        {"500.02", "510", {"KK510="}, {param_texts::Issuing510}},
+        {"600.01", "510", {}, {}},
+    };
+    for (const auto& c : cases) {
+        ecr.commands.clear();
+        session->state.EcrModel = QString::fromLatin1(c.model);
+        owe(0x01 | 0x20);
+        // The register prints 510 when asked and clears its flag a poll later.
+        ecr.whenSent("KK510=", [this] { owe(0x01); });
+        QStringList captions;
+        op.onStateChanged = [&] {
+            const QString caption = session->window.frame().Label69;
+            if (!caption.isEmpty() && (captions.isEmpty() || captions.last() != caption))
+                captions << caption;
+        };
+        const bool issued = issueMenuReport(*session, QString::fromLatin1(c.report));
+        op.onStateChanged = nullptr;
+        QList<QByteArray> reports;
+        for (const QByteArray& command : ecr.commands) {
+            if (command.startsWith("KK5"))
+                reports.append(command.chopped(1));
+        }
+        EXPECT_EQ(issued, !c.sent.isEmpty()) << c.model << " " << c.report;
+        EXPECT_EQ(reports, c.sent) << c.model << " " << c.report;
+        EXPECT_EQ(captions, c.captions) << c.model << " " << c.report;
+        EXPECT_TRUE(session->window.frame().Label69.isEmpty());
+        EXPECT_FALSE(session->supervisor.suspended());
+    }
+}
+
+TEST_F(PrintRepTest, AReport510NeverPrintedHoldsBack501UntilTheOperatorStops)
+{
+    owe(0x01 | 0x20); // 510 stays owed whatever is sent
+    op.answerYesNo({false});
+    EXPECT_FALSE(issueMenuReport(*session, QStringLiteral("501")));
+    EXPECT_EQ(ecr.sent("KK510=").size(), 1);
+    EXPECT_TRUE(ecr.sent("KK501=").isEmpty());
+    ASSERT_EQ(op.questions.size(), 1);
+    EXPECT_TRUE(op.questions[0].second.contains(QStringLiteral("510")));
+}
+
+} // namespace

@@ -281,7 +281,8 @@ TEST(TaxGroupRows, CaptionsAndHiddenRows)
         config.taxQnt = c.taxQnt;
         config.taxCods = QByteArray("\xC0\xC1\xC2\xC3\xC4").left(c.taxQnt);
         applyTaxGroupRows(view, config);
-        EXPECT_EQ(view.taxGroupRowVisible, c.visible) << c.taxQnt;
+        for (size_t row = 0; row < c.visible.size(); ++row)
+            EXPECT_EQ(view.taxGroupLabels[row].visible, c.visible[row]) << c.taxQnt << " row " << row;
         EXPECT_EQ(view.taxGroupLabels[3].text, c.fourthCaption) << c.taxQnt;
         if (c.taxQnt >= 1) {
             EXPECT_EQ(view.taxGroupLabels[0].text, QStringLiteral("А-грп"));

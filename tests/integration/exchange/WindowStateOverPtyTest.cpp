@@ -1,0 +1,63 @@
+#include "FolderExchange.h"
+#include "SessionOverPty.h"
+#include "AllData.h"
+#include "store/Schemas.h"
+
+using namespace tw;
+
+namespace {
+
+class WindowStateOverPty : public test::SessionOverPty
+{
+protected:
+    // The captions of the four tax rows and whether each is shown.
+    QStringList taxRows(const exchange::EcrSession& session) const
+    {
+        QStringList rows;
+        for (const link::WidgetState& label : session.window.link.taxGroupLabels)
+            rows << label.text + (label.visible ? QString() : QStringLiteral(" (hidden)"));
+        return rows;
+    }
+};
+
+// The factory number and the tax rows have one home: what the connection shows there is what
+// a read leaves, what a save writes, and what a folder load shows again.
+TEST_F(WindowStateOverPty, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer)
+{
+    connectTo({QStringLiteral("--profile"),
+               profile({QStringLiteral("factory_number = ВЛ0042"), QStringLiteral("TAX_QNT = 2"),
+                        QStringLiteral("TAX_CODS = АБ")})});
+    const QStringList expectedRows = {QString::fromUtf8("А-грп"), QString::fromUtf8("Б-грп"),
+                                      QString::fromUtf8("Грп3 (hidden)"), QString::fromUtf8("Грп4 (hidden)")};
+    EXPECT_EQ(m_session->window.link.Edit1.text.trimmed(), QString::fromUtf8("ВЛ0042"));
+    EXPECT_EQ(taxRows(*m_session), expectedRows);
+
+    ASSERT_TRUE(exchange::Read_All(*m_session)) << m_session->window.frame().statusText.toStdString();
+    EXPECT_EQ(taxRows(*m_session), expectedRows);
+
+    const QString folder = m_folder.subfolder(QStringLiteral("set"));
+    ASSERT_TRUE(exchange::WriteDir(*m_session, folder, false));
+    store::Table saved(store::paramSchema());
+    saved.setPath(QDir(folder).filePath(QStringLiteral("C_param.dbf")));
+    ASSERT_TRUE(saved.open().isOk());
+    ASSERT_TRUE(saved.first().isOk());
+    EXPECT_EQ(saved.asText("NEKKA").trimmed(), QString::fromUtf8("ВЛ0042"));
+    ASSERT_TRUE(saved.close().isOk());
+
+    // Another program start, with no register, loads the data set.
+    store::StartupOptions options;
+    options.programDir = test::programDir();
+    options.homeOverride = m_folder.subfolder(QStringLiteral("second"));
+    const store::StartupResult prepared = store::prepareWorkingFolder(options);
+    ASSERT_TRUE(prepared.status.isOk());
+    link::SerialPort unopened;
+    test::ScriptedOperator op;
+    exchange::EcrSession second(unopened, m_clock, op, prepared.workingDir);
+    second.operatorPauses = false;
+    ASSERT_TRUE(exchange::ReadDir(second, folder));
+    EXPECT_EQ(second.window.link.Edit1.text.trimmed(), QString::fromUtf8("ВЛ0042"));
+    EXPECT_EQ(taxRows(second), expectedRows);
+    second.close();
+}
+
+} // namespace

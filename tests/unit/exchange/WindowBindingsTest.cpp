@@ -1,0 +1,105 @@
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include "WindowBindings.h"
+
+using namespace tw::exchange;
+
+namespace {
+
+// The state members a control aspect may be bound to.
+bool memberFitsAspect(const StateMember& member, ControlAspect aspect)
+{
+    using A = ControlAspect;
+    switch (aspect) {
+    case A::Widget:
+        return std::holds_alternative<tw::link::WidgetState*>(member);
+    case A::Text:
+    case A::Mask:
+        return std::holds_alternative<QString*>(member);
+    case A::Visible:
+    case A::Editable:
+    case A::Checked:
+    case A::On:
+    case A::Source:
+        return std::holds_alternative<bool*>(member);
+    case A::Enabled:
+        return std::holds_alternative<bool*>(member) || std::holds_alternative<WriteErrors*>(member);
+    case A::Index:
+        return std::holds_alternative<int*>(member);
+    case A::Items:
+        return std::holds_alternative<QStringList*>(member) || std::holds_alternative<bool*>(member);
+    case A::Progress:
+        return std::holds_alternative<tw::link::ProgressState*>(member);
+    case A::Colour:
+        return std::holds_alternative<tw::link::ColourState*>(member);
+    case A::Lines:
+        return std::holds_alternative<QStringList*>(member);
+    case A::Placement:
+        return std::holds_alternative<DiagnosticsPanel*>(member);
+    }
+    return false;
+}
+
+const void* address(const StateMember& member)
+{
+    return std::visit([](auto* p) -> const void* { return p; }, member);
+}
+
+TEST(WindowBindings, EachControlAspectHasOneHomeInsideTheWindowState)
+{
+    WindowState state;
+    const char* begin = reinterpret_cast<const char*>(&state);
+    const char* end = begin + sizeof(state);
+    QSet<QString> seen;
+    for (const ControlBinding& b : windowBindings()) {
+        const QString key = QString::fromLatin1(b.objectName) + u'/' + QString::number(int(b.aspect));
+        EXPECT_FALSE(seen.contains(key)) << b.objectName << " is bound twice for one aspect";
+        seen.insert(key);
+        const StateMember member = b.member(state);
+        EXPECT_TRUE(memberFitsAspect(member, b.aspect)) << b.objectName;
+        const char* at = static_cast<const char*>(address(member));
+        EXPECT_TRUE(at >= begin && at < end) << b.objectName << " is bound outside the window state";
+    }
+}
+
+// The controls the engine writes from more than one layer are bound where that layer keeps them.
+TEST(WindowBindings, SharedControlsAreBoundToTheLowerLayer)
+{
+    WindowState state;
+    const auto boundTo = [&](const char* name, ControlAspect aspect) -> const void* {
+        for (const ControlBinding& b : windowBindings()) {
+            if (qstrcmp(b.objectName, name) == 0 && b.aspect == aspect)
+                return address(b.member(state));
+        }
+        return nullptr;
+    };
+    using A = ControlAspect;
+    EXPECT_EQ(boundTo("Edit1", A::Widget), &state.link.Edit1);
+    EXPECT_EQ(boundTo("Label50", A::Widget), &state.link.Label50);
+    EXPECT_EQ(boundTo("Label16", A::Widget), &state.link.taxGroupLabels[2]);
+    EXPECT_EQ(boundTo("MaskEdit4", A::Visible), &state.link.taxGroupLabels[2].visible);
+    EXPECT_EQ(boundTo("MaskEdit4", A::Text), &state.params.MaskEdit4);
+    EXPECT_EQ(boundTo("MaskEdit7", A::Enabled), &state.link.levyRateFieldsEnabled);
+    EXPECT_EQ(boundTo("CheckBox7", A::Visible), &state.link.extendedControlsVisible);
+    EXPECT_EQ(boundTo("Label69", A::Text), &state.link.frame.Label69);
+    EXPECT_EQ(boundTo("StatusBar1", A::Text), &state.link.frame.statusText);
+    EXPECT_EQ(boundTo("N3", A::Enabled), &state.diagnostics.errors);
+}
+
+TEST(WriteErrors, AnyFlagCountsAndClearDropsThemAll)
+{
+    bool WriteErrors::*const flags[] = {&WriteErrors::GoodsWriteErrors, &WriteErrors::DeptWriteErrors,
+                                        &WriteErrors::ParamWriteErrors, &WriteErrors::MsgWriteErrors,
+                                        &WriteErrors::CashierWriteErrors};
+    for (bool WriteErrors::*flag : flags) {
+        WriteErrors errors;
+        EXPECT_FALSE(errors.any());
+        errors.*flag = true;
+        EXPECT_TRUE(errors.any());
+        errors.clear();
+        EXPECT_FALSE(errors.any());
+    }
+}
+
+} // namespace
