@@ -17,4 +17,19 @@ inline constexpr char kArticleConstraintMessage[] = "Допустимое зна
 inline constexpr char kArticleConstraintMessageLoad[] = "Допустимое значение: 1 - ";
 inline constexpr char kDeptPriceConstraintMessage[] = "Допустимое значение цены:   0 - 9999999.99";
 
+// File and folder operations of the tables.
+inline constexpr char kCannotWriteFile[] = "Не удается записать файл %1: %2";
+inline constexpr char kCannotReadFile[] = "Не удается прочитать файл %1: %2";
+inline constexpr char kCannotCreateFolder[] = "Не удается создать папку %1.";
+inline constexpr char kTableBusy[] = "Таблица %1 уже открыта другим пользователем или другой программой.";
+inline constexpr char kTableFileNotFound[] = "Файл таблицы %1 не найден.";
+inline constexpr char kCannotOpenTableFile[] = "Не удается открыть файл таблицы %1: %2";
+inline constexpr char kCannotWriteTable[] = "Не удается записать таблицу %1: %2";
+
+// A table file whose numbers or flags cannot be read.
+inline constexpr char kBadFieldValue[] = "Таблица %1, запись %2: поле %3 содержит недопустимое значение \"%4\".";
+
+// Code-page conversion of a data set.
+inline constexpr char kTableNotConverted[] = "Таблица %1 не перекодируется.";
+
 } // namespace tw::texts

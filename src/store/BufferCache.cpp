@@ -35,6 +35,19 @@ QByteArray BufferCache::take(qsizetype capacity)
     return buffer;
 }
 
+QByteArray BufferCache::takeLargest(qsizetype capacity)
+{
+    {
+        const QMutexLocker locker(&g_mutex);
+        if (!g_kept.empty() && g_kept.back().capacity() >= capacity) {
+            QByteArray buffer = std::move(g_kept.back());
+            g_kept.pop_back();
+            return buffer;
+        }
+    }
+    return take(capacity);
+}
+
 void BufferCache::giveBack(QByteArray buffer)
 {
     if (buffer.capacity() < kWorthKeeping || !buffer.isDetached())

@@ -14,6 +14,9 @@ class BufferCache
 public:
     // An empty buffer with room for at least capacity bytes.
     static QByteArray take(qsizetype capacity);
+    // The largest buffer kept, when it has room for at least capacity bytes: for a buffer that
+    // is growing, and will likely grow on.
+    static QByteArray takeLargest(qsizetype capacity);
     // Hands a buffer back; its content is dropped.
     static void giveBack(QByteArray buffer);
 };

@@ -24,6 +24,56 @@ const char* skipBlanks(const char* p, const char* end)
     return p;
 }
 
+// The first and last sizeof(Word) bytes, which cover n bytes from sizeof(Word) to twice that.
+template<typename Word>
+void copyOverlapping(char* to, const char* from, size_t n)
+{
+    Word head;
+    Word tail;
+    memcpy(&head, from, sizeof head);
+    memcpy(&tail, from + n - sizeof tail, sizeof tail);
+    memcpy(to, &head, sizeof head);
+    memcpy(to + n - sizeof tail, &tail, sizeof tail);
+}
+
+// Field values are a few bytes long: moved in words, overlapping at the end, rather than through
+// a library call that costs more than the move.
+void copyShort(char* to, const char* from, size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        copyOverlapping<quint64>(to, from, n);
+    } else if (n >= 4 && n < 8) {
+        copyOverlapping<quint32>(to, from, n);
+    } else if (n < 4) {
+        for (size_t i = 0; i < n; ++i)
+            to[i] = from[i];
+    } else {
+        memcpy(to, from, n);
+    }
+}
+
+void fillBlanks(char* to, size_t n)
+{
+    constexpr quint64 kBlanks = 0x2020202020202020ull;
+    if (n >= 8 && n <= 32) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            memcpy(to + i, &kBlanks, 8);
+        memcpy(to + n - 8, &kBlanks, 8);
+    } else if (n >= 4 && n < 8) {
+        memcpy(to, &kBlanks, 4);
+        memcpy(to + n - 4, &kBlanks, 4);
+    } else if (n < 4) {
+        for (size_t i = 0; i < n; ++i)
+            to[i] = ' ';
+    } else {
+        memset(to, ' ', n);
+    }
+}
+
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
 } // namespace
 
 QByteArrayView trimmedRight(QByteArrayView raw)
@@ -43,47 +93,42 @@ QByteArrayView trimmed(QByteArrayView raw)
 }
 
 // A numeric column's text: blank, or a decimal number. Plain fixed-point text, which is what
-// dBase writers store, is read without a general conversion: the digits form an exact integer
-// and one division by an exact power of ten gives the correctly rounded value.
+// dBase writers store, is read without a general conversion: up to 15 digits form an exact
+// integer and one division by an exact power of ten gives the correctly rounded value, the same
+// value the general conversion gives.
 std::optional<double> parseNumeric(QByteArrayView raw)
 {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr quint64 kExactLimit = quint64(1) << 53;
-    const QByteArrayView t = trimmed(raw);
-    if (t.isEmpty())
+    const char* end = raw.data() + raw.size();
+    while (end > raw.data() && (end[-1] == ' ' || end[-1] == '\0'))
+        --end;
+    const char* const start = skipBlanks(raw.data(), end);
+    if (start == end)
         return 0.0;
-    const char* p = t.data();
-    const char* end = p + t.size();
+    const char* p = start;
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+')
         ++p;
-    quint64 mantissa = 0;
-    int fraction = -1;
-    bool anyDigit = false;
-    bool exact = true;
-    for (; p < end; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            anyDigit = true;
-            if (mantissa >= kExactLimit / 10)
-                exact = false;
-            mantissa = mantissa * 10 + quint64(*p - '0');
-            if (fraction >= 0)
-                ++fraction;
-        } else if (*p == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
+    quint64 mantissa = 0; // wraps past 19 digits, when it is not used
+    const char* digitsStart = p;
+    for (unsigned digit; p < end && (digit = unsigned(*p) - '0') < 10; ++p)
+        mantissa = mantissa * 10 + digit;
+    qsizetype digits = p - digitsStart;
+    qsizetype fraction = 0;
+    if (p < end && *p == '.') {
+        digitsStart = ++p;
+        for (unsigned digit; p < end && (digit = unsigned(*p) - '0') < 10; ++p)
+            mantissa = mantissa * 10 + digit;
+        fraction = p - digitsStart;
+        digits += fraction;
     }
-    if (anyDigit && p == end && exact && fraction <= 22) {
-        double v = double(mantissa);
-        if (fraction > 0)
-            v /= kPow10[fraction];
+    if (digits > 0 && digits <= 15 && p == end) {
+        const double v = double(mantissa) / kPow10[fraction];
         return negative ? -v : v;
     }
     // Long or exponent forms take the general conversion.
-    const char* begin = t.data();
+    const char* begin = start;
     if (*begin == '+')
         ++begin; // from_chars does not take a plus sign
     double v = 0;
@@ -93,36 +138,50 @@ std::optional<double> parseNumeric(QByteArrayView raw)
     return v;
 }
 
+double roundHalfAway(double value)
+{
+    // Below 2^52 the distance to the integer part is exact; from there on every double is whole.
+    if (!(std::fabs(value) < 4503599627370496.0))
+        return std::round(value);
+    const double whole = double(qint64(value));
+    const double rest = value - whole;
+    return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
+
 // Writes value with the given decimals into buffer, without a negative zero; returns the text,
 // or an empty view when it does not fit. Values whose scaled form is an exact integer are
-// formatted as integers, which is much cheaper than a general conversion.
+// written digit by digit from the right, which is much cheaper than a general conversion.
 QByteArrayView formatFixed(double value, int decimals, char* buffer, size_t size)
 {
     static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (decimals >= 0 && decimals < 16) {
-        const double scaled = std::round(value * kScale[decimals]);
+    if (decimals >= 0 && decimals < 16 && size >= 40) {
+        const double scaled = roundHalfAway(value * kScale[decimals]);
         if (std::fabs(scaled) < 9007199254740992.0) { // 2^53: every integer below is exact
-            char digits[24];
-            const int n = int(std::to_chars(digits, digits + sizeof digits, quint64(std::fabs(scaled))).ptr - digits);
-            // At least one digit before the point: 5 with two decimals is 0.05.
-            const int whole = n - decimals;
-            char* out = buffer;
+            quint64 n = quint64(std::fabs(scaled));
+            char* const end = buffer + size;
+            char* p = end;
+            // Two digits per division.
+            const auto putPair = [&] {
+                p -= 2;
+                memcpy(p, kDigitPairs + 2 * (n % 100), 2);
+                n /= 100;
+            };
+            int fraction = decimals;
+            for (; fraction >= 2; fraction -= 2)
+                putPair();
+            if (fraction == 1) {
+                *--p = char('0' + n % 10);
+                n /= 10;
+            }
+            if (decimals > 0)
+                *--p = '.';
+            while (n >= 10) // at least one digit before the point: 5 with two decimals is 0.05
+                putPair();
+            if (n > 0 || p == end || *p == '.')
+                *--p = char('0' + n);
             if (scaled < 0)
-                *out++ = '-';
-            if (whole > 0) {
-                for (int i = 0; i < whole; ++i)
-                    *out++ = digits[i];
-            } else {
-                *out++ = '0';
-            }
-            if (decimals > 0) {
-                *out++ = '.';
-                for (int i = whole; i < 0; ++i)
-                    *out++ = '0';
-                for (int i = qMax(whole, 0); i < n; ++i)
-                    *out++ = digits[i];
-            }
-            return QByteArrayView(buffer, out - buffer);
+                *--p = '-';
+            return QByteArrayView(p, end - p);
         }
     }
     const auto [end, ec] = std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, decimals);
@@ -131,29 +190,29 @@ QByteArrayView formatFixed(double value, int decimals, char* buffer, size_t size
     return QByteArrayView(buffer, end - buffer);
 }
 
-// Checked in one pass without converting; anything but blank or plain decimal text goes through
-// the full reader.
+// Numbers stand right-aligned, so the text is read from its right end: digits with at most one
+// point, a sign, then blanks only. Anything else goes through the full reader.
 bool isNumericText(QByteArrayView raw)
 {
-    const char* end = raw.data() + raw.size();
-    const char* p = skipBlanks(raw.data(), end);
-    if (p == end)
-        return true;
-    if (*p == '-' || *p == '+')
-        ++p;
+    const char* const begin = raw.data();
+    const char* p = begin + raw.size();
+    while (p > begin && (p[-1] == ' ' || p[-1] == '\0'))
+        --p;
+    if (p == begin)
+        return true; // blank
     bool digit = false;
     bool point = false;
-    for (; p < end; ++p) {
-        if (*p >= '0' && *p <= '9')
+    for (; p > begin; --p) {
+        if (unsigned(p[-1]) - '0' < 10u)
             digit = true;
-        else if (*p == '.' && !point)
+        else if (p[-1] == '.' && !point)
             point = true;
         else
             break;
     }
-    while (p < end && (*p == ' ' || *p == '\0'))
-        ++p;
-    return digit && p == end ? true : parseNumeric(raw).has_value();
+    if (p > begin && (p[-1] == '-' || p[-1] == '+'))
+        --p;
+    return digit && skipBlanks(begin, p) == p ? true : parseNumeric(raw).has_value();
 }
 
 std::optional<bool> parseLogical(char c)
@@ -168,15 +227,15 @@ std::optional<bool> parseLogical(char c)
 void putLeft(char* field, int width, QByteArrayView bytes)
 {
     const size_t n = size_t(qMin<qsizetype>(bytes.size(), width));
-    memcpy(field, bytes.data(), n);
-    memset(field + n, ' ', size_t(width) - n);
+    copyShort(field, bytes.data(), n);
+    fillBlanks(field + n, size_t(width) - n);
 }
 
 void putRight(char* field, int width, QByteArrayView bytes)
 {
     const size_t pad = size_t(width - bytes.size());
-    memset(field, ' ', pad);
-    memcpy(field + pad, bytes.data(), size_t(bytes.size()));
+    fillBlanks(field, pad);
+    copyShort(field + pad, bytes.data(), size_t(bytes.size()));
 }
 
 bool compatible(FieldKind kind, char type)

@@ -17,8 +17,11 @@ QByteArrayView trimmed(QByteArrayView raw);      // and without leading blanks
 // A numeric column's text: blank (read as 0) or a decimal number; nothing when it is neither.
 std::optional<double> parseNumeric(QByteArrayView raw);
 
+// Rounds half away from zero, as std::round does, without the library call for usual values.
+double roundHalfAway(double value);
+
 // Writes value with the given decimals into buffer, without a negative zero; returns the text,
-// or an empty view when it does not fit.
+// or an empty view when it does not fit. The text may stand anywhere in buffer.
 QByteArrayView formatFixed(double value, int decimals, char* buffer, size_t size);
 
 // Whether a numeric column holds blank or readable decimal text.

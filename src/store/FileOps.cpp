@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "FileLock.h"
+#include "StoreTexts.h"
 
 namespace tw::store {
 
@@ -21,7 +22,7 @@ Status writeFileOver(const QString& target, const QByteArray& bytes)
     }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Status::fail(QString::fromUtf8("Не удается записать файл %1: %2").arg(target, file.errorString()));
+        return Status::fail(QString::fromUtf8(texts::kCannotWriteFile).arg(target, file.errorString()));
     return Status::ok();
 }
 
@@ -29,10 +30,10 @@ Status copyFileOver(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return Status::fail(QString::fromUtf8("Не удается прочитать файл %1: %2").arg(source, in.errorString()));
+        return Status::fail(QString::fromUtf8(texts::kCannotReadFile).arg(source, in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFile::NoError)
-        return Status::fail(QString::fromUtf8("Не удается прочитать файл %1: %2").arg(source, in.errorString()));
+        return Status::fail(QString::fromUtf8(texts::kCannotReadFile).arg(source, in.errorString()));
     return writeFileOver(target, bytes);
 }
 
@@ -41,7 +42,7 @@ Status createFolder(const QString& path)
     if (QFileInfo(path).isDir())
         return Status::ok();
     if (!QDir().mkpath(path))
-        return Status::fail(QString::fromUtf8("Не удается создать папку %1.").arg(path));
+        return Status::fail(QString::fromUtf8(texts::kCannotCreateFolder).arg(path));
     return Status::ok();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 
 #include "CodePages.h"
+#include "StoreTexts.h"
 #include "WorkingTables.h"
 
 namespace tw::store {
@@ -47,7 +48,7 @@ Status convertTable(Table& table, OemDirection direction)
 {
     const Pass* pass = passFor(table);
     if (!pass)
-        return Status::fail(QString::fromUtf8("Таблица %1 не перекодируется.").arg(table.declaredName()));
+        return Status::fail(QString::fromUtf8(texts::kTableNotConverted).arg(table.declaredName()));
     Status status = table.first();
     while (status && !table.eof()) {
         status = table.edit();

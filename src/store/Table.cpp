@@ -6,11 +6,13 @@
 #include <limits>
 
 #include "BufferCache.h"
+#include "CheckedImages.h"
 #include "CodePages.h"
 #include "DecimalSeparator.h"
 #include "FieldCodec.h"
 #include "FileLock.h"
 #include "PictureFormat.h"
+#include "RecordCheck.h"
 
 namespace tw::store {
 
@@ -34,7 +36,7 @@ int clampedInt(double v)
         return std::numeric_limits<int>::max();
     if (v <= double(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
-    return int(std::lround(v));
+    return int(roundHalfAway(v));
 }
 
 } // namespace
@@ -59,6 +61,7 @@ Status Table::loadColumns()
 {
     m_columns.clear();
     m_constrained.clear();
+    m_lastColumn = 0;
     const auto& fields = m_image.header.fields;
     for (int i = 0; i < fields.size(); ++i) {
         const DbfField& f = fields[i];
@@ -76,34 +79,22 @@ Status Table::loadColumns()
         }
         c.props.width = f.length;
         c.props.decimals = f.decimals;
+        c.key = FieldNameKey::of(c.props.name);
+        c.next = size_t(i) + 1;
         // The constraint is read here once; every value set and every post only runs it.
         if (!c.props.constraint.isEmpty() && (c.props.kind == FieldKind::Number || c.props.kind == FieldKind::Small)) {
             c.rule = Constraint::compile(c.props.constraint, c.props.name, &c.ruleError);
+            c.constrained = true;
             m_constrained.push_back(i);
         }
         m_columns.push_back(std::move(c));
     }
 
     // Every record must hold readable numbers and flags; a file that lies is refused whole.
-    std::vector<const DbfField*> checked;
-    for (const DbfField& f : fields) {
-        if (f.type == 'N' || f.type == 'F' || f.type == 'L')
-            checked.push_back(&f);
-    }
-    const qsizetype count = m_image.recordCount();
-    for (qsizetype r = 0; r < count; ++r) {
-        const char* rec = m_image.record(r);
-        for (const DbfField* f : checked) {
-            const QByteArrayView raw(rec + f->offset, f->length);
-            const bool good = f->type == 'L' ? parseLogical(raw[0]).has_value() : isNumericText(raw);
-            if (!good)
-                return Status::fail(u8("Таблица %1, запись %2: поле %3 содержит недопустимое значение \"%4\".")
-                                        .arg(m_path)
-                                        .arg(r + 1)
-                                        .arg(fieldName(f->name), QString::fromLatin1(trimmed(raw))));
-        }
-    }
-    return Status::ok();
+    DbfImage checked = CheckedImages::take(m_path);
+    Status status = checkRecords(m_image, checked, m_path);
+    BufferCache::giveBack(std::move(checked.bytes));
+    return status;
 }
 
 Status Table::open()
@@ -148,7 +139,9 @@ Status Table::close()
     if (status && !flushed)
         status = flushed;
     m_lock.reset();
-    BufferCache::giveBack(std::move(m_image.bytes));
+    // Every record was checked when read or written: reopening the file need not check again
+    // the records that are still the same.
+    CheckedImages::keep(m_path, std::move(m_image));
     m_image = DbfImage();
     m_columns.clear();
     m_constrained.clear();
@@ -278,12 +271,15 @@ Status Table::post()
     if (m_state == State::Insert) {
         QByteArray& bytes = m_image.bytes;
         if (bytes.capacity() - bytes.size() < m_image.recordLength) {
-            // Room for as many records again, in memory another table may have left.
-            QByteArray larger = BufferCache::take(2 * bytes.size() + m_image.recordLength);
-            larger.append(QByteArrayView(bytes));
+            // Room for as many records again at least, in memory another table may have left.
+            QByteArray larger = BufferCache::takeLargest(2 * bytes.size() + m_image.recordLength);
+            larger.resize(bytes.size());
+            memcpy(larger.data(), bytes.constData(), size_t(bytes.size()));
             BufferCache::giveBack(std::exchange(bytes, std::move(larger)));
         }
-        bytes.append(QByteArrayView(m_editBuffer));
+        const qsizetype at = bytes.size();
+        bytes.resize(at + m_image.recordLength);
+        memcpy(bytes.data() + at, m_editBuffer.constData(), size_t(m_image.recordLength));
         m_index = int(m_image.recordCount()) - 1;
     } else {
         memcpy(m_image.record(m_index), m_editBuffer.constData(), size_t(m_image.recordLength));
@@ -437,14 +433,37 @@ bool Table::locate(QByteArrayView field, const QVariant& value)
 
 const Table::Column* Table::column(QByteArrayView field) const
 {
-    // Most callers spell the name as the file does; that match costs no case folding.
-    for (const Column& c : m_columns) {
-        if (c.props.name.size() == field.size() && memcmp(c.props.name.constData(), field.data(), size_t(field.size())) == 0)
-            return &c;
+    // Callers mostly ask for fields in the same order record after record: the field asked for
+    // after the last one found, the time before, is tried first, with nothing else to pay for.
+    const FieldNameKey key = FieldNameKey::of(field);
+    if (m_lastColumn < m_columns.size()) {
+        const Column& last = m_columns[m_lastColumn];
+        if (last.key == key)
+            return &last;
+        if (last.next < m_columns.size() && m_columns[last.next].key == key && key.valid())
+            return &m_columns[m_lastColumn = last.next];
+        const Column* found = findColumn(field);
+        if (found)
+            last.next = size_t(found - m_columns.data());
+        return found;
     }
-    for (const Column& c : m_columns) {
-        if (c.props.name.compare(field, Qt::CaseInsensitive) == 0)
-            return &c;
+    return findColumn(field);
+}
+
+Q_NEVER_INLINE const Table::Column* Table::findColumn(QByteArrayView field) const
+{
+    const size_t count = m_columns.size();
+    const FieldNameKey key = FieldNameKey::of(field);
+    // Most callers spell the name as the file does; that match costs no case folding.
+    if (key.valid()) {
+        for (size_t i = 0; i < count; ++i) {
+            if (m_columns[i].key == key)
+                return &m_columns[m_lastColumn = i];
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (m_columns[i].props.name.compare(field, Qt::CaseInsensitive) == 0)
+            return &m_columns[m_lastColumn = i];
     }
     return nullptr;
 }
@@ -649,8 +668,7 @@ Status Table::ensureEditing() const
 
 Status Table::checkConstraint(const Column& c, QByteArrayView raw) const
 {
-    if (m_constrained.empty() || c.props.constraint.isEmpty() || c.props.kind == FieldKind::Text
-        || c.props.kind == FieldKind::Logical)
+    if (!c.constrained)
         return Status::ok();
     if (trimmed(raw).isEmpty())
         return Status::ok();
@@ -710,7 +728,7 @@ Status Table::putNumber(char* record, const Column& c, double value) const
     case FieldKind::Text: return putBytes(record, c, QByteArray::number(value, 'g', 15));
     case FieldKind::Logical: return putFlag(record, c, value != 0);
     case FieldKind::Small:
-        value = std::round(value);
+        value = roundHalfAway(value);
         if (value < -32768 || value > 32767)
             return Status::fail(u8("Значение %1 не помещается в поле %2.")
                                     .arg(QString::number(value, 'f', 0), fieldName(c.props.name)));
@@ -722,9 +740,11 @@ Status Table::putNumber(char* record, const Column& c, double value) const
     if (raw.isEmpty())
         return Status::fail(u8("Значение не помещается в поле %1.").arg(fieldName(c.props.name)));
     // The field's own rule speaks first: its message tells the operator the allowed range.
-    Status status = checkConstraint(c, raw);
-    if (!status)
-        return status;
+    if (c.constrained) {
+        Status status = checkConstraint(c, raw);
+        if (!status)
+            return status;
+    }
     if (raw.size() > c.props.width)
         return Status::fail(u8("Значение %1 не помещается в поле %2.")
                                 .arg(QString::number(value, 'g', 15), fieldName(c.props.name)));
@@ -762,9 +782,8 @@ Status Table::putValue(char* record, const Column& c, const QVariant& value) con
 template<typename Put>
 Status Table::writeCurrent(QByteArrayView field, Put put)
 {
-    Status status = ensureEditing();
-    if (!status)
-        return status;
+    if (m_state != State::Edit && m_state != State::Insert)
+        return ensureEditing();
     const Column* c = column(field);
     return c ? put(m_editBuffer.data(), *c) : missingField(field);
 }

@@ -10,6 +10,7 @@
 #include "Constraint.h"
 
 #include "DbfFormat.h"
+#include "FieldNameKey.h"
 #include "Status.h"
 #include "TableSchema.h"
 
@@ -158,9 +159,13 @@ private:
         FieldSpec props; // schema properties; width and decimals as the file has them
         std::optional<Constraint> rule; // props.constraint, read once at open
         QString ruleError;              // why props.constraint cannot be read
+        bool constrained = false;       // a number with a constraint, which post() checks
+        FieldNameKey key;               // of props.name, as the file spells it
+        mutable size_t next = 0;        // the column asked for after this one the last time
     };
 
     const Column* column(QByteArrayView field) const;
+    const Column* findColumn(QByteArrayView field) const; // by a full search
     const char* currentRecord() const;   // nullptr when there is none
     const char* rowRecord(int row) const; // nullptr when out of range
     Status missingField(QByteArrayView field) const;
@@ -200,6 +205,7 @@ private:
     DbfImage m_image;
     std::vector<Column> m_columns;
     std::vector<int> m_constrained; // columns whose constraint post() checks
+    mutable size_t m_lastColumn = 0; // the column column() found last, tried first next time
     std::unique_ptr<FileLock> m_lock;
     QByteArray m_editBuffer; // the record being edited or inserted; allocated once per open
     QByteArray m_defaultRecord;

@@ -308,30 +308,60 @@ TEST_F(TableTest, EmptyNeedsExclusiveUse)
     EXPECT_EQ(t.recordCount(), 0);
 }
 
-TEST_F(TableTest, FileWithGarbageInANumericFieldIsRefusedAtOpen)
+// A file whose number or flag cannot be read is refused at open, naming the record, the field
+// and the value: the file a table of this process has just written and closed, changed on disk
+// since, as well as a copy of it that no table of this process has held.
+TEST_F(TableTest, FileWithAnUnreadableNumberOrFlagIsRefusedAtOpen)
 {
-    const QString file = writeEmpty(goodsSchema());
+    struct Case
     {
-        Table t(goodsSchema());
-        t.setPath(file);
-        ASSERT_OK(t.open());
-        appendGoods(t, 1, QStringLiteral("A"), 1);
-        appendGoods(t, 2, QStringLiteral("B"), 2);
-    }
-    QByteArray bytes = readBytes(file);
-    const int header = goodsSchema().fields.size() * 32 + 33;
-    const int recordLength = int(bytes.size() - header - 1) / 2;
-    // ART of the second record (offset 1 in the record, width 6) gets letters.
-    bytes.replace(header + recordLength + 1, 6, QByteArray("  12x4"));
-    writeBytes(file, bytes);
+        const TableSchema& schema;
+        QByteArray field;
+        int record; // from 1, of five
+        QByteArray value;
+        bool writtenHere;
+    };
+    const Case cases[] = {
+        {goodsSchema(), "ART", 3, "12x4", true},
+        {goodsSchema(), "ART", 3, "12x4", false},
+        {goodsSchema(), "SUMMA", 1, "1.2.3", true},
+        {goodsSchema(), "KOD_OTD", 5, "- 1", true},
+        {goodsSchema(), "CENA_TOV", 4, "1e", false},
+        {paramSchema(), "Z5", 2, "X", true},
+        {paramSchema(), "TAX1", 4, "--5", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toStdString() + " = " + c.value.toStdString());
+        const QString file = writeEmpty(c.schema, QStringLiteral("written%1.dbf").arg(++n));
+        {
+            Table writer(c.schema);
+            writer.setPath(file);
+            ASSERT_OK(writer.open());
+            for (int i = 0; i < 5; ++i) {
+                ASSERT_OK(writer.append());
+                ASSERT_OK(writer.post());
+            }
+            ASSERT_OK(writer.close());
+        }
+        QByteArray bytes = readBytes(file);
+        DbfTable parsed;
+        ASSERT_OK(readDbf(bytes, parsed));
+        const DbfField& f = parsed.header.fields[parsed.header.fieldIndex(c.field)];
+        const qsizetype at = parsed.header.headerLength() + qsizetype(c.record - 1) * parsed.header.recordLength() + f.offset;
+        bytes.replace(at, f.length, c.value.rightJustified(f.length, ' '));
+        const QString target = c.writtenHere ? file : path(QStringLiteral("copy%1.dbf").arg(n));
+        writeBytes(target, bytes);
 
-    Table t(goodsSchema());
-    t.setPath(file);
-    const tw::Status s = t.open();
-    ASSERT_FALSE(s.isOk());
-    EXPECT_TRUE(s.message().contains(QStringLiteral("ART"))) << s.message().toStdString();
-    EXPECT_TRUE(s.message().contains(QStringLiteral("12x4")));
-    EXPECT_FALSE(t.isOpen());
+        Table t(c.schema);
+        t.setPath(target);
+        const tw::Status s = t.open();
+        EXPECT_EQ(s.message(), QStringLiteral("Таблица %1, запись %2: поле %3 содержит недопустимое значение \"%4\".")
+                                   .arg(target)
+                                   .arg(c.record)
+                                   .arg(QString::fromLatin1(c.field), QString::fromLatin1(c.value)));
+        EXPECT_FALSE(t.isOpen());
+    }
 }
 
 TEST_F(TableTest, FileWhoseColumnHasTheWrongKindIsRefused)
