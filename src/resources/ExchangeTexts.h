@@ -50,6 +50,10 @@ inline const QString kGoodsDeptError = QStringLiteral("Ошибка записи
 inline const QString kGoodsBarcodeError = QStringLiteral(
     "Ошибка записи \"Штрих-кода\" (возможно заданное значение уже присвоено другому товару)");
 inline const QString kGoodsSingleSaleError = QStringLiteral("Ошибка записи \"1-п\"");
+inline const QString kGoodsReadDiagnosticsTitle = QStringLiteral("ДИАГНОСТИКА чтения товаров из ЭККА");
+inline const QString kValueNotStored = QStringLiteral("Значение из ЭККА не сохранено в таблице:");
+inline const QString kMarkNotStored = QStringLiteral("Отметка контроля не сохранена в таблице:");
+inline const QString kStockNotStored = QStringLiteral("Остаток не сохранен в таблице, товар в ЭККА не записан:");
 
 // Departments.
 inline const QString kReadingDepts = QStringLiteral("из ЭККА считываются отделы");
@@ -66,6 +70,7 @@ inline const QString kDeptNameError = QStringLiteral("Ошибка записи 
 inline const QString kDeptPriceError = QStringLiteral("Ошибка записи \"Цена\"");
 inline const QString kDeptSingleSaleError = QStringLiteral("Ошибка записи \"1-я продажа\"");
 inline const QString kDeptTaxGroupError = QStringLiteral("Ошибка записи \"Налоговая группа\"");
+inline const QString kDeptWriteStopped = QStringLiteral("Запись отделов в ЭККА - прекращена");
 
 // Article range dialog.
 inline const QString kRangeExplainRead = QStringLiteral("Для считывания товаров  из ЭККА определите диапазон артикулов");

@@ -2,6 +2,7 @@
 
 #include "EcrSession.h"
 #include "ExchangeTexts.h"
+#include "TableCursor.h"
 
 #include <optional>
 
@@ -42,9 +43,9 @@ ArticleRangeProposal openArticleRange(EcrSession& session, ArticleRangePurpose p
     int last = artQnt;
     store::Table& goods = session.tables.goods();
     if (goods.isOpen()) {
-        (void)goods.last();
+        windToLast(goods);
         last = goods.recordCount() > 0 ? goods.asInteger("ART") : 0;
-        (void)goods.first();
+        rewind(goods);
         first = goods.recordCount() > 0 ? goods.asInteger("ART") : 0;
     }
     p.first = qMin(artQnt, first);

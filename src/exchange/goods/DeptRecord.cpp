@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include "GoodsRecord.h"
+#include "RecordEdit.h"
 #include "link/EcrCharset.h"
 #include "store/Table.h"
 
@@ -64,21 +65,19 @@ QList<DeptRecord> decodeDeptReply(const QByteArray& reply, const DeptLayout& lay
     return records;
 }
 
-void fillDeptFields(store::Table& t, const DeptRecord& d, const DeptLayout& layout)
+Status fillDeptFields(store::Table& t, const DeptRecord& d, const DeptLayout& layout)
 {
-    (void)t.setInteger("K_OTD", d.number);
-    QByteArray name = d.name;
-    if (!t.setBytes("IM_OTD", name)) {
-        name.truncate(qMax(0, t.fieldLength("IM_OTD")));
-        (void)t.setBytes("IM_OTD", name);
-    }
-    (void)t.setBytes("F_NLG", d.taxCode);
-    (void)t.setBytes("F_ODIN", d.singleSale ? QByteArrayView("+") : QByteArrayView(" "));
+    RefusedValues refused;
+    refused.check(t.setInteger("K_OTD", d.number));
+    refused.check(setTextCut(t, "IM_OTD", d.name));
+    refused.check(t.setBytes("F_NLG", d.taxCode));
+    refused.check(t.setBytes("F_ODIN", d.singleSale ? QByteArrayView("+") : QByteArrayView(" ")));
     if (layout.salesByDept)
-        (void)t.setNumber("CENA_OTD", d.price / 100.0);
-    (void)t.setNumber("SUM_PROD", double(d.sumSold) / 100.0);
+        refused.check(t.setNumber("CENA_OTD", d.price / 100.0));
+    refused.check(t.setNumber("SUM_PROD", double(d.sumSold) / 100.0));
     if (layout.payouts)
-        (void)t.setNumber("SUM_VIPLAT", double(d.sumPaid) / 100.0);
+        refused.check(t.setNumber("SUM_VIPLAT", double(d.sumPaid) / 100.0));
+    return refused.status();
 }
 
 DeptTaxGroup deptTaxGroup(const QByteArray& fNlg, const QByteArray& taxCods)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "link/EcrConfig.h"
+#include "store/Status.h"
 
 namespace tw::store {
 class Table;
@@ -64,8 +65,9 @@ DeptRecord decodeDeptRecord(QByteArrayView record, const DeptLayout& layout, con
 QList<DeptRecord> decodeDeptReply(const QByteArray& reply, const DeptLayout& layout, const QByteArray& taxCods);
 
 // Fills the current (appended) record of a department table as the department read does;
-// fields the layout lacks keep their defaults.
-void fillDeptFields(store::Table& table, const DeptRecord& record, const DeptLayout& layout);
+// fields the layout lacks keep their defaults. Returns the values the table refused (their
+// fields keep their defaults too), one per line.
+Status fillDeptFields(store::Table& table, const DeptRecord& record, const DeptLayout& layout);
 
 // --- writing -------------------------------------------------------------------------------
 

@@ -1,6 +1,8 @@
 #include "DeptVerification.h"
 
 #include "ExchangeTexts.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 #include "WindowState.h"
 #include "store/Table.h"
 
@@ -16,17 +18,18 @@ QString errorLine(DeptField field)
     case DeptField::Price: return texts::gd::kDeptPriceError;
     case DeptField::SingleSale: return texts::gd::kDeptSingleSaleError;
     case DeptField::TaxGroup: return texts::gd::kDeptTaxGroupError;
+    case DeptField::Unstored: return texts::gd::kValueNotStored;
     }
     return {};
 }
 
 } // namespace
 
-DeptVerification compareDepartments(store::Table& dept, store::Table& control)
+DeptVerification compareDepartments(store::Table& dept, store::Table& control, const RefusedRecords& unstored)
 {
     DeptVerification result;
-    (void)dept.first();
-    (void)control.first();
+    rewind(dept);
+    rewind(control);
     int position = 0;
     while (control.recordCount() > 0 && !control.eof() && dept.recordCount() > 0 && !dept.eof()) {
         ++position;
@@ -35,6 +38,12 @@ DeptVerification compareDepartments(store::Table& dept, store::Table& control)
         auto differ = [&](DeptField field, const QString& written, const QString& inRegister) {
             result.differences.append({recNo, position, field, written.trimmed(), inRegister.trimmed()});
         };
+        if (const auto refused = unstored.constFind(position); refused != unstored.cend()) {
+            result.differences.append({recNo, position, DeptField::Unstored, {}, *refused});
+            stepForward(dept);
+            stepForward(control);
+            continue;
+        }
         if (dept.asInteger("K_OTD") != control.asInteger("K_OTD"))
             differ(DeptField::Number, dept.asText("K_OTD"), control.asText("K_OTD"));
         const QString name = dept.asText("IM_OTD").trimmed();
@@ -49,15 +58,18 @@ DeptVerification compareDepartments(store::Table& dept, store::Table& control)
             differ(DeptField::SingleSale, dept.asText("F_ODIN"), control.asText("F_ODIN"));
         if (dept.asText("F_NLG") != control.asText("F_NLG"))
             differ(DeptField::TaxGroup, dept.asText("F_NLG"), control.asText("F_NLG"));
-        (void)dept.next();
-        (void)control.next();
+        stepForward(dept);
+        stepForward(control);
     }
     return result;
 }
 
 QStringList deptDiagnosticsLines(const DeptDifference& d)
 {
-    QStringList lines{texts::gd::kDeptNumberIs + QString::number(d.department), errorLine(d.field)};
+    const QString department = texts::gd::kDeptNumberIs + QString::number(d.department);
+    if (d.field == DeptField::Unstored)
+        return refusalLines(department, errorLine(d.field), d.inRegister);
+    QStringList lines{department, errorLine(d.field)};
     if (d.field == DeptField::Name) {
         lines << texts::gd::kWrittenValue + d.written << texts::gd::kRegisterNameValue + d.inRegister;
     } else {
@@ -67,19 +79,28 @@ QStringList deptDiagnosticsLines(const DeptDifference& d)
     return lines;
 }
 
+QStringList deptRefusalLines(const RefusedRecords& refused)
+{
+    QStringList lines;
+    for (auto it = refused.cbegin(); it != refused.cend(); ++it)
+        lines += deptDiagnosticsLines({0, it.key(), DeptField::Unstored, {}, it.value()});
+    return lines;
+}
+
 void applyDeptVerification(const DeptVerification& result, store::Table& dept, WindowState& view)
 {
-    for (int recNo : result.comparedRecNos) {
-        if (dept.setRecNo(recNo) && dept.edit()) {
-            (void)dept.clear("ERR");
-            (void)dept.post();
+    auto mark = [&](int recNo, const RecordFill& setErr) {
+        const Status marked = changeRecordAt(dept, recNo, setErr);
+        if (!marked) {
+            view.diagnostics.Memo2.lines += refusalLines(texts::gd::kDeptNumberIs + QString::number(recNo),
+                                                         texts::gd::kMarkNotStored, marked.message());
+            view.diagnostics.errors.DeptWriteErrors = true;
         }
-    }
+    };
+    for (int recNo : result.comparedRecNos)
+        mark(recNo, [](store::Table& t) { return t.clear("ERR"); });
     for (const DeptDifference& d : result.differences) {
-        if (dept.setRecNo(d.recNo) && dept.edit()) {
-            (void)dept.setBytes("ERR", "^");
-            (void)dept.post();
-        }
+        mark(d.recNo, [](store::Table& t) { return t.setBytes("ERR", "^"); });
         view.diagnostics.Memo2.lines += deptDiagnosticsLines(d);
         view.diagnostics.errors.DeptWriteErrors = true;
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "RecordEdit.h"
+
 namespace tw::store {
 class Table;
 }
@@ -12,6 +14,8 @@ namespace tw::exchange {
 
 struct WindowState;
 
+// A field of a department that the read-back did not confirm; Unstored: dept_control refused a
+// value the register returned (DeptDifference::inRegister holds the table's reasons).
 enum class DeptField
 {
     Number,
@@ -19,6 +23,7 @@ enum class DeptField
     Price,
     SingleSale,
     TaxGroup,
+    Unstored,
 };
 
 struct DeptDifference
@@ -37,14 +42,19 @@ struct DeptVerification
 };
 
 // Compares Dept and dept_control record by record in table order until either ends, in the
-// order number, name (trimmed, upper-cased), price, single sale, tax group.
-DeptVerification compareDepartments(store::Table& dept, store::Table& control);
+// order number, name (trimmed, upper-cased), price, single sale, tax group. A department of
+// `unstored` (by its place in the read-back) is not compared but listed with the table's reasons.
+DeptVerification compareDepartments(store::Table& dept, store::Table& control, const RefusedRecords& unstored = {});
 
 // The diagnostics lines of one difference, exactly as Memo2 lists them.
 QStringList deptDiagnosticsLines(const DeptDifference& difference);
 
+// The diagnostics lines of the departments a read could not store, by department number.
+QStringList deptRefusalLines(const RefusedRecords& refused);
+
 // Clears ERR of the compared records, marks "^", appends the lines to Memo2 and sets
-// DeptWriteErrors when there is a difference.
+// DeptWriteErrors when there is a difference. A mark the table refuses is listed in Memo2 too,
+// and sets DeptWriteErrors.
 void applyDeptVerification(const DeptVerification& result, store::Table& dept, WindowState& view);
 
 } // namespace tw::exchange

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include "RecordEdit.h"
 #include "link/EcrCharset.h"
 #include "link/VersionGroups.h"
 #include "store/DecimalSeparator.h"
@@ -26,17 +27,6 @@ QByteArray barcodeText(QByteArrayView r, int offset, int width)
     for (int i = width - 1; i >= 0; --i)
         v = (v << 8) | quint8(r[offset + i]);
     return QByteArray::number(v);
-}
-
-// Sets a text field; a value longer than the field's run-time length is cut to it.
-void setTextCut(store::Table& table, QByteArrayView field, QByteArray bytes)
-{
-    if (!table.setBytes(field, bytes)) {
-        const int length = table.fieldLength(field);
-        if (length > 0)
-            bytes.truncate(length);
-        (void)table.setBytes(field, bytes);
-    }
 }
 
 } // namespace
@@ -140,27 +130,31 @@ QList<GoodsRecord> decodeGoodsReply(const QByteArray& reply, const GoodsLayout& 
     return records;
 }
 
-void fillGoodsFields(store::Table& t, const GoodsRecord& g)
+Status fillGoodsFields(store::Table& t, const GoodsRecord& g)
 {
-    (void)t.setNumber("ART", g.article);
-    setTextCut(t, "IM_TOV", g.name);
-    if (!t.setBytes("SH_KOD", g.barcode))
-        (void)t.storeBytes("SH_KOD", g.barcode.left(t.fieldSpec("SH_KOD") ? t.fieldSpec("SH_KOD")->width : 18));
-    (void)t.setInteger("KOD_OTD", g.department);
-    (void)t.setBytes("F_ODIN", g.singleSale ? QByteArrayView("+") : QByteArrayView(" "));
-    (void)t.setInteger("F_OSTAT", g.fOstat);
-    (void)t.setNumber("CENA_TOV", g.price / 100.0);
-    (void)t.setNumber("OSTATOK", g.stock / 1000.0);
-    (void)t.setNumber("SUM_PROD", g.sumSold / 100.0);
-    (void)t.setNumber("KOL_PROD", g.qtySold / 1000.0);
-    (void)t.setNumber("SUM_VIPLAT", g.sumPaid / 100.0);
-    (void)t.setNumber("KOL_VIPLAT", g.qtyPaid / 1000.0);
-    (void)t.setInteger("F_SVOBOD", 1);
-    if (g.hasTotals()) {
-        (void)t.setNumber("KOL_VO", g.KOL_VO());
-        (void)t.setNumber("SUMMA", g.SUMMA());
+    RefusedValues refused;
+    refused.check(t.setNumber("ART", g.article));
+    refused.check(setTextCut(t, "IM_TOV", g.name));
+    if (!t.setBytes("SH_KOD", g.barcode)) {
+        const store::FieldSpec* spec = t.fieldSpec("SH_KOD");
+        refused.check(t.storeBytes("SH_KOD", g.barcode.left(spec ? spec->width : 18)));
     }
-    (void)t.setText("TIP_PROD", g.TIP_PROD());
+    refused.check(t.setInteger("KOD_OTD", g.department));
+    refused.check(t.setBytes("F_ODIN", g.singleSale ? QByteArrayView("+") : QByteArrayView(" ")));
+    refused.check(t.setInteger("F_OSTAT", g.fOstat));
+    refused.check(t.setNumber("CENA_TOV", g.price / 100.0));
+    refused.check(t.setNumber("OSTATOK", g.stock / 1000.0));
+    refused.check(t.setNumber("SUM_PROD", g.sumSold / 100.0));
+    refused.check(t.setNumber("KOL_PROD", g.qtySold / 1000.0));
+    refused.check(t.setNumber("SUM_VIPLAT", g.sumPaid / 100.0));
+    refused.check(t.setNumber("KOL_VIPLAT", g.qtyPaid / 1000.0));
+    refused.check(t.setInteger("F_SVOBOD", 1));
+    if (g.hasTotals()) {
+        refused.check(t.setNumber("KOL_VO", g.KOL_VO()));
+        refused.check(t.setNumber("SUMMA", g.SUMMA()));
+    }
+    refused.check(t.setText("TIP_PROD", g.TIP_PROD()));
+    return refused.status();
 }
 
 // --- writing -----------------------------------------------------------------------------------

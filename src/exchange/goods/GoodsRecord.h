@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "link/ConnectionState.h"
+#include "store/Status.h"
 
 namespace tw::store {
 class Table;
@@ -95,8 +96,8 @@ QList<GoodsRecord> decodeGoodsReply(const QByteArray& reply, const GoodsLayout& 
 
 // Fills the current (appended) record of a goods table as the goods read does: ART, IM_TOV,
 // SH_KOD, KOD_OTD, F_ODIN, F_OSTAT, the amounts and quantities, F_SVOBOD = 1, KOL_VO, SUMMA,
-// TIP_PROD.
-void fillGoodsFields(store::Table& table, const GoodsRecord& record);
+// TIP_PROD. Returns the values the table refused (their fields keep what they held), one per line.
+Status fillGoodsFields(store::Table& table, const GoodsRecord& record);
 
 // --- writing -------------------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include "ExchangeTexts.h"
 #include "WindowState.h"
 #include "GoodsRecord.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 #include "store/Table.h"
 
 namespace tw::exchange {
@@ -18,7 +20,8 @@ QString errorLine(GoodsField field)
     case GoodsField::Department: return texts::gd::kGoodsDeptError;
     case GoodsField::Barcode: return texts::gd::kGoodsBarcodeError;
     case GoodsField::SingleSale: return texts::gd::kGoodsSingleSaleError;
-    case GoodsField::Missing: break;
+    case GoodsField::Missing:
+    case GoodsField::Unstored: break;
     }
     return {};
 }
@@ -32,15 +35,15 @@ QString barcodeAsWritten(const QString& text)
 } // namespace
 
 GoodsVerification compareGoods(store::Table& goods, store::Table& control, int first, int last,
-                               const std::function<void()>& advance)
+                               const RefusedRecords& unstored, const std::function<void()>& advance)
 {
     GoodsVerification result;
-    (void)goods.first();
-    (void)control.first();
+    rewind(goods);
+    rewind(control);
     while (!goods.eof() && goods.recordCount() > 0) {
         const int article = goods.asInteger("ART");
         if (article < first || article > last) {
-            (void)goods.next();
+            stepForward(goods);
             continue;
         }
         if (advance)
@@ -48,9 +51,13 @@ GoodsVerification compareGoods(store::Table& goods, store::Table& control, int f
         const int recNo = goods.recNo();
         if (control.eof() || control.recordCount() == 0 || control.asInteger("ART") != article) {
             if (!control.locate("ART", article)) {
-                result.differences.append({recNo, article, GoodsField::Missing, {}, {}});
-                (void)goods.next();
-                (void)control.first();
+                const auto refused = unstored.constFind(article);
+                if (refused == unstored.cend())
+                    result.differences.append({recNo, article, GoodsField::Missing, {}, {}});
+                else
+                    result.differences.append({recNo, article, GoodsField::Unstored, {}, *refused});
+                stepForward(goods);
+                rewind(control);
                 continue;
             }
         }
@@ -74,8 +81,8 @@ GoodsVerification compareGoods(store::Table& goods, store::Table& control, int f
         const bool singleBack = control.asText("F_ODIN") == QStringLiteral("+");
         if (single != singleBack)
             differ(GoodsField::SingleSale, goods.asText("F_ODIN"), control.asText("F_ODIN"));
-        (void)goods.next();
-        (void)control.next();
+        stepForward(goods);
+        stepForward(control);
     }
     return result;
 }
@@ -85,23 +92,35 @@ QStringList goodsDiagnosticsLines(const GoodsDifference& d)
     const QString article = QString::number(d.article);
     if (d.field == GoodsField::Missing)
         return {texts::gd::kArticleIs + article + texts::gd::kArticleMissingTail};
+    if (d.field == GoodsField::Unstored)
+        return refusalLines(texts::gd::kArticleIs + article, texts::gd::kValueNotStored, d.inRegister);
     return {texts::gd::kArticleIs + article, errorLine(d.field),
             texts::gd::kWrittenValue + d.written + texts::gd::kRegisterValue + d.inRegister, QStringLiteral(" ")};
 }
 
+QStringList goodsRefusalLines(const RefusedRecords& refused)
+{
+    QStringList lines;
+    for (auto it = refused.cbegin(); it != refused.cend(); ++it)
+        lines += goodsDiagnosticsLines({0, it.key(), GoodsField::Unstored, {}, it.value()});
+    return lines;
+}
+
 void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, WindowState& view)
 {
-    for (int recNo : result.comparedRecNos) {
-        if (goods.setRecNo(recNo) && goods.edit()) {
-            (void)goods.clear("ERR");
-            (void)goods.post();
+    auto mark = [&](int recNo, const RecordFill& setErr) {
+        const Status marked = changeRecordAt(goods, recNo, setErr);
+        if (!marked) {
+            const QString article = QString::number(qRound(goods.numberAt(recNo - 1, "ART")));
+            view.diagnostics.Memo1.lines +=
+                refusalLines(texts::gd::kArticleIs + article, texts::gd::kMarkNotStored, marked.message());
+            view.diagnostics.errors.GoodsWriteErrors = true;
         }
-    }
+    };
+    for (int recNo : result.comparedRecNos)
+        mark(recNo, [](store::Table& t) { return t.clear("ERR"); });
     for (const GoodsDifference& d : result.differences) {
-        if (goods.setRecNo(d.recNo) && goods.edit()) {
-            (void)goods.setBytes("ERR", "^");
-            (void)goods.post();
-        }
+        mark(d.recNo, [](store::Table& t) { return t.setBytes("ERR", "^"); });
         view.diagnostics.Memo1.lines += goodsDiagnosticsLines(d);
         view.diagnostics.errors.GoodsWriteErrors = true;
     }

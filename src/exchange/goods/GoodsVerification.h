@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "RecordEdit.h"
+
 namespace tw::store {
 class Table;
 }
@@ -14,7 +16,8 @@ namespace tw::exchange {
 struct WindowState;
 
 // A field of a goods record that the read-back did not confirm; Missing: the register did not
-// return the article at all.
+// return the article at all; Unstored: the goods_control table refused a value the register
+// returned (GoodsDifference::inRegister holds the table's reasons).
 enum class GoodsField
 {
     Name,
@@ -24,6 +27,7 @@ enum class GoodsField
     Barcode,
     SingleSale,
     Missing,
+    Unstored,
 };
 
 struct GoodsDifference
@@ -44,15 +48,20 @@ struct GoodsVerification
 // Compares every goods record of the range F..T with its read-back in goods_control, in the
 // order name, price, stock, department, bar code, single sale. Names are compared trimmed and
 // upper-cased, numbers as numbers; an empty bar code equals "0", a department of 0 or less
-// equals 1 and a single-sale flag counts only as "+" or not, as they are written.
+// equals 1 and a single-sale flag counts only as "+" or not, as they are written. An article of
+// `unstored` (read back, but refused by goods_control) is listed with the table's reasons.
 GoodsVerification compareGoods(store::Table& goods, store::Table& control, int first, int last,
-                               const std::function<void()>& advance = {});
+                               const RefusedRecords& unstored = {}, const std::function<void()>& advance = {});
 
 // The diagnostics lines of one difference, exactly as Memo1 lists them.
 QStringList goodsDiagnosticsLines(const GoodsDifference& difference);
 
+// The diagnostics lines of the articles a read could not store, by article.
+QStringList goodsRefusalLines(const RefusedRecords& refused);
+
 // Renders a verification: clears ERR of the compared records, marks "^" on the differing
-// ones, appends their lines to Memo1 and sets GoodsWriteErrors when there is a difference.
+// ones, appends their lines to Memo1 and sets GoodsWriteErrors when there is a difference. A
+// mark the table refuses is listed in Memo1 too, and sets GoodsWriteErrors.
 void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, WindowState& view);
 
 } // namespace tw::exchange

@@ -2,6 +2,9 @@
 
 #include "DeptRecord.h"
 #include "DeptTableQuery.h"
+#include "DeptVerification.h"
+#include "RecordEdit.h"
+#include "TableCursor.h"
 #include "EcrSession.h"
 #include "ExchangeTexts.h"
 
@@ -44,15 +47,29 @@ bool Read920(EcrSession& session)
     const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920"));
     if (!reply)
         return false;
+    // A department keeps its place even when a value of it is refused: the write sends the
+    // records by their order.
+    RefusedRecords refused;
     for (const DeptRecord& record : decodeDeptReply(*reply, layout, session.state.EcrConfig.taxCods)) {
-        if (!dept.append())
+        Status unstored;
+        const Status stored = appendInPlace(
+            dept, [&](store::Table& t) { return fillDeptFields(t, record, layout); }, unstored);
+        if (!stored) {
+            refused.insert(record.number, stored.message());
             break;
-        fillDeptFields(dept, record, layout);
-        (void)dept.post();
+        }
+        if (!unstored)
+            refused.insert(record.number, unstored.message());
     }
-    (void)dept.first();
-    session.window.operations.setDeptOrigin(store::DataOrigin::Ecr);
-    return true;
+    rewind(dept);
+    WindowState& v = session.window;
+    v.operations.setDeptOrigin(store::DataOrigin::Ecr);
+    if (refused.isEmpty())
+        return true;
+    v.diagnostics.Memo2.lines = deptRefusalLines(refused) << gt::kMemoEnd;
+    v.diagnostics.Memo2.show();
+    session.stateChanged();
+    return false;
 }
 
 } // namespace tw::exchange

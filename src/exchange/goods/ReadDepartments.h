@@ -8,8 +8,9 @@ class EcrSession;
 // its status line.
 void Read_otdel(EcrSession& session);
 
-// Reads all departments with one "K920=47163=" into Dept. True when read, false when the
-// operator gave up (the table is then empty).
+// Reads all departments with one "K920=47163=" into Dept. True when read; false when the
+// operator gave up (the table is then empty), or when the table refused values of some
+// departments: their fields keep the defaults and Memo2 lists them.
 bool Read920(EcrSession& session);
 
 } // namespace tw::exchange

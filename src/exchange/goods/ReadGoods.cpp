@@ -5,6 +5,9 @@
 #include "ExchangeTexts.h"
 #include "GoodsBlockQuery.h"
 #include "GoodsRecord.h"
+#include "GoodsVerification.h"
+#include "RecordEdit.h"
+#include "TableCursor.h"
 #include "link/EcrConfigurator.h"
 
 namespace tw::exchange {
@@ -83,6 +86,7 @@ bool Read925(EcrSession& session, int first, int last)
     }
     session.CancelRequested = false;
 
+    RefusedRecords refused;
     const int step = goodsBlockStep(first, last);
     int s = first;
     int e = first + step;
@@ -100,10 +104,13 @@ bool Read925(EcrSession& session, int first, int last)
             return false;
         }
         for (const GoodsRecord& record : decodeGoodsReply(*reply, layout, s, 5)) {
-            if (!goods.append())
-                break;
-            fillGoodsFields(goods, record);
-            (void)goods.post();
+            // An article is kept whole or not at all: one with a value left out would be written
+            // back with the field's default in its place.
+            const Status stored = appendWhole(goods, [&](store::Table& t) { return fillGoodsFields(t, record); });
+            if (!stored) {
+                refused.insert(record.article, stored.message());
+                continue;
+            }
             v.grids.ArticleLow = qMin(v.grids.ArticleLow, record.article);
             v.grids.ArticleHigh = qMax(v.grids.ArticleHigh, record.article);
         }
@@ -118,15 +125,20 @@ bool Read925(EcrSession& session, int first, int last)
 
     finishRead(session);
     Max_Min(session);
-    (void)goods.first();
     v.operations.setGoodsOrigin(store::DataOrigin::Ecr);
-    return true;
+    if (refused.isEmpty())
+        return true;
+    v.grids.Label76 = gt::kGoodsReadDiagnosticsTitle;
+    v.diagnostics.Memo1.lines = goodsRefusalLines(refused) << gt::kMemoEnd;
+    v.diagnostics.Memo1.show();
+    session.stateChanged();
+    return false;
 }
 
 void Max_Min(EcrSession& session)
 {
     WindowState& v = session.window;
-    (void)session.tables.goods().first();
+    rewind(session.tables.goods());
     v.grids.Edit7 = QString::number(v.grids.ArticleLow);
     v.grids.Edit8 = QString::number(v.grids.ArticleHigh);
     session.stateChanged();

@@ -10,7 +10,8 @@ class ArticleRangeChooser;
 void Read_tovar(EcrSession& session, ArticleRangeChooser& chooser);
 
 // Reads articles first..last into the goods table in blocks of 16. True when the range was
-// read (also when cancelled between blocks), false when the operator gave up in EcrGo.
+// read (also when cancelled between blocks); false when the operator gave up in EcrGo, or when
+// the table refused values of some articles: those are left out and listed in Memo1.
 bool Read925(EcrSession& session, int first, int last);
 
 // Shows the article bounds in Edit7 and Edit8; moves the goods table to its first record.

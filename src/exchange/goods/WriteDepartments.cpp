@@ -4,11 +4,34 @@
 #include "DeptTableQuery.h"
 #include "DeptVerification.h"
 #include "EcrSession.h"
+#include "RecordEdit.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 #include "ExchangeTexts.h"
 
 namespace tw::exchange {
 
 namespace gt = texts::gd;
+
+namespace {
+
+// Ends the write at department i, whose record the table refused to change (the record breaks
+// a constraint of the table): nothing more is sent, and the operator is told why.
+void stopWrite(EcrSession& session, int i, const Status& refused)
+{
+    WindowState& v = session.window;
+    const QString department = gt::kDeptNumberIs + QString::number(i);
+    v.diagnostics.Memo2.lines = refusalLines(department, gt::kDeptWriteStopped, refused.message()) << gt::kMemoEnd;
+    v.diagnostics.Memo2.show();
+    v.diagnostics.errors.DeptWriteErrors = true;
+    rewind(session.tables.dept());
+    v.grids.DBGrid2Enabled = true;
+    session.stateChanged();
+    session.op().inform(QString(), department + QLatin1Char('\r') + refused.message() + QStringLiteral("\r\r")
+                                       + gt::kDeptWriteStopped);
+}
+
+} // namespace
 
 void WriteOtdel(EcrSession& session)
 {
@@ -32,7 +55,6 @@ void Write_Otdel(EcrSession& session)
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept))
         return;
-    (void)dept.first();
     v.grids.DBGrid2Enabled = false;
 
     const link::ConnectionState& st = session.state;
@@ -44,9 +66,13 @@ void Write_Otdel(EcrSession& session)
             break;
         session.setProcessCaption(gt::kWritingDept + QString::number(i));
         const DeptTaxGroup group = deptTaxGroup(dept.asBytes("F_NLG"), st.EcrConfig.taxCods);
-        if (dept.asBytes("F_NLG") != group.letter && dept.edit()) {
-            (void)dept.setBytes("F_NLG", group.letter);
-            (void)dept.post();
+        if (dept.asBytes("F_NLG") != group.letter) {
+            const Status stored =
+                changeRecord(dept, [&](store::Table& t) { return t.setBytes("F_NLG", group.letter); });
+            if (!stored) {
+                stopWrite(session, i, stored);
+                return;
+            }
         }
         const DeptCommandFields fields = deptCommandFields(i, group.number, dept.asNumber("CENA_OTD"),
                                                            dept.asBytes("F_ODIN"), dept.asBytes("IM_OTD"));
@@ -58,14 +84,14 @@ void Write_Otdel(EcrSession& session)
         for (const QByteArray& line : deptCommands(fields, context))
             session.exchange.WriteCom(line);
         if (i != depQnt)
-            (void)dept.next();
+            stepForward(dept);
     }
-    (void)dept.first();
+    rewind(dept);
     v.grids.DBGrid2Enabled = true;
 
     session.supervisor.suspend();
     Read920_control(session);
-    (void)session.tables.dept().first();
+    rewind(session.tables.dept());
     session.supervisor.resume();
 }
 
@@ -80,13 +106,23 @@ void Read920_control(EcrSession& session)
     const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920_control"));
     if (!reply)
         return;
+    // Read-back departments keep their places, as the comparison pairs them by place.
+    RefusedRecords unstored;
     for (const DeptRecord& record : decodeDeptReply(*reply, layout, session.state.EcrConfig.taxCods)) {
-        if (!control.append())
-            break;
-        fillDeptFields(control, record, layout);
-        (void)control.post();
+        Status refused;
+        const Status stored = appendInPlace(
+            control, [&](store::Table& t) { return fillDeptFields(t, record, layout); }, refused);
+        if (!stored) {
+            v.diagnostics.Memo2.lines = deptRefusalLines({{record.number, stored.message()}}) << gt::kMemoEnd;
+            v.diagnostics.Memo2.show();
+            v.diagnostics.errors.DeptWriteErrors = true;
+            session.stateChanged();
+            return;
+        }
+        if (!refused)
+            unstored.insert(record.number, refused.message());
     }
-    (void)control.first();
+    rewind(control);
 
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept))
@@ -95,8 +131,8 @@ void Read920_control(EcrSession& session)
     v.diagnostics.Memo2.lines.clear();
     v.diagnostics.errors.DeptWriteErrors = false;
 
-    applyDeptVerification(compareDepartments(dept, control), dept, v);
-    (void)dept.first();
+    applyDeptVerification(compareDepartments(dept, control, unstored), dept, v);
+    rewind(dept);
 
     if (v.diagnostics.errors.DeptWriteErrors) {
         v.diagnostics.Memo2.lines << gt::kMemoEnd;

@@ -8,7 +8,8 @@ class EcrSession;
 void WriteOtdel(EcrSession& session);
 
 // Sends departments 1..DEP_QNT (up to four commands each), then reads them back and compares
-// (Read920_control).
+// (Read920_control). A record the table refuses to change (storing back its tax letter) ends
+// the write there, told to the operator and listed in Memo2.
 void Write_Otdel(EcrSession& session);
 
 // Reads the department table back into dept_control, compares with Dept, marks "^", lists the

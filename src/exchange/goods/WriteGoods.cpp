@@ -7,6 +7,9 @@
 #include "GoodsRecord.h"
 #include "link/EcrConfigurator.h"
 #include "GoodsVerification.h"
+#include "RecordEdit.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 
 namespace tw::exchange {
 
@@ -14,20 +17,24 @@ namespace gt = texts::gd;
 
 namespace {
 
-// The programming command of the goods table's current record; clamps its stock and stores the
-// clamped value back.
-QByteArray commandOfCurrentRecord(EcrSession& session, store::Table& goods)
+// Stores the stock of the goods table's current record back as it is written (clampStock).
+Status storeWrittenStock(store::Table& goods)
 {
     const double stock = goods.asNumber("OSTATOK");
     const double clamped = clampStock(stock);
-    if (clamped != stock && goods.edit()) {
-        (void)goods.setNumber("OSTATOK", clamped);
-        (void)goods.post();
-    }
+    if (clamped == stock)
+        return Status::ok();
+    return changeRecord(goods, [&](store::Table& t) { return t.setNumber("OSTATOK", clamped); });
+}
+
+// The programming command of the goods table's current record, whose stock storeWrittenStock
+// has stored back.
+QByteArray commandOfCurrentRecord(EcrSession& session, store::Table& goods)
+{
     const int article = goods.asInteger("ART");
     const GoodsCommandFields f =
         goodsCommandFields(article, goods.asBytes("IM_TOV"), goods.asNumber("CENA_TOV"), goods.asInteger("KOD_OTD"),
-                           goods.asBytes("F_ODIN"), clamped, goods.asBytes("SH_KOD"));
+                           goods.asBytes("F_ODIN"), goods.asNumber("OSTATOK"), goods.asBytes("SH_KOD"));
     const link::ConnectionState& st = session.state;
     const bool reduced =
         (st.Due501 || st.Due503) && goods.asNumber("KOL_PROD") + goods.asNumber("KOL_VIPLAT") > 0;
@@ -86,7 +93,7 @@ void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser)
     }
     if (!goods.locate("ART", first)) {
         session.op().inform(QString(), gt::kNoGoodsInRange);
-        (void)goods.first();
+        rewind(goods);
         return;
     }
     session.setProcessCaption(gt::kWritingGoods);
@@ -109,7 +116,7 @@ void Write_Tovar(EcrSession& session, ArticleRange range)
     v.diagnostics.Memo1.lines.clear();
     if (!goods.locate("ART", first)) {
         session.op().inform(QString(), gt::kNoGoodsInRange);
-        (void)goods.first();
+        rewind(goods);
         return;
     }
     if (last - first >= 101) {
@@ -119,7 +126,7 @@ void Write_Tovar(EcrSession& session, ArticleRange range)
     }
     session.CancelRequested = false;
 
-    (void)goods.first();
+    rewind(goods);
     v.grids.DataSource1Enabled = false;
     const int barFirst = articleFromText(v.grids.Edit7);
     const int barLast = articleFromText(v.grids.Edit8);
@@ -131,7 +138,7 @@ void Write_Tovar(EcrSession& session, ArticleRange range)
         v.link.frame.BitBtn1.visible = false;
         v.link.frame.ProgressBar1.hide();
         session.CancelRequested = false;
-        (void)goods.first();
+        rewind(goods);
         session.hideProgress();
     };
 
@@ -157,7 +164,16 @@ void Write_Tovar(EcrSession& session, ArticleRange range)
                 ex.WriteCom(GoodsKeepAlive);
                 lastSend = clock.nowMs();
             }
-            (void)goods.next();
+            stepForward(goods);
+            continue;
+        }
+        // An article whose stock cannot be stored as it would be written is not sent: the table
+        // would not say what the register holds. Memo1 lists it.
+        if (const Status stored = storeWrittenStock(goods); !stored) {
+            v.diagnostics.Memo1.lines +=
+                refusalLines(gt::kArticleIs + QString::number(article), gt::kStockNotStored, stored.message());
+            v.diagnostics.errors.GoodsWriteErrors = true;
+            stepForward(goods);
             continue;
         }
         ex.WriteCom(commandOfCurrentRecord(session, goods));
@@ -171,13 +187,13 @@ void Write_Tovar(EcrSession& session, ArticleRange range)
         if (answer == Answer::Accepted) {
             session.com.ComWriteCR(link::ComPort::WriteTimeoutMs);
             refusals = 0;
-            (void)goods.next();
+            stepForward(goods);
         } else {
             ex.WriteCom(GoodsRefusalCancel);
             lastSend = clock.nowMs();
             if (++refusals >= MaxGoodsRefusals) {
                 refusals = 0;
-                (void)goods.next();
+                stepForward(goods);
             }
         }
         if (v.link.frame.BitBtn1.visible)
@@ -220,6 +236,7 @@ void Read925_control(EcrSession& session, int first, int last)
         v.diagnostics.Memo1.restore();
     };
 
+    RefusedRecords unstored; // read back, but refused by goods_control
     const int step = goodsBlockStep(first, last);
     int s = first;
     int e = first + step;
@@ -232,10 +249,9 @@ void Read925_control(EcrSession& session, int first, int last)
             return;
         }
         for (const GoodsRecord& record : decodeGoodsReply(*reply, layout, s, 3)) {
-            if (!control.append())
-                break;
-            fillGoodsFields(control, record);
-            (void)control.post();
+            const Status stored = appendWhole(control, [&](store::Table& t) { return fillGoodsFields(t, record); });
+            if (!stored)
+                unstored.insert(record.article, stored.message());
             ++v.grids.ProgressBar3.position;
         }
         s = e + 1;
@@ -243,11 +259,11 @@ void Read925_control(EcrSession& session, int first, int last)
     }
 
     setBar3(first - 1);
-    const GoodsVerification result = compareGoods(goods, control, first, last, [&] { ++v.grids.ProgressBar3.position; });
+    const GoodsVerification result = compareGoods(goods, control, first, last, unstored, [&] { ++v.grids.ProgressBar3.position; });
     applyGoodsVerification(result, goods, v);
 
     v.grids.Label76 = gt::kGoodsDiagnosticsTitle;
-    (void)goods.first();
+    rewind(goods);
     v.grids.ProgressBar3.hide();
     if (v.diagnostics.errors.GoodsWriteErrors) {
         v.diagnostics.Memo1.lines << gt::kMemoEnd;

@@ -17,7 +17,8 @@ inline constexpr int MaxGoodsRefusals = 5;
 // from `chooser`), the write sequence.
 void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser);
 
-// Sends the articles of the range, then reads them back and compares (Read925_control).
+// Sends the articles of the range, then reads them back and compares (Read925_control). An
+// article whose clamped stock the table refuses is not sent; Memo1 lists it.
 void Write_Tovar(EcrSession& session, ArticleRange range);
 
 // Reads first..last back into goods_control, compares with goods, marks "^", lists the

@@ -42,10 +42,12 @@ QByteArray digitsOf(const QString& text)
     return link::NameToDigits(store::toCp1251(text.trimmed()));
 }
 
-class ParamWriteRun
+// The 13 stages of ParamWrite, in their order, over one session; run() sends them all and
+// verifies.
+class ParamWriteStages
 {
 public:
-    explicit ParamWriteRun(EcrSession& s) : m_s(s), m_f(s.window.params), m_view(s.window) {}
+    explicit ParamWriteStages(EcrSession& s) : m_s(s), m_f(s.window.params), m_view(s.window) {}
 
     void run();
 
@@ -76,7 +78,7 @@ private:
     int m_stage = 0;
 };
 
-bool ParamWriteRun::hasKind(const QByteArray& kind)
+bool ParamWriteStages::hasKind(const QByteArray& kind)
 {
     store::Table& mesg = m_s.tables.mesg();
     const bool found = mesg.isOpen() && mesg.locate("T_MSG", QString::fromLatin1(kind));
@@ -85,7 +87,7 @@ bool ParamWriteRun::hasKind(const QByteArray& kind)
     return found;
 }
 
-void ParamWriteRun::start()
+void ParamWriteStages::start()
 {
     m_view.diagnostics.Memo3.restore();
     m_view.diagnostics.Memo4.restore();
@@ -102,7 +104,7 @@ void ParamWriteRun::start()
     }
 }
 
-void ParamWriteRun::activeFinalMessage()
+void ParamWriteStages::activeFinalMessage()
 {
     if (!hasKind("F"))
         return;
@@ -120,7 +122,7 @@ void ParamWriteRun::activeFinalMessage()
         send(*text);
 }
 
-void ParamWriteRun::receiptHeader()
+void ParamWriteStages::receiptHeader()
 {
     if (!hasKind("S"))
         return;
@@ -144,7 +146,7 @@ void ParamWriteRun::receiptHeader()
     send(cmd::receiptHeader(suffix(), lines));
 }
 
-void ParamWriteRun::printFlags()
+void ParamWriteStages::printFlags()
 {
     if (!mesgOpen())
         return;
@@ -161,7 +163,7 @@ void ParamWriteRun::printFlags()
     send(cmd::printFlags(suffix(), cmd::printFlagsValue(flags)));
 }
 
-void ParamWriteRun::taxKindAndSales()
+void ParamWriteStages::taxKindAndSales()
 {
     if (!m_s.state.EcrConfig.option(4))
         return;
@@ -174,7 +176,7 @@ void ParamWriteRun::taxKindAndSales()
                                                                 st.LongBarcodes)));
 }
 
-void ParamWriteRun::taxRates()
+void ParamWriteStages::taxRates()
 {
     const ChangeCheck change = TaxChange(m_s);
     if (change.result == ChangeCheck::Unchanged)
@@ -204,7 +206,7 @@ void ParamWriteRun::taxRates()
     send(cmd::taxRates(suffix(), vat, leviesApply(m_s) ? std::optional(levy) : std::nullopt));
 }
 
-void ParamWriteRun::finalMessages()
+void ParamWriteStages::finalMessages()
 {
     if (!hasKind("F"))
         return;
@@ -218,7 +220,7 @@ void ParamWriteRun::finalMessages()
     mesg.first();
 }
 
-void ParamWriteRun::serviceCode()
+void ParamWriteStages::serviceCode()
 {
     const QString code = m_f.Edit2.trimmed();
     // An empty field keeps the code the register has and the suffix that goes with it.
@@ -228,7 +230,7 @@ void ParamWriteRun::serviceCode()
     m_s.state.ServiceCodeSuffix = code == QStringLiteral("0") ? QByteArray() : code.toLatin1() + '=';
 }
 
-void ParamWriteRun::run()
+void ParamWriteStages::run()
 {
     start();
     step();
@@ -328,7 +330,7 @@ bool ParamWrite(EcrSession& session)
         session.setStatus(NothingWritten);
         return false;
     }
-    ParamWriteRun(session).run();
+    ParamWriteStages(session).run();
     return !view.diagnostics.errors.ParamWriteErrors && !view.diagnostics.errors.MsgWriteErrors && !view.diagnostics.errors.CashierWriteErrors;
 }
 

@@ -7,14 +7,22 @@ namespace tw::exchange {
 class EcrSession;
 struct ParamFields;
 
-// The parameter write of the operations panel: checks the link, runs ParamWrite with the
-// supervision paused, and re-reads the configuration and factory settings on extended
-// firmware. True when the register took everything.
+// WriteParam and ParamWrite: the button and the write it runs.
+//
+// WriteParam is the operations panel's "write parameters" button. It checks the link first,
+// sets the process caption and the progress bar, pauses the supervision, runs ParamWrite, and
+// on extended firmware re-reads the configuration and the factory settings afterwards.
+//
+// ParamWrite is the write sequence itself, with no link check and no supervision of its own;
+// WriteParam, the write-all operation and the command line call it inside their own pause.
+
+// The button: link check, ParamWrite with the supervision paused, the re-reads. True when the
+// register took everything; false also when there is no link.
 bool WriteParam(EcrSession& session);
 
-// Sends the parameters, tax rates, receipt messages and cashiers in 13 stages (one progress
-// step each) and verifies them. True when no write error was found. A field that does not hold
-// a valid value stops it before anything is sent.
+// The write sequence: sends the parameters, tax rates, receipt messages and cashiers in 13
+// stages (one progress step each) and verifies them. True when no write error was found. A
+// field that does not hold a valid value stops it before anything is sent.
 bool ParamWrite(EcrSession& session);
 
 // Sends the number of cashiers, every cashier's password and the names; nothing when the

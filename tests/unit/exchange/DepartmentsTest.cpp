@@ -165,3 +165,61 @@ TEST_F(DepartmentsTest, WriteRefusals)
     EXPECT_EQ(op.messages[0].second, QString::fromUtf8("Прежде чем записать в ЭККА данные\rустановите с ЭККА связь"));
     EXPECT_EQ(op.messages[1].second, QString::fromUtf8("Нет данных для записи"));
 }
+
+// Prices the department table refuses: below zero (CENA_OTD's constraint) and wider than the
+// field. The department keeps its place, with the price at its default, and the read says so.
+class DeptRefusedPriceTest : public DepartmentsTest, public ::testing::WithParamInterface<qint32>
+{
+};
+
+TEST_P(DeptRefusedPriceTest, ReadKeepsThePlaceAndListsTheDepartment)
+{
+    session->state.EcrConfig.options = 0x80; // OPTION_7
+    deptTable = record("AB", 0x00, 100, 0) + record("CD", 0x00, GetParam(), 0) + record("EF", 0x00, 300, 0);
+    Read_otdel(*session);
+    ASSERT_EQ(dept().recordCount(), 3);
+    ASSERT_TRUE(dept().setRecNo(2));
+    EXPECT_EQ(dept().asInteger("K_OTD"), 2);
+    EXPECT_EQ(dept().asBytes("IM_OTD"), QByteArray("CD"));
+    EXPECT_DOUBLE_EQ(dept().asNumber("CENA_OTD"), 0.0);
+    ASSERT_TRUE(dept().setRecNo(3));
+    EXPECT_DOUBLE_EQ(dept().asNumber("CENA_OTD"), 3.0);
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kDeptReadErrors);
+
+    const exchange::DiagnosticsPanel& memo = session->window.diagnostics.Memo2;
+    EXPECT_TRUE(memo.inFront);
+    ASSERT_EQ(memo.lines.size(), 5) << memo.lines.join(u'|').toStdString();
+    EXPECT_EQ(memo.lines[0], QString::fromUtf8("№ отд. = 2"));
+    EXPECT_EQ(memo.lines[1], texts::gd::kValueNotStored);
+    EXPECT_FALSE(memo.lines[2].trimmed().isEmpty());
+    EXPECT_EQ(memo.lines[3], QStringLiteral(" "));
+    EXPECT_EQ(memo.lines[4], texts::gd::kMemoEnd);
+}
+
+// The register returns, on the read-back, a price the table cannot hold: the verification
+// names the department and why, instead of comparing the price the table could not keep.
+TEST_P(DeptRefusedPriceTest, VerificationListsTheReadBackItCouldNotStore)
+{
+    session->state.EcrConfig.options = 0x80;
+    deptTable = record("AB", 0x00, 100, 0) + record("CD", 0x00, 200, 0) + record("EF", 0x00, 300, 0);
+    Read_otdel(*session);
+    deptTable = record("AB", 0x00, 100, 0) + record("CD", 0x00, GetParam(), 0) + record("EF", 0x00, 300, 0);
+    port.clearInput();
+    port.send("\r");
+    WriteOtdel(*session);
+
+    EXPECT_TRUE(session->window.diagnostics.errors.DeptWriteErrors);
+    const QStringList& lines = session->window.diagnostics.Memo2.lines;
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], QString::fromUtf8("№ отд. = 2"));
+    EXPECT_EQ(lines[1], texts::gd::kValueNotStored);
+    EXPECT_FALSE(lines.contains(texts::gd::kDeptPriceError));
+    QStringList marks;
+    for (int recNo = 1; recNo <= 3; ++recNo) {
+        ASSERT_TRUE(dept().setRecNo(recNo));
+        marks << dept().asText("ERR");
+    }
+    EXPECT_EQ(marks, (QStringList{QString(), QStringLiteral("^"), QString()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BelowZeroAndTooWide, DeptRefusedPriceTest, ::testing::Values(-500, 2'000'000'000));

@@ -189,3 +189,46 @@ TEST_F(ReadGoodsTest, CancelBetweenBlocks)
     EXPECT_FALSE(session->CancelRequested);
     EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("32"));
 }
+
+// A value the goods table cannot hold (OSTATOK is ###0.000 in 10 characters) leaves that article
+// out of the table, and the read says so; the articles around it are kept.
+TEST_F(ReadGoodsTest, ArticleWithAValueTheTableRefusesIsLeftOutAndListed)
+{
+    struct Case
+    {
+        const char* what;
+        qint32 stock; // thousandths
+    };
+    const Case cases[] = {
+        {"stock above the field", 2'000'000'000},
+        {"negative stock wider than the field", -200'000'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoodsBytes refused;
+        refused.stock = c.stock;
+        addArticle(1);
+        addArticle(2, refused);
+        addArticle(3);
+        if (table().isOpen())
+            op.answerYesNo({true}); // overwrite the goods read before
+        read("1", "3");
+
+        ASSERT_EQ(table().recordCount(), 2);
+        ASSERT_TRUE(table().first());
+        EXPECT_EQ(table().asInteger("ART"), 1);
+        ASSERT_TRUE(table().next());
+        EXPECT_EQ(table().asInteger("ART"), 3);
+        EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadErrors);
+
+        const exchange::DiagnosticsPanel& memo = session->window.diagnostics.Memo1;
+        EXPECT_TRUE(memo.inFront);
+        EXPECT_EQ(session->window.grids.Label76, texts::gd::kGoodsReadDiagnosticsTitle);
+        ASSERT_EQ(memo.lines.size(), 5) << memo.lines.join(u'|').toStdString();
+        EXPECT_EQ(memo.lines[0], QString::fromUtf8("Артикул = 2"));
+        EXPECT_EQ(memo.lines[1], texts::gd::kValueNotStored);
+        EXPECT_TRUE(memo.lines[2].contains(QStringLiteral("OSTATOK"))) << memo.lines[2].toStdString();
+        EXPECT_EQ(memo.lines[3], QStringLiteral(" "));
+        EXPECT_EQ(memo.lines[4], texts::gd::kMemoEnd);
+    }
+}

@@ -260,3 +260,27 @@ TEST_F(WriteGoodsTest, Refusals)
               QString::fromUtf8("В таблице товаров нет данных по заданному диапазону\r\rОперация записи - отменена"));
     EXPECT_TRUE(commandLines().isEmpty());
 }
+
+// The register returns, on the read-back, a stock the goods table cannot hold: the verification
+// names the article and why, not "no such article".
+TEST_F(WriteGoodsTest, ReadBackTheTableRefusesIsListedWithTheReason)
+{
+    add({1});
+    add({2});
+    GoodsBytes wide;
+    wide.name = "AB";
+    wide.flags = 1;
+    wide.price = 1250;
+    wide.stock = 2'000'000'000;
+    goods[2] = wide.bytes(nameLength(), payouts(), 0);
+    write(1, 2);
+    EXPECT_TRUE(session->window.diagnostics.errors.GoodsWriteErrors);
+    ASSERT_EQ(memo().size(), 5) << memo().join(u'|').toStdString();
+    EXPECT_EQ(memo()[0], QString::fromUtf8("Артикул = 2"));
+    EXPECT_EQ(memo()[1], texts::gd::kValueNotStored);
+    EXPECT_TRUE(memo()[2].contains(QStringLiteral("OSTATOK"))) << memo()[2].toStdString();
+    EXPECT_EQ(memo()[3], QStringLiteral(" "));
+    EXPECT_EQ(memo()[4], texts::gd::kMemoEnd);
+    ASSERT_TRUE(table().setRecNo(2));
+    EXPECT_EQ(table().asText("ERR"), QStringLiteral("^"));
+}

@@ -1,0 +1,10 @@
+#include "RefusalLines.h"
+
+namespace tw::exchange {
+
+QStringList refusalLines(const QString& record, const QString& refused, const QString& reasons)
+{
+    return QStringList{record, refused} + reasons.split(QLatin1Char('\r')) + QStringList{QStringLiteral(" ")};
+}
+
+} // namespace tw::exchange

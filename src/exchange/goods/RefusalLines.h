@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tw::exchange {
+
+// The diagnostics lines of a record whose table refused something: the record ("Артикул = 7",
+// "№ отд. = 2"), what was refused, the table's reasons one per line, and a blank line. The goods
+// and department memos list every such refusal through it.
+QStringList refusalLines(const QString& record, const QString& refused, const QString& reasons);
+
+} // namespace tw::exchange
