@@ -19,7 +19,12 @@ public:
     QByteArray take(qint64 nowUs);
     // When the next byte will have arrived; nothing when none is on the way.
     std::optional<qint64> nextArrivalUs() const;
-    void clear() { m_bytes.clear(); }
+    // Whatever was on the way is lost and the line is free at once (a reopened port).
+    void clear()
+    {
+        m_bytes.clear();
+        m_startUs = m_freeUs = 0;
+    }
     bool empty() const { return m_bytes.isEmpty(); }
 
     // Time on the wire for `count` bytes.

@@ -40,7 +40,10 @@ bool EcrScanner::listen()
         if (last.done() && last.count() > LongEnoughLine)
             break;
     }
-    if (last.done() && findKnownVersionTag(heard).isEmpty()) {
+    // Only a register heard polling (lone CRs) is waited for; garbage from a register at
+    // another speed is not, so the scan moves on to the next speed at once.
+    const bool onlyPolls = !heard.isEmpty() && heard.count('\r') == heard.size();
+    if (last.done() && onlyPolls && findKnownVersionTag(heard).isEmpty()) {
         const std::int64_t until = m_clock.nowMs() + AnnounceWaitMs;
         while (findKnownVersionTag(heard).isEmpty() && m_clock.nowMs() < until) {
             last = m_com.ComRead(ReadMode::Strict, ListenMaxLength, ComPort::ScanByteTimeoutMs);

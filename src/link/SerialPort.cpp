@@ -29,6 +29,9 @@ bool SerialPort::open(const QString& devicePath, int speed)
     // refusal here is not an error.
     m_port.setDataTerminalReady(false);
     m_port.setRequestToSend(false);
+    // A real port starts with empty buffers: what a line delivered while nobody had it open is
+    // gone. A pseudo-terminal keeps it, so it is thrown away here as the port's driver would.
+    m_port.clear(QSerialPort::AllDirections);
     m_port.clearError();
     m_speed = speed;
     return true;

@@ -87,4 +87,17 @@ TEST(GoodsMemoryFileTest, WireDeliversBytesAfterTheirTime)
     EXPECT_EQ(instant.take(5), "K928=\r");
 }
 
+// A port reopened while a long backlog was on the way: the backlog is lost, and what is sent
+// next arrives in its own time, not after the lost bytes would have.
+TEST(GoodsMemoryFileTest, AClearedWireIsFreeAtOnce)
+{
+    WireDirection wire(4800);
+    wire.push(QByteArray(4800, 'x'), 0); // ten seconds of bytes
+    EXPECT_EQ(wire.take(1'000'000).size(), 480);
+    wire.clear();
+    EXPECT_TRUE(wire.empty());
+    wire.push("!52-09!\r", 1'000'000);
+    EXPECT_EQ(wire.take(1'000'000 + wire.wireUs(8) + 1), "!52-09!\r");
+}
+
 } // namespace
