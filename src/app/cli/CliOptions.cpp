@@ -1,5 +1,7 @@
 #include "CliOptions.h"
 
+#include "CliTexts.h"
+
 namespace tw::cli {
 
 namespace {
@@ -31,7 +33,7 @@ ParsedOptions parseOptions(const QStringList& args)
         const QString& a = args[i];
         auto value = [&](const char* flag) -> QString {
             if (i + 1 >= args.size()) {
-                parsed.error = QStringLiteral("%1 needs a value").arg(QLatin1StringView(flag));
+                parsed.error = texts::kNeedsValue.arg(QLatin1StringView(flag));
                 return {};
             }
             return args[++i];
@@ -78,21 +80,21 @@ ParsedOptions parseOptions(const QStringList& args)
     if (o.help)
         return parsed;
     if (o.command.isEmpty())
-        parsed.error = QStringLiteral("no command given");
+        parsed.error = texts::kNoCommand;
     else if (!kCommands.contains(o.command))
         parsed.error = QStringLiteral("unknown command \"%1\"").arg(o.command);
     else if (o.command == u"identify" && !o.arguments.isEmpty())
-        parsed.error = QStringLiteral("identify takes no arguments");
+        parsed.error = texts::kIdentifyTakesNothing;
     else if (o.command == u"report"
              && (o.arguments.size() != 1 || !QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("503"),
                                                         QStringLiteral("510")}.contains(o.arguments[0])))
-        parsed.error = QStringLiteral("report takes one of 501, 502, 503, 510");
+        parsed.error = texts::kReportTakes;
     else if ((o.command == u"read" || o.command == u"write") && o.arguments.size() != 1)
-        parsed.error = QStringLiteral("%1 takes one folder").arg(o.command);
+        parsed.error = texts::kTakesOneFolder.arg(o.command);
     else if (o.oem && o.command != u"read")
-        parsed.error = QStringLiteral("--oem belongs to read");
+        parsed.error = texts::kOemBelongsToRead;
     else if ((!o.only.isEmpty() || o.rangeFirst > 0) && o.command != u"write")
-        parsed.error = QStringLiteral("--only and --range belong to write");
+        parsed.error = texts::kOnlyRangeBelongToWrite;
     return parsed;
 }
 

@@ -7,6 +7,7 @@
 #include "AllData.h"
 #include "ArticleRange.h"
 #include "CliOperator.h"
+#include "CliTexts.h"
 #include "CliOptions.h"
 #include "DataSetFolder.h"
 #include "EcrSession.h"
@@ -82,16 +83,16 @@ int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& 
         return connected;
     const QString number = options.arguments.value(0);
     if (!exchange::reportAccepted(number, session.state.EcrModel, session.state.EcrVersion)) {
-        printError(QStringLiteral("The register VELT-%1 (%2) does not print report %3.")
+        printError(texts::kReportNotTaken
                        .arg(session.state.EcrModel, session.state.EcrVersion, number));
         return 2;
     }
     const bool printed = issueAndConfirm(session, number);
     if (!printed || op.gaveUp()) {
-        printError(QStringLiteral("Report %1 was not confirmed as printed.").arg(number));
+        printError(texts::kReportNotConfirmed.arg(number));
         return 1;
     }
-    printError(QStringLiteral("Report %1 printed.").arg(number));
+    printError(texts::kReportPrinted.arg(number));
     return 0;
 }
 
@@ -104,8 +105,9 @@ int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& op
     const bool read = exchange::Read_All(session);
     printStatus(session);
     if (!read || op.gaveUp()) {
+        printLines(session.window.diagnostics.Memo1.lines); // articles the tables refused
         // A data set is saved whole or not at all: the folder keeps what it held.
-        printError(QStringLiteral("Nothing was saved to %1; it is as it was.").arg(folder));
+        printError(texts::kNothingSaved.arg(folder));
         session.supervisor.LinkTick();
         return 1;
     }
@@ -124,9 +126,7 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
 {
     const QString folder = options.arguments.value(0);
     if (!QFileInfo(folder).isDir() || !exchange::holdsDataSet(folder)) {
-        printError(QStringLiteral("%1 does not hold a data set (C_goods.dbf, C_dept.dbf, C_param.dbf, C_mesg.dbf, "
-                                  "C_cashiers.dbf, C_MfrPar.dbf).")
-                       .arg(folder));
+        printError(texts::kNoDataSet.arg(folder));
         return 2;
     }
     const int connected = connectRegister(session, op, portArgument(options));
@@ -136,7 +136,7 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
         const exchange::ArticleRangeCheck check = exchange::checkArticleRange(
             QString::number(options.rangeFirst), QString::number(options.rangeLast), session.state.EcrConfig.artQnt);
         if (!check.ok) {
-            printError(QStringLiteral("--range: ") + forTerminal(check.message));
+            printError(texts::kRangePrefix + forTerminal(check.message));
             return 2;
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CliOperator.h"
+#include "CliTexts.h"
 #include "EcrSession.h"
 #include "LinkTexts.h"
 #include "link/PortArgument.h"
@@ -42,14 +43,14 @@ int connectRegister(exchange::EcrSession& session, CliOperator& op, const QStrin
     }
     const bool connected = session.connect(portArgument);
     if (session.state.established() && op.verbose())
-        printError(QStringLiteral("found: ") + session.state.EcrPort + u' ' + session.state.EcrSpeed);
+        printError(texts::kFound + session.state.EcrPort + u' ' + session.state.EcrSpeed);
 
     if (!connected || !session.state.established()) {
         if (op.gaveUp()) {
-            printError(QStringLiteral("The register stopped answering; gave up."));
+            printError(texts::kStoppedAnswering);
             return 1;
         }
-        printError(QStringLiteral("No register found."));
+        printError(texts::kNoRegister);
         return 2;
     }
     if (!link::isKnownVersion(session.state.EcrVersion)) {
@@ -57,7 +58,7 @@ int connectRegister(exchange::EcrSession& session, CliOperator& op, const QStrin
         return 2;
     }
     if (op.gaveUp()) {
-        printError(QStringLiteral("The register stopped answering during identification; gave up."));
+        printError(texts::kStoppedAnsweringIdentifying);
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "CliOperator.h"
+#include "CliTexts.h"
 #include "CliOptions.h"
 #include "EcrSession.h"
 #include "DataCommands.h"
@@ -25,8 +26,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!parsed.error.isEmpty()) {
-        cli::printError(QStringLiteral("tillwright-cli: ") + parsed.error
-                        + QStringLiteral("\nTry 'tillwright-cli --help'."));
+        cli::printError(cli::texts::kProgramPrefix + parsed.error
+                        + cli::texts::kTryHelp);
         return 2;
     }
     const cli::CliOptions& options = parsed.options;
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     QTemporaryDir privateHome;
     if (startup.homeOverride.isEmpty()) {
         if (!privateHome.isValid()) {
-            cli::printError(QStringLiteral("tillwright-cli: cannot create a temporary working folder"));
+            cli::printError(cli::texts::kNoTemporaryFolder);
             return 2;
         }
         startup.homeOverride = privateHome.path();

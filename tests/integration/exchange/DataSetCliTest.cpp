@@ -202,7 +202,8 @@ TEST_F(DataSetCliTest, TheSavedFactoryNumberIsTheIdentifiedOne)
 // data set behind in a folder that was new.
 TEST_F(DataSetCliTest, ACablePulledDuringTheGoodsReadLeavesTheDataSetAsItWas)
 {
-    startRegister({QStringLiteral("--pace")});
+    // Enough goods that their read is still going when the cable is pulled.
+    startRegister({}, {QStringLiteral("ART_QNT = 1500"), QStringLiteral("goods_seed = 1500")});
     const QString yesterday = m_folder.filePath(QStringLiteral("yesterday"));
     ASSERT_EQ(cli({QStringLiteral("read"), yesterday}).exitCode, 0);
     const auto snapshot = [](const QString& folder) {

@@ -24,9 +24,12 @@ protected:
 // a read leaves, what a save writes, and what a folder load shows again.
 TEST_F(WindowStateOverPty, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer)
 {
-    connectTo({QStringLiteral("--profile"),
-               profile({QStringLiteral("factory_number = ВЛ0042"), QStringLiteral("TAX_QNT = 2"),
-                        QStringLiteral("TAX_CODS = АБ")})});
+    // Two tax groups, so the lists of rates and sums have room for one rate and two turnovers.
+    ASSERT_NO_FATAL_FAILURE(connectTo(
+        {QStringLiteral("--profile"),
+         profile({QStringLiteral("factory_number = ВЛ0042"), QStringLiteral("TAX_QNT = 2"), QStringLiteral("TAX_CODS = АБ"),
+                  QStringLiteral("tax_rates = 2000"), QStringLiteral("levy_rates = 100"), QStringLiteral("turnover = 0,0"),
+                  QStringLiteral("tax_sums = 0"), QStringLiteral("payout_turnover = 0,0")})}));
     const QStringList expectedRows = {QString::fromUtf8("А-грп"), QString::fromUtf8("Б-грп"),
                                       QString::fromUtf8("Грп3 (hidden)"), QString::fromUtf8("Грп4 (hidden)")};
     EXPECT_EQ(m_session->window.link.Edit1.text.trimmed(), QString::fromUtf8("ВЛ0042"));

@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <cstdio>
 
 #include "DataSetCommit.h"
 #include "DataSetFolder.h"
@@ -379,7 +380,9 @@ TEST_F(FolderExchangeTest, AnInterruptedSaveIsFinishedOrThrownAwayBeforeTheFolde
         }
         for (int i = 0; i < c.movedIn; ++i) {
             const QString name = QString::fromLatin1(exchange::kDataSetFiles[size_t(i)].savedName);
-            ASSERT_TRUE(QFile::rename(QDir(staging).filePath(name), QDir(m_dataSet).filePath(name)));
+            ASSERT_EQ(std::rename(QFile::encodeName(QDir(staging).filePath(name)).constData(),
+                                  QFile::encodeName(QDir(m_dataSet).filePath(name)).constData()),
+                      0);
         }
 
         if (c.next == Next::Load) {
