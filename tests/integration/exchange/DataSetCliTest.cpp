@@ -38,15 +38,21 @@ protected:
 
     QString statePath() const { return m_folder.filePath(QStringLiteral("memory.txt")); }
 
-    CliRun cli(const QStringList& args)
+    // Starts tillwright-cli --port 3 ARGS with the emulator as COM3.
+    void launchCli(QProcess& p, const QStringList& args)
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("TILLWRIGHT_HOME"));
         env.insert(QStringLiteral("TILLWRIGHT_COM3"), m_folder.filePath(QStringLiteral("ttyECR")));
         p.setProcessEnvironment(env);
         p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")),
                 QStringList{QStringLiteral("--port"), QStringLiteral("3")} + args);
+    }
+
+    CliRun cli(const QStringList& args)
+    {
+        QProcess p;
+        launchCli(p, args);
         EXPECT_TRUE(p.waitForFinished(300000));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
@@ -167,9 +173,14 @@ TEST_F(DataSetCliTest, ReportsArePrintedWhereTheModelTakesThem)
         {{QStringLiteral("due_501 = 1")}, "501", 0, "Report 501 printed."},
         {{QStringLiteral("due_503 = 1")}, "503", 0, "Report 503 printed."},
         {{QStringLiteral("model_letter = E")}, "510", 2, "does not print report 510"},
+        // 501 from the menu prints 510 first, except on the models that have no 510.
+        {{QStringLiteral("due_501 = 1"), QStringLiteral("due_510 = 1")}, "501", 0, "Report 501 printed."},
+        {{QStringLiteral("model_letter = E"), QStringLiteral("due_501 = 1"), QStringLiteral("due_510 = 1")}, "501", 0,
+         "Report 501 printed."},
     };
     for (const Case& c : cases) {
         m_register.stop();
+        QFile::remove(statePath()); // each register starts from its profile alone
         startRegister({}, c.profile);
         const CliRun r = cli({QStringLiteral("report"), QLatin1StringView(c.report)});
         EXPECT_EQ(r.exitCode, c.exitCode) << c.report << r.err.toStdString();
@@ -179,6 +190,11 @@ TEST_F(DataSetCliTest, ReportsArePrintedWhereTheModelTakesThem)
             const CliRun after = cli({QStringLiteral("identify")});
             const QString due = after.out.section(QStringLiteral("due:"), 1);
             EXPECT_FALSE(due.contains(QLatin1StringView(c.report))) << after.out.toStdString();
+            // Report 510 went first wherever the model has it.
+            if (c.profile.contains(QStringLiteral("due_510 = 1"))) {
+                EXPECT_EQ(due.contains(QStringLiteral("510")), c.profile.contains(QStringLiteral("model_letter = E")))
+                    << after.out.toStdString();
+            }
         }
     }
 }
@@ -217,12 +233,7 @@ TEST_F(DataSetCliTest, ACablePulledDuringTheGoodsReadLeavesTheDataSetAsItWas)
     // Reads into the folder and pulls the cable once the goods are being read.
     const auto readPullingTheCable = [&](const QString& folder) {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("TILLWRIGHT_HOME"));
-        env.insert(QStringLiteral("TILLWRIGHT_COM3"), m_folder.filePath(QStringLiteral("ttyECR")));
-        p.setProcessEnvironment(env);
-        p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")),
-                {QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("--verbose"), QStringLiteral("read"), folder});
+        launchCli(p, {QStringLiteral("--verbose"), QStringLiteral("read"), folder});
         CliRun run;
         const QString goodsCaption = QString::fromUtf8("из ЭККА считываются товары");
         for (int waited = 0; !run.err.contains(goodsCaption) && waited < 120000; waited += 50) {
