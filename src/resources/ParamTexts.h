@@ -85,4 +85,40 @@ inline const QString MenuIssuing503 = QStringLiteral("Выдается отче�
 inline const QString ReportWaitHead = QStringLiteral("ЭККА не сообщил о выдаче отчета ");
 inline const QString ReportWaitQuestion = QStringLiteral("Продолжить ожидание?");
 
+// Names of the parameters in the verification's lines and in the messages about fields that
+// hold no number.
+inline const QString TaxKindNames[3] = {QStringLiteral("НДС вложенный"), QStringLiteral("НДС наложенный"),
+                                        QStringLiteral("НДС вложенный + Сборы")};
+inline const QString SalesByCodes = QStringLiteral("По кодам");
+inline const QString SalesByArticles = QStringLiteral("Арт и коды");
+inline const QString ParamWriteErrorHead = QStringLiteral("Ошибка записи параметра \"");
+inline const QString OrdinalSuffix = QStringLiteral("-я");
+inline const QString VatSuffix = QStringLiteral("-НДС");
+inline const QString LevySuffix = QStringLiteral("-сбор");
+inline const QString TaxKindName = QStringLiteral("Вид налога");
+inline const QString DiscountsInGoodsReportName = QStringLiteral("скидки/наценки --> отчет по товарам");
+inline const QString OnlineEventsName = QStringLiteral("OnLine-события --> ПК");
+inline const QString SalesModeName = QStringLiteral("Режим продаж");
+inline const QString CopyToPcName = QStringLiteral("копия печати -> ПК");
+inline const QString PrinterOffName = QStringLiteral("Отключить принтер");
+inline const QString PowerSavingName = QStringLiteral("Энергоэкономия");
+inline const QString DiscountsOffName = QStringLiteral("Скидки запрещены");
+inline const QString MarkupsOffName = QStringLiteral("Наценки запрещены");
+inline const QString DiscountRateName = QStringLiteral("Ставка скидки");
+inline const QString MarkupRateName = QStringLiteral("Ставка наценки");
+inline const QString ServiceCodeName = QStringLiteral("Сервисный код");
+inline const QString CashiersSetUpName = QStringLiteral("Установлено к-во кассиров");
+inline const QString CashierCountName = QStringLiteral("Кол-во кассиров");
+inline const QString DiscountsName = QStringLiteral("Скидки");
+inline const QString MarkupsName = QStringLiteral("Наценки");
+// "Ставка НДС по А-группе", "Ставка сбора по А-группе".
+inline QString vatRateName(const QString& groupLetter)
+{
+    return QStringLiteral("Ставка НДС по ") + groupLetter + QStringLiteral("-группе");
+}
+inline QString levyRateName(const QString& groupLetter)
+{
+    return QStringLiteral("Ставка сбора по ") + groupLetter + QStringLiteral("-группе");
+}
+
 } // namespace tw::exchange::param_texts

@@ -4,6 +4,7 @@
 
 #include "EcrSession.h"
 #include "ExchangeTexts.h"
+#include "ParamTexts.h"
 #include "RateText.h"
 #include "link/VersionGroups.h"
 #include "store/DecimalSeparator.h"
@@ -59,21 +60,21 @@ Status W_param(EcrSession& session, store::Table& saved, bool oem)
         bool ok = false;
         serviceCode = f.Edit2.trimmed().toInt(&ok);
         if (!ok)
-            return notANumber(QStringLiteral("Сервисный код"), f.Edit2);
+            return notANumber(param_texts::ServiceCodeName, f.Edit2);
     }
     int cashiers = 0;
     if (!f.Edit26.trimmed().isEmpty()) {
         bool ok = false;
         cashiers = f.Edit26.trimmed().toInt(&ok);
         if (!ok)
-            return notANumber(QStringLiteral("Кол-во кассиров"), f.Edit26);
+            return notANumber(param_texts::CashierCountName, f.Edit26);
     }
     const std::optional<int> discount = rateHundredths(f.MaskEdit9);
     if (!discount)
-        return notANumber(QStringLiteral("Скидки"), f.MaskEdit9);
+        return notANumber(param_texts::DiscountsName, f.MaskEdit9);
     const std::optional<int> markup = rateHundredths(f.MaskEdit6);
     if (!markup)
-        return notANumber(QStringLiteral("Наценки"), f.MaskEdit6);
+        return notANumber(param_texts::MarkupsName, f.MaskEdit6);
     const int groups = taxGroupsToWrite(session);
     const bool levies = levyRatesApply(session);
     int vat[4] = {};

@@ -53,19 +53,18 @@ QString quoted(const QString& text)
 
 QString taxKindText(int kind)
 {
-    static const QString texts[] = {QStringLiteral("НДС вложенный"), QStringLiteral("НДС наложенный"),
-                                    QStringLiteral("НДС вложенный + Сборы")};
+    const auto& texts = TaxKindNames;
     return kind >= 0 && kind <= 2 ? quoted(texts[kind]) : QString();
 }
 
 QString salesModeText(int mode)
 {
-    return quoted(mode == 1 ? QStringLiteral("По кодам") : QStringLiteral("Арт и коды"));
+    return quoted(mode == 1 ? SalesByCodes : SalesByArticles);
 }
 
 QString paramHeading(const QString& name)
 {
-    return QStringLiteral("Ошибка записи параметра \"") + name + QLatin1Char('"');
+    return ParamWriteErrorHead + name + QLatin1Char('"');
 }
 
 
@@ -279,7 +278,7 @@ ChangeCheck HeaderChange(EcrSession& session)
     for (int k = 1; k <= std::min(5, config.initialStrQnt) && !mesg.eof(); ++k, mesg.next()) {
         const QString ecr = k <= ecrLines.size() ? ecrLines[k - 1] : QString();
         if (compared(mesg.asText("MESG")) != ecr)
-            changed.append(QString::number(k) + QStringLiteral("-я"));
+            changed.append(QString::number(k) + OrdinalSuffix);
     }
     mesg.first();
     return {changed.isEmpty() ? ChangeCheck::Unchanged : ChangeCheck::Changed, changed.join(QLatin1Char(','))};
@@ -295,12 +294,12 @@ ChangeCheck TaxChange(EcrSession& session)
     const int groups = rateGroups(session);
     for (int g = 0; g < groups; ++g) {
         if (rateDiffers(f.vatField(g), rb.taxRates[std::size_t(g)]))
-            changed.append(groupLetter(g) + QStringLiteral("-НДС"));
+            changed.append(groupLetter(g) + VatSuffix);
     }
     if (leviesApply(session)) {
         for (int g = 0; g < groups; ++g) {
             if (rateDiffers(f.levyField(g), rb.levyRates[std::size_t(g)]))
-                changed.append(groupLetter(g) + QStringLiteral("-сбор"));
+                changed.append(groupLetter(g) + LevySuffix);
         }
     }
     return {changed.isEmpty() ? ChangeCheck::Unchanged : ChangeCheck::Changed, changed.join(QLatin1Char(','))};
@@ -320,26 +319,26 @@ QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadba
     // No item selected is written as kind 0.
     const int kind = f.RadioGroup1 < 0 ? 0 : f.RadioGroup1;
     if (kind != ecr.taxKind)
-        d.append({paramHeading(QStringLiteral("Вид налога")), taxKindText(kind), taxKindText(ecr.taxKind)});
-    onOffCheck(QStringLiteral("скидки/наценки --> отчет по товарам"), f.CheckBox8, ecr.discountsInGoodsReport);
-    onOffCheck(QStringLiteral("OnLine-события --> ПК"), f.CheckBox7, ecr.onlineEvents);
+        d.append({paramHeading(TaxKindName), taxKindText(kind), taxKindText(ecr.taxKind)});
+    onOffCheck(DiscountsInGoodsReportName, f.CheckBox8, ecr.discountsInGoodsReport);
+    onOffCheck(OnlineEventsName, f.CheckBox7, ecr.onlineEvents);
     if (f.RadioGroup4 != ecr.salesMode)
-        d.append({paramHeading(QStringLiteral("Режим продаж")), salesModeText(f.RadioGroup4), salesModeText(ecr.salesMode)});
-    onOffCheck(QStringLiteral("копия печати -> ПК"), f.CheckBox1, ecr.copyToPc);
-    onOffCheck(QStringLiteral("Отключить принтер"), f.CheckBox2, ecr.printerOff);
-    onOffCheck(QStringLiteral("Энергоэкономия"), f.CheckBox3, ecr.powerSaving);
-    onOffCheck(QStringLiteral("Скидки запрещены"), f.CheckBox5, ecr.discountsOff);
-    onOffCheck(QStringLiteral("Наценки запрещены"), f.CheckBox4, ecr.markupsOff);
-    rateCheck(QStringLiteral("Ставка скидки"), f.MaskEdit9, ecr.discountRate);
-    rateCheck(QStringLiteral("Ставка наценки"), f.MaskEdit6, ecr.markupRate);
+        d.append({paramHeading(SalesModeName), salesModeText(f.RadioGroup4), salesModeText(ecr.salesMode)});
+    onOffCheck(CopyToPcName, f.CheckBox1, ecr.copyToPc);
+    onOffCheck(PrinterOffName, f.CheckBox2, ecr.printerOff);
+    onOffCheck(PowerSavingName, f.CheckBox3, ecr.powerSaving);
+    onOffCheck(DiscountsOffName, f.CheckBox5, ecr.discountsOff);
+    onOffCheck(MarkupsOffName, f.CheckBox4, ecr.markupsOff);
+    rateCheck(DiscountRateName, f.MaskEdit9, ecr.discountRate);
+    rateCheck(MarkupRateName, f.MaskEdit6, ecr.markupRate);
     const QString code = QString::number(ecr.serviceCode);
     if (f.Edit2.trimmed() != code)
-        d.append({paramHeading(QStringLiteral("Сервисный код")), f.Edit2.trimmed(), code});
+        d.append({paramHeading(ServiceCodeName), f.Edit2.trimmed(), code});
     for (int g = 0; g < groups && g < 4; ++g)
-        rateCheck(QStringLiteral("Ставка НДС по ") + groupLetter(g) + QStringLiteral("-группе"), f.vatField(g),
+        rateCheck(vatRateName(groupLetter(g)), f.vatField(g),
                   ecr.taxRates[std::size_t(g)]);
     for (int g = 0; levies && g < groups && g < 4; ++g)
-        rateCheck(QStringLiteral("Ставка сбора по ") + groupLetter(g) + QStringLiteral("-группе"), f.levyField(g),
+        rateCheck(levyRateName(groupLetter(g)), f.levyField(g),
                   ecr.levyRates[std::size_t(g)]);
     return d;
 }

@@ -276,17 +276,17 @@ QStringList invalidParamFields(const ParamFields& f, int taxGroups, bool levies,
             bad.append(name);
     };
     for (int g = 0; g < taxGroups && g < 4; ++g)
-        rate(QStringLiteral("Ставка НДС по ") + groupLetter(g) + QStringLiteral("-группе"), f.vatField(g));
+        rate(param_texts::vatRateName(groupLetter(g)), f.vatField(g));
     for (int g = 0; levies && g < taxGroups && g < 4; ++g)
-        rate(QStringLiteral("Ставка сбора по ") + groupLetter(g) + QStringLiteral("-группе"), f.levyField(g));
+        rate(param_texts::levyRateName(groupLetter(g)), f.levyField(g));
     if (!f.CheckBox5)
-        rate(QStringLiteral("Ставка скидки"), f.MaskEdit9);
+        rate(param_texts::DiscountRateName, f.MaskEdit9);
     if (!f.CheckBox4)
-        rate(QStringLiteral("Ставка наценки"), f.MaskEdit6);
+        rate(param_texts::MarkupRateName, f.MaskEdit6);
     if (!f.Edit2.trimmed().isEmpty() && !validNumber(f.Edit2, MaxServiceCode))
-        bad.append(QStringLiteral("Сервисный код"));
+        bad.append(param_texts::ServiceCodeName);
     if (!f.Edit26.trimmed().isEmpty() && !validNumber(f.Edit26, std::max(maxCashiers, 0)))
-        bad.append(QStringLiteral("Установлено к-во кассиров"));
+        bad.append(param_texts::CashiersSetUpName);
     return bad;
 }
 
