@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include "StoreTexts.h"
+
 namespace tw::store {
 
 namespace {
@@ -26,7 +28,7 @@ public:
         const bool result = orExpr();
         skipBlanks();
         if (result && m_pos != m_text.size())
-            fail(QStringLiteral("unexpected text at position %1").arg(m_pos + 1));
+            fail(QString::fromUtf8(texts::kConstraintUnexpectedText).arg(m_pos + 1));
         if (!m_error.isEmpty()) {
             if (error)
                 *error = m_error;
@@ -125,7 +127,7 @@ private:
                 ++m_pos;
             const QStringView name = QStringView(m_text).mid(start, m_pos - start);
             if (name.compare(m_field, Qt::CaseInsensitive) != 0) {
-                fail(QStringLiteral("unknown name %1").arg(name));
+                fail(QString::fromUtf8(texts::kConstraintUnknownName).arg(name));
                 return false;
             }
             push(Op::Field);
@@ -138,7 +140,7 @@ private:
         bool ok = false;
         const double number = QStringView(m_text).mid(start, m_pos - start).toDouble(&ok);
         if (!ok) {
-            fail(QStringLiteral("a number or the field name expected at position %1").arg(start + 1));
+            fail(QString::fromUtf8(texts::kConstraintOperandExpected).arg(start + 1));
             return false;
         }
         push(Op::Number, number);
@@ -167,7 +169,7 @@ private:
                 return true;
             }
         }
-        fail(QStringLiteral("unknown comparison \"%1\"").arg(op));
+        fail(QString::fromUtf8(texts::kConstraintUnknownComparison).arg(op));
         return false;
     }
 

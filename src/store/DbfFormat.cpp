@@ -4,14 +4,11 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include "StoreTexts.h"
+
 namespace tw::store {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 bool knownType(char type)
 {
@@ -87,17 +84,17 @@ Status readDbf(QByteArray bytes, DbfImage& image)
 {
     const qint64 size = bytes.size();
     if (size < dbf::kHeaderSize + 1)
-        return Status::fail(tr("Файл слишком короткий для таблицы dBase (%1 байт).").arg(size));
+        return Status::fail(QString::fromUtf8(texts::kFileTooShort).arg(size));
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
     const quint8 version = p[0] & 0x07;
     if (version != 0x03)
-        return Status::fail(tr("Файл не является таблицей dBase III (байт версии 0x%1).")
+        return Status::fail(QString::fromUtf8(texts::kNotDbase3)
                                 .arg(p[0], 2, 16, QLatin1Char('0')));
     const quint32 recordCount = qFromLittleEndian<quint32>(p + 4);
     const int headerLength = qFromLittleEndian<quint16>(p + 8);
     const int recordLength = qFromLittleEndian<quint16>(p + 10);
     if (headerLength < dbf::kHeaderSize + 1 || headerLength > size)
-        return Status::fail(tr("Длина заголовка таблицы (%1) не соответствует файлу (%2 байт).")
+        return Status::fail(QString::fromUtf8(texts::kHeaderLengthMismatch)
                                 .arg(headerLength)
                                 .arg(size));
 
@@ -109,11 +106,11 @@ Status readDbf(QByteArray bytes, DbfImage& image)
     int at = dbf::kHeaderSize;
     while (true) {
         if (at >= headerLength)
-            return Status::fail(tr("Описание полей выходит за пределы заголовка таблицы."));
+            return Status::fail(QString::fromUtf8(texts::kFieldsOutsideHeader));
         if (p[at] == dbf::kHeaderTerminator)
             break;
         if (at + dbf::kFieldDescriptorSize > headerLength)
-            return Status::fail(tr("Описание полей выходит за пределы заголовка таблицы."));
+            return Status::fail(QString::fromUtf8(texts::kFieldsOutsideHeader));
         DbfField f;
         const char* name = reinterpret_cast<const char*>(p + at);
         f.name = QByteArray(name, int(qstrnlen(name, dbf::kMaxFieldNameLength))).toUpper(); // the 11th byte ends the name
@@ -121,32 +118,32 @@ Status readDbf(QByteArray bytes, DbfImage& image)
         f.length = p[at + 16];
         f.decimals = p[at + 17];
         if (f.name.isEmpty())
-            return Status::fail(tr("Поле №%1 таблицы не имеет имени.").arg(header.fields.size() + 1));
+            return Status::fail(QString::fromUtf8(texts::kFieldWithoutName).arg(header.fields.size() + 1));
         if (!knownType(f.type))
-            return Status::fail(tr("Поле %1 имеет неизвестный тип \"%2\".")
+            return Status::fail(QString::fromUtf8(texts::kUnknownFieldType)
                                     .arg(QString::fromLatin1(f.name))
                                     .arg(QString::fromLatin1(&f.type, 1)));
         if (f.length == 0)
-            return Status::fail(tr("Поле %1 имеет нулевую длину.").arg(QString::fromLatin1(f.name)));
+            return Status::fail(QString::fromUtf8(texts::kZeroFieldLength).arg(QString::fromLatin1(f.name)));
         if (f.type == 'N' && f.decimals >= f.length && f.decimals > 0)
-            return Status::fail(tr("Поле %1: число знаков после запятой не меньше длины поля.")
+            return Status::fail(QString::fromUtf8(texts::kTooManyDecimals)
                                     .arg(QString::fromLatin1(f.name)));
         if (header.fieldIndex(f.name) >= 0)
-            return Status::fail(tr("Поле %1 описано дважды.").arg(QString::fromLatin1(f.name)));
+            return Status::fail(QString::fromUtf8(texts::kFieldTwice).arg(QString::fromLatin1(f.name)));
         header.fields.append(f);
         at += dbf::kFieldDescriptorSize;
     }
     if (header.fields.isEmpty())
-        return Status::fail(tr("Таблица не содержит ни одного поля."));
+        return Status::fail(QString::fromUtf8(texts::kNoFields));
     layoutFields(header.fields);
     if (header.recordLength() != recordLength)
-        return Status::fail(tr("Длина записи в заголовке (%1) не равна сумме длин полей (%2).")
+        return Status::fail(QString::fromUtf8(texts::kRecordLengthMismatch)
                                 .arg(recordLength)
                                 .arg(header.recordLength()));
 
     const qint64 available = (size - headerLength) / recordLength;
     if (qint64(recordCount) > available)
-        return Status::fail(tr("В заголовке указано %1 записей, а в файле их не более %2.")
+        return Status::fail(QString::fromUtf8(texts::kRecordCountMismatch)
                                 .arg(recordCount)
                                 .arg(available));
 
@@ -158,7 +155,7 @@ Status readDbf(QByteArray bytes, DbfImage& image)
         if (rec[0] == dbf::kDeletedFlag)
             continue;
         if (rec[0] != dbf::kLiveFlag)
-            return Status::fail(tr("Запись %1 имеет неверный признак удаления.").arg(i + 1));
+            return Status::fail(QString::fromUtf8(texts::kBadDeletionFlag).arg(i + 1));
         if (live != i)
             memmove(data + live * recordLength, rec, size_t(recordLength));
         ++live;
@@ -204,12 +201,12 @@ Status writeDbf(QIODevice& out, const DbfTable& table)
     bytes.reserve(bytes.size() + qsizetype(table.records.size()) * recordLength + 1);
     for (const QByteArray& rec : table.records) {
         if (rec.size() != recordLength)
-            return Status::fail(tr("Внутренняя ошибка: длина записи не совпадает с заголовком."));
+            return Status::fail(QString::fromUtf8(texts::kRecordLengthInternal));
         bytes.append(rec);
     }
     bytes.append(dbf::kEndMarker);
     if (out.write(bytes) != bytes.size())
-        return Status::fail(tr("Ошибка записи таблицы: %1").arg(out.errorString()));
+        return Status::fail(QString::fromUtf8(texts::kTableWriteError).arg(out.errorString()));
     return Status::ok();
 }
 

@@ -27,18 +27,18 @@ struct TemplateCopy
 
 // In the order start-up copies them.
 constexpr TemplateCopy kCopies[] = {
-    {"goods.dbf", "goods.dbf", "Goods.dbf   - данные о товарах"},
-    {"goods.dbf", "goods_control.dbf", "Goods_control.dbf   - данные о товарах"},
-    {"dept.dbf", "dept.dbf", "Dept.dbf   - данные об отделах"},
-    {"dept.dbf", "dept_control.dbf", "Dept_control.dbf   - данные об отделах"},
-    {"mesg.dbf", "mesg.dbf", "Mesg.dbf   - сообщения на чеке"},
-    {"mesg.dbf", "mesg_control.dbf", "Mesg_control.dbf   - сообщения на чеке"},
-    {"param923.dbf", "param923.dbf", "Param923.dbf   - параметры ЭККА"},
-    {"param923.dbf", "param923_control.dbf", "Param923_control.dbf   - параметры ЭККА"},
-    {"cashiers.dbf", "cashiers.dbf", "cashiers.dbf   - информация о кассирах"},
-    {"cashiers.dbf", "cashiers_control.dbf", "cashiers_control.dbf   - информация о кассирах"},
-    {"MFR_param.dbf", "MFR_param.dbf", "MFR_param.dbf   - параметры ЭККА"},
-    {"MFR_param.dbf", "MFR_param_control.dbf", "MFR_param_control.dbf   - параметры ЭККА"},
+    {"goods.dbf", "goods.dbf", texts::kGoodsFileLabel},
+    {"goods.dbf", "goods_control.dbf", texts::kGoodsControlFileLabel},
+    {"dept.dbf", "dept.dbf", texts::kDeptFileLabel},
+    {"dept.dbf", "dept_control.dbf", texts::kDeptControlFileLabel},
+    {"mesg.dbf", "mesg.dbf", texts::kMesgFileLabel},
+    {"mesg.dbf", "mesg_control.dbf", texts::kMesgControlFileLabel},
+    {"param923.dbf", "param923.dbf", texts::kParam923FileLabel},
+    {"param923.dbf", "param923_control.dbf", texts::kParam923ControlFileLabel},
+    {"cashiers.dbf", "cashiers.dbf", texts::kCashiersFileLabel},
+    {"cashiers.dbf", "cashiers_control.dbf", texts::kCashiersControlFileLabel},
+    {"MFR_param.dbf", "MFR_param.dbf", texts::kMfrParamFileLabel},
+    {"MFR_param.dbf", "MFR_param_control.dbf", texts::kMfrParamControlFileLabel},
 };
 
 QString withSeparator(const QString& dir)

@@ -13,17 +13,13 @@
 #include "FileLock.h"
 #include "PictureFormat.h"
 #include "RecordCheck.h"
+#include "StoreTexts.h"
 
 namespace tw::store {
 
 using namespace codec;
 
 namespace {
-
-QString u8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString fieldName(QByteArrayView field)
 {
@@ -70,7 +66,7 @@ Status Table::loadColumns()
         c.length = f.length;
         if (const FieldSpec* props = m_schema.field(f.name)) {
             if (!compatible(props->kind, f.type))
-                return Status::fail(u8("Поле %1 таблицы %2 имеет тип \"%3\", не подходящий для этой таблицы.")
+                return Status::fail(QString::fromUtf8(texts::kFieldTypeUnfit)
                                         .arg(fieldName(f.name), m_path, QString::fromLatin1(&f.type, 1)));
             c.props = *props;
         } else {
@@ -101,7 +97,7 @@ Status Table::open()
 {
     close();
     if (m_path.isEmpty())
-        return Status::fail(u8("Для таблицы %1 не задан файл.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kTableHasNoFile).arg(m_schema.declaredName));
     Status status;
     std::unique_ptr<FileLock> lock = FileLock::acquire(m_path, m_exclusive, status);
     if (!lock)
@@ -109,7 +105,7 @@ Status Table::open()
     DbfImage image;
     status = readDbf(lock->readAll(BufferCache::take(lock->size())), image);
     if (!status)
-        return status.withContext(u8("Ошибка в файле таблицы %1:").arg(m_path));
+        return status.withContext(QString::fromUtf8(texts::kTableFileError).arg(m_path));
     m_image = std::move(image);
     status = loadColumns();
     if (!status) {
@@ -155,9 +151,9 @@ Status Table::close()
 Status Table::empty()
 {
     if (!isOpen())
-        return Status::fail(u8("Таблица %1 не открыта.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
     if (!m_exclusive)
-        return Status::fail(u8("Таблицу %1 можно очистить только при монопольном доступе.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kClearNeedsExclusive).arg(m_schema.declaredName));
     cancel();
     m_image.bytes.truncate(m_image.headerLength);
     m_dirty = true;
@@ -227,7 +223,7 @@ QByteArray Table::defaultRecord() const
 Status Table::append()
 {
     if (!isOpen())
-        return Status::fail(u8("Таблица %1 не открыта.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
     Status status = postIfEditing();
     if (!status)
         return status;
@@ -240,7 +236,7 @@ Status Table::append()
 Status Table::edit()
 {
     if (!isOpen())
-        return Status::fail(u8("Таблица %1 не открыта.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
     if (m_state == State::Edit || m_state == State::Insert)
         return Status::ok();
     if (m_index < 0)
@@ -302,14 +298,14 @@ void Table::cancel()
 Status Table::deleteRecord()
 {
     if (!isOpen())
-        return Status::fail(u8("Таблица %1 не открыта.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
     if (m_state == State::Insert) {
         cancel();
         return Status::ok();
     }
     cancel();
     if (m_index < 0)
-        return Status::fail(u8("В таблице %1 нет записей.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kTableEmpty).arg(m_schema.declaredName));
     m_image.bytes.remove(m_image.headerLength + qsizetype(m_index) * m_image.recordLength, m_image.recordLength);
     m_dirty = true;
     setPosition(qMin(m_index, int(m_image.recordCount()) - 1));
@@ -400,7 +396,7 @@ int Table::recNo() const
 Status Table::setRecNo(int recNo)
 {
     if (recNo < 1 || recNo > int(m_image.recordCount()))
-        return Status::fail(u8("В таблице %1 нет записи №%2.").arg(m_schema.declaredName).arg(recNo));
+        return Status::fail(QString::fromUtf8(texts::kNoSuchRecord).arg(m_schema.declaredName).arg(recNo));
     Status status = postIfEditing();
     if (!status)
         return status;
@@ -488,7 +484,7 @@ const char* Table::rowRecord(int row) const
 
 Status Table::missingField(QByteArrayView field) const
 {
-    return Status::fail(u8("В таблице %1 нет поля %2.").arg(m_schema.declaredName, fieldName(field)));
+    return Status::fail(QString::fromUtf8(texts::kNoSuchField).arg(m_schema.declaredName, fieldName(field)));
 }
 
 bool Table::hasField(QByteArrayView field) const
@@ -545,7 +541,7 @@ QString Table::textIn(const char* record, const Column& c) const
 {
     switch (c.props.kind) {
     case FieldKind::Text: return fromCp1251(bytesIn(record, c));
-    case FieldKind::Logical: return blankIn(record, c) ? QString() : flagIn(record, c) ? u8("True") : u8("False");
+    case FieldKind::Logical: return blankIn(record, c) ? QString() : flagIn(record, c) ? QStringLiteral("True") : QStringLiteral("False");
     case FieldKind::Small:
     case FieldKind::Number:
         if (blankIn(record, c))
@@ -601,9 +597,9 @@ Status Table::storeBytes(QByteArrayView field, QByteArrayView bytes)
         return status;
     const Column* c = column(field);
     if (!c || c->props.kind != FieldKind::Text)
-        return Status::fail(u8("В таблице %1 нет текстового поля %2.").arg(m_schema.declaredName, fieldName(field)));
+        return Status::fail(QString::fromUtf8(texts::kNoSuchTextField).arg(m_schema.declaredName, fieldName(field)));
     if (bytes.size() > c->props.width)
-        return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c->props.name)).arg(c->props.width));
+        return Status::fail(QString::fromUtf8(texts::kValueTooLong).arg(fieldName(c->props.name)).arg(c->props.width));
     putLeft(m_editBuffer.data() + c->offset, c->length, bytes);
     return Status::ok();
 }
@@ -662,8 +658,8 @@ Status Table::ensureEditing() const
     if (m_state == State::Edit || m_state == State::Insert)
         return Status::ok();
     if (m_state == State::Inactive)
-        return Status::fail(u8("Таблица %1 не открыта.").arg(m_schema.declaredName));
-    return Status::fail(u8("Таблица %1 не в режиме редактирования.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
+    return Status::fail(QString::fromUtf8(texts::kTableNotEditing).arg(m_schema.declaredName));
 }
 
 Status Table::checkConstraint(const Column& c, QByteArrayView raw) const
@@ -673,7 +669,7 @@ Status Table::checkConstraint(const Column& c, QByteArrayView raw) const
     if (trimmed(raw).isEmpty())
         return Status::ok();
     if (!c.rule)
-        return Status::fail(u8("Ограничение поля %1 не читается: %2").arg(fieldName(c.props.name), c.ruleError));
+        return Status::fail(QString::fromUtf8(texts::kConstraintUnreadable).arg(fieldName(c.props.name), c.ruleError));
     if (!c.rule->holds(parseNumeric(raw).value_or(0)))
         return Status::fail(c.props.constraintMessage.isEmpty() ? c.props.constraint : c.props.constraintMessage);
     return Status::ok();
@@ -685,7 +681,7 @@ Status Table::putBytes(char* record, const Column& c, QByteArrayView bytes) cons
         return putText(record, c, fromCp1251(bytes));
     const int limit = c.props.length > 0 ? qMin(c.props.length, c.props.width) : c.props.width;
     if (bytes.size() > limit)
-        return Status::fail(u8("Значение поля %1 длиннее %2 символов.").arg(fieldName(c.props.name)).arg(limit));
+        return Status::fail(QString::fromUtf8(texts::kValueTooLong).arg(fieldName(c.props.name)).arg(limit));
     putLeft(record + c.offset, c.length, bytes);
     return Status::ok();
 }
@@ -717,20 +713,20 @@ Status Table::putText(char* record, const Column& c, const QString& text) const
             return putNumber(record, c, *v);
         break;
     }
-    return Status::fail(u8("\"%1\" - недопустимое значение для поля %2.").arg(text, fieldName(c.props.name)));
+    return Status::fail(QString::fromUtf8(texts::kInvalidValueFor).arg(text, fieldName(c.props.name)));
 }
 
 Status Table::putNumber(char* record, const Column& c, double value) const
 {
     if (!std::isfinite(value))
-        return Status::fail(u8("Недопустимое значение для поля %1.").arg(fieldName(c.props.name)));
+        return Status::fail(QString::fromUtf8(texts::kInvalidValue).arg(fieldName(c.props.name)));
     switch (c.props.kind) {
     case FieldKind::Text: return putBytes(record, c, QByteArray::number(value, 'g', 15));
     case FieldKind::Logical: return putFlag(record, c, value != 0);
     case FieldKind::Small:
         value = roundHalfAway(value);
         if (value < -32768 || value > 32767)
-            return Status::fail(u8("Значение %1 не помещается в поле %2.")
+            return Status::fail(QString::fromUtf8(texts::kValueDoesNotFit)
                                     .arg(QString::number(value, 'f', 0), fieldName(c.props.name)));
         break;
     case FieldKind::Number: break;
@@ -738,7 +734,7 @@ Status Table::putNumber(char* record, const Column& c, double value) const
     char buffer[400];
     const QByteArrayView raw = formatFixed(value, c.props.decimals, buffer, sizeof(buffer));
     if (raw.isEmpty())
-        return Status::fail(u8("Значение не помещается в поле %1.").arg(fieldName(c.props.name)));
+        return Status::fail(QString::fromUtf8(texts::kSomeValueDoesNotFit).arg(fieldName(c.props.name)));
     // The field's own rule speaks first: its message tells the operator the allowed range.
     if (c.constrained) {
         Status status = checkConstraint(c, raw);
@@ -746,7 +742,7 @@ Status Table::putNumber(char* record, const Column& c, double value) const
             return status;
     }
     if (raw.size() > c.props.width)
-        return Status::fail(u8("Значение %1 не помещается в поле %2.")
+        return Status::fail(QString::fromUtf8(texts::kValueDoesNotFit)
                                 .arg(QString::number(value, 'g', 15), fieldName(c.props.name)));
     putRight(record + c.offset, c.length, raw);
     return Status::ok();
@@ -874,9 +870,9 @@ template<typename Put>
 Status Table::writeAt(int row, QByteArrayView field, Put put)
 {
     if (!isOpen())
-        return Status::fail(u8("Таблица %1 не открыта.").arg(m_schema.declaredName));
+        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
     if (row < 0 || row >= int(m_image.recordCount()))
-        return Status::fail(u8("В таблице %1 нет записи №%2.").arg(m_schema.declaredName).arg(qint64(row) + 1));
+        return Status::fail(QString::fromUtf8(texts::kNoSuchRecord).arg(m_schema.declaredName).arg(qint64(row) + 1));
     const Column* c = column(field);
     if (!c)
         return missingField(field);
@@ -909,11 +905,11 @@ Status Table::setValueAt(int row, QByteArrayView field, const QVariant& value)
 Status Table::setFieldLength(QByteArrayView field, int length)
 {
     if (isOpen())
-        return Status::fail(u8("Длину поля %1 можно менять только у закрытой таблицы.").arg(fieldName(field)));
+        return Status::fail(QString::fromUtf8(texts::kResizeNeedsClosed).arg(fieldName(field)));
     for (FieldSpec& f : m_schema.fields) {
         if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
             if (f.kind != FieldKind::Text || length <= 0)
-                return Status::fail(u8("Недопустимая длина %1 для поля %2.").arg(length).arg(fieldName(field)));
+                return Status::fail(QString::fromUtf8(texts::kInvalidFieldLength).arg(length).arg(fieldName(field)));
             // A length only narrows the column; it never widens it.
             f.length = qMin(length, f.width);
             return Status::ok();
@@ -933,7 +929,7 @@ int Table::fieldLength(QByteArrayView field) const
 Status Table::setConstraint(QByteArrayView field, const QString& constraint, const QString& message)
 {
     if (isOpen())
-        return Status::fail(u8("Ограничение поля %1 можно менять только у закрытой таблицы.").arg(fieldName(field)));
+        return Status::fail(QString::fromUtf8(texts::kConstraintNeedsClosed).arg(fieldName(field)));
     for (FieldSpec& f : m_schema.fields) {
         if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
             f.constraint = constraint;
