@@ -85,6 +85,8 @@ void LineServer::run()
         const QByteArray received = m_toRegister.take(nowUs);
         if (!received.isEmpty())
             log("<-", received);
+        // The register's transmitter is busy until its last byte has gone down the wire.
+        m_core.setSendingUntil((m_toProgram.freeUs() + 999) / 1000);
         const QByteArray out = m_core.step(received, nowMs);
         if (!out.isEmpty()) {
             log("->", out);

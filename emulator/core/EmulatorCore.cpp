@@ -5,6 +5,7 @@
 #include "QueryRecords.h"
 #include "RecordWriter.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tw::emu {
@@ -23,6 +24,18 @@ void EmulatorCore::setSilent(bool silent)
     if (silent != m_silent)
         forgetInput();
     m_silent = silent;
+}
+
+void EmulatorCore::setSendingUntil(qint64 untilMs)
+{
+    if (untilMs <= m_sendingUntilMs)
+        return;
+    m_sendingUntilMs = untilMs;
+    m_nextPollMs = std::max(m_nextPollMs, untilMs + m_timing.pollIntervalMs);
+    // The PC can acknowledge a reply only once it has all of it: the wait for its CR starts
+    // when the last byte is out, not when the first one went.
+    if (m_replyUnacknowledged)
+        m_lastAnswerMs = std::max(m_lastAnswerMs, untilMs);
 }
 
 void EmulatorCore::forgetInput()
@@ -60,7 +73,7 @@ QByteArray EmulatorCore::step(const QByteArray& received, qint64 nowMs)
         m_nextPollMs = nowMs + m_timing.pollIntervalMs;
         return out;
     }
-    if (nowMs >= m_nextPollMs) {
+    if (nowMs >= m_nextPollMs && nowMs >= m_sendingUntilMs) {
         m_nextPollMs = nowMs + m_timing.pollIntervalMs;
         return idleEmission(nowMs);
     }

@@ -31,6 +31,11 @@ public:
     // Bytes received since the last step (may be empty); returns the bytes to send now.
     QByteArray step(const QByteArray& received, qint64 nowMs);
 
+    // Until when the register's transmitter is busy with what it sent (the line's pace): it
+    // does not poll across its own reply, the poll interval runs from the end of what went
+    // out, and the wait for the PC's CR after a reply from the reply's last byte.
+    void setSendingUntil(qint64 untilMs);
+
     // A pulled cable: nothing is sent, nothing received.
     void setSilent(bool silent);
 
@@ -67,6 +72,7 @@ private:
     bool m_silent = false;
     qint64 m_lastAnswerMs = 0;
     qint64 m_nextPollMs = 0;
+    qint64 m_sendingUntilMs = 0;
     qint64 m_partialSinceMs = 0;
     QByteArray m_partial;  // bytes of a line not yet ended by CR
     QByteArray m_pieces;   // acknowledged pieces of a longer line

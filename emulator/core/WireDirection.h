@@ -26,6 +26,8 @@ public:
         m_startUs = m_freeUs = 0;
     }
     bool empty() const { return m_bytes.isEmpty(); }
+    // When the last byte handed over will have arrived (in the past once the line is idle).
+    qint64 freeUs() const { return m_freeUs; }
 
     // Time on the wire for `count` bytes.
     qint64 wireUs(qint64 count) const { return m_speed > 0 ? count * 10'000'000 / m_speed : 0; }

@@ -1,6 +1,7 @@
 #include "ComPort.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "PortNames.h"
 
@@ -41,6 +42,7 @@ std::optional<int> ComPort::ComOpen(const QString& name, int speed)
     const QString device = devicePathForPort(number);
     if (!m_port.open(device, speed))
         return -1;
+    m_lookahead.reset();
     m_portNumber = number;
     m_speed = speed;
     m_devicePath = device;
@@ -52,6 +54,7 @@ void ComPort::ComClose()
     if (!isOpen())
         return;
     m_port.close();
+    m_lookahead.reset();
     m_portNumber = 0;
     m_devicePath.clear();
 }
@@ -59,6 +62,23 @@ void ComPort::ComClose()
 LinkStatus ComPort::ComWriteCR(int timeoutMs)
 {
     return m_port.write(QByteArray(1, CR), timeoutMs) == 1 ? LinkStatus::Done : LinkStatus::Failed;
+}
+
+std::optional<char> ComPort::nextByte(int timeoutMs)
+{
+    if (m_lookahead)
+        return std::exchange(m_lookahead, std::nullopt);
+    return m_port.readByte(timeoutMs);
+}
+
+bool ComPort::inputWaiting()
+{
+    if (!m_lookahead) {
+        // Three characters of ten bits, so that a byte on its way when the program looked counts.
+        const int settleMs = m_speed > 0 ? std::max(2, (30'000 + m_speed - 1) / m_speed) : 2;
+        m_lookahead = m_port.readByte(settleMs);
+    }
+    return m_lookahead.has_value();
 }
 
 ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
@@ -69,7 +89,7 @@ ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
     int payloadLength = 0;
     bool lengthKnown = false;
     while (reply.size() < maxLength) {
-        const std::optional<char> got = m_port.readByte(byteTimeoutMs);
+        const std::optional<char> got = nextByte(byteTimeoutMs);
         if (!got) // what came before the time-out is dropped
             return {LinkStatus::TimedOut, {}};
         const char c = *got;

@@ -39,6 +39,9 @@ public:
     ReadResult ComRead(ReadMode mode, int maxLength, int byteTimeoutMs);
     // Sends a line in acknowledged pieces of at most 64 bytes, each ending in a CR.
     LinkStatus ComWriteLine(const QByteArray& line, int timeoutMs);
+    // Whether a byte is already there or arrives within a few character times at the line's
+    // speed: what the register sent before the program looked. The byte stays for the next read.
+    bool inputWaiting();
 
     bool isOpen() const { return m_portNumber != 0; }
     int portNumber() const { return m_portNumber; }
@@ -47,11 +50,13 @@ public:
 
 private:
     ReadResult readOneReply(int maxLength, int byteTimeoutMs);
+    std::optional<char> nextByte(int timeoutMs);
 
     Port& m_port;
     int m_portNumber = 0;
     int m_speed = 0;
     QString m_devicePath;
+    std::optional<char> m_lookahead; // taken by inputWaiting(), not yet read
 };
 
 } // namespace tw::link

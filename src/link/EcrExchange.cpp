@@ -5,11 +5,29 @@
 
 namespace tw::link {
 
+ReadResult EcrExchange::readPoll(bool latest)
+{
+    // Polls and lines the register sent while nobody read pile up in the port. A command sent
+    // after one of them would be followed by the rest, and what comes back after the command
+    // would not be its answer: with `latest` the poll taken is the last one waiting.
+    ReadResult r;
+    int stale = 0;
+    do {
+        r = m_com.ComRead(ReadMode::Idle, 4000, ComPort::ByteTimeoutMs);
+    } while (latest && r.done() && stale++ < MaxStaleLines && m_com.inputWaiting());
+    return r;
+}
+
 bool EcrExchange::EcrReady(int tolerance)
+{
+    return ready(tolerance, true);
+}
+
+bool EcrExchange::ready(int tolerance, bool beforeCommand)
 {
     for (int attempt = 1; attempt <= MaxReadyAttempts; ++attempt) {
         m_clock.sleepMs(CommandPause);
-        const ReadResult r = m_com.ComRead(ReadMode::Idle, 4000, ComPort::ByteTimeoutMs);
+        const ReadResult r = readPoll(beforeCommand);
         if (r.done())
             return true;
         if (r.status == LinkStatus::TimedOut && attempt >= tolerance + 2)
@@ -40,7 +58,8 @@ void EcrExchange::acknowledge()
 
 bool EcrExchange::waitUntilReady(const QuerySpec& query)
 {
-    while (!EcrReady(query.tolerance)) {
+    // A query that only listens takes the line the register sends by itself after the poll.
+    while (!ready(query.tolerance, query.send)) {
         if (!EcrGo(query.routine))
             return false;
     }

@@ -23,6 +23,9 @@ public:
     // A register that keeps answering, but never with an acceptable reply, is asked this many
     // times before the operator is asked whether to go on.
     static constexpr int MaxUnacceptableReplies = 10;
+    // Stale polls and lines read before a command; a register that never pauses is taken as
+    // ready after this many.
+    static constexpr int MaxStaleLines = 1000;
 
     EcrExchange(ComPort& com, Clock& clock, Operator& op) : m_com(com), m_clock(clock), m_operator(op) {}
 
@@ -30,8 +33,8 @@ public:
     Clock& clock() { return m_clock; }
     Operator& op() { return m_operator; }
 
-    // True once the register has sent its idle poll (a lone CR); tolerance + 1 time-outs are
-    // tolerated, the next ends the check; never more than ten attempts.
+    // True once the register has sent its idle poll (a lone CR) and nothing after it is waiting;
+    // tolerance + 1 time-outs are tolerated, the next ends the check; never more than ten attempts.
     bool EcrReady(int tolerance);
     // Asks the operator whether to go on after the register stopped answering.
     bool EcrGo(const QString& routine);
@@ -45,6 +48,8 @@ public:
     int ReplyDelay() const { return m_replyDelay; }
 
 private:
+    bool ready(int tolerance, bool beforeCommand);
+    ReadResult readPoll(bool latest);
     bool waitUntilReady(const QuerySpec& query);
     ReadResult readReply(const QuerySpec& query);
     void acknowledge();

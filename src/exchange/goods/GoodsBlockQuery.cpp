@@ -18,13 +18,17 @@ int goodsBlockStep(int first, int last)
 }
 
 std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& routine, int first, int last,
-                                          int recordLength, GoodsBlockRead kind)
+                                          const GoodsLayout& layout, GoodsBlockRead kind)
 {
     link::EcrExchange& ex = session.exchange;
     link::ComPort& com = session.com;
     link::Clock& clock = session.clock();
     const QByteArray text = link::TextToEcr(link::queryText(925, {first, last}));
-    int shortReplies = 0;
+    // Records up to the register's last article, or one per article asked for when the register
+    // answers the articles beyond its last one as well.
+    const int held = goodsBlockRecords(first, last, session.state.EcrConfig.artQnt);
+    const int asked = goodsBlockRecords(first, last, 0);
+    int unfitReplies = 0;
     for (;;) {
         while (!ex.EcrReady(0)) {
             if (!ex.EcrGo(routine))
@@ -47,17 +51,17 @@ std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& ro
             if (r.done() && r.count() > 1)
                 break;
         }
-        if (r.count() >= recordLength && recordLength > 0) {
+        if (goodsReplyFits(r.bytes, layout, held) || goodsReplyFits(r.bytes, layout, asked)) {
             if (kind == GoodsBlockRead::Control && r.done()) {
                 clock.sleepMs(link::EcrExchange::CommandPause);
                 com.ComWriteCR(link::ComPort::WriteTimeoutMs);
             }
             return r.bytes;
         }
-        if (++shortReplies >= MaxShortGoodsReplies) {
+        if (++unfitReplies >= MaxUnfitGoodsReplies) {
             if (!ex.EcrGo(routine))
                 return std::nullopt;
-            shortReplies = 0;
+            unfitReplies = 0;
         }
     }
 }

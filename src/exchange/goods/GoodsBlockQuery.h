@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "GoodsRecord.h"
+
 namespace tw::exchange {
 
 class EcrSession;
@@ -18,15 +20,17 @@ enum class GoodsBlockRead
     Control,
 };
 
-// How many replies shorter than one record are taken before the operator is asked (EcrGo)
-// whether to go on; the register may keep answering but never with a whole record.
-inline constexpr int MaxShortGoodsReplies = 10;
+// How many replies that do not fit the block are taken before the operator is asked (EcrGo)
+// whether to go on; the register may keep answering but never with the block's records.
+inline constexpr int MaxUnfitGoodsReplies = 10;
 
 // One "K925=47163=<first>=<last>=" exchange: readiness check (EcrGo with the routine's name on
-// failure), the query, the reply. Repeated while the reply is shorter than recordLength.
+// failure), the query, the reply. Repeated while the reply does not fit the block (goodsReplyFits
+// with one record per article up to the register's last, or per article asked for): what does not fit (a reply cut short,
+// noise, a reply to another query) is dropped, never decoded under this block's articles.
 // Nothing when the operator gave up.
 std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& routine, int first, int last,
-                                          int recordLength, GoodsBlockRead kind);
+                                          const GoodsLayout& layout, GoodsBlockRead kind);
 
 // Blocks of a range F..T: the first is F..F + step with step = 15, or T - F when smaller.
 int goodsBlockStep(int first, int last);

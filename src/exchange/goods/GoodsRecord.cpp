@@ -3,6 +3,7 @@
 #include "link/EcrConfigurator.h"
 
 #include <QtEndian>
+#include <optional>
 
 #include "RecordEdit.h"
 #include "link/EcrCharset.h"
@@ -27,6 +28,14 @@ QByteArray barcodeText(QByteArrayView r, int offset, int width)
     for (int i = width - 1; i >= 0; --i)
         v = (v << 8) | quint8(r[offset + i]);
     return QByteArray::number(v);
+}
+
+// The payload length a framed reply's header declares; nothing for any other reply.
+std::optional<int> declaredPayload(const QByteArray& reply)
+{
+    if (reply.size() < 3 || (reply[0] != '|' && reply[0] != char(0x1E)))
+        return std::nullopt;
+    return qFromLittleEndian<qint16>(reply.constData() + 1);
 }
 
 } // namespace
@@ -108,12 +117,23 @@ GoodsRecord decodeGoodsRecord(QByteArrayView r, const GoodsLayout& layout, int a
 int arrivedPayloadEnd(const QByteArray& reply)
 {
     const int count = int(reply.size());
-    if (count >= 3 && (reply[0] == '|' || reply[0] == char(0x1E))) {
-        const int declared = qFromLittleEndian<qint16>(reply.constData() + 1);
-        if (declared > 0)
-            return qMin(count, 3 + declared);
-    }
+    const std::optional<int> declared = declaredPayload(reply);
+    if (declared && *declared > 0)
+        return qMin(count, 3 + *declared);
     return count;
+}
+
+int goodsBlockRecords(int first, int last, int artQnt)
+{
+    const int end = artQnt > 0 ? qMin(last, artQnt) : last;
+    return qMax(0, end - first + 1);
+}
+
+bool goodsReplyFits(const QByteArray& reply, const GoodsLayout& layout, int records)
+{
+    const int y = layout.recordLength();
+    const std::optional<int> declared = declaredPayload(reply);
+    return y > 0 && records > 0 && declared == records * y && reply.size() >= 3 + *declared;
 }
 
 QList<GoodsRecord> decodeGoodsReply(const QByteArray& reply, const GoodsLayout& layout, int firstArticle,

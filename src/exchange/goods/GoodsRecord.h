@@ -89,6 +89,15 @@ GoodsRecord decodeGoodsRecord(QByteArrayView record, const GoodsLayout& layout, 
 // length when the header gives one, never beyond the count.
 int arrivedPayloadEnd(const QByteArray& reply);
 
+// How many records the register answers a block first..last with: one per article, none
+// beyond its last article `artQnt` (no limit while that is unknown, 0 or less).
+int goodsBlockRecords(int first, int last, int artQnt);
+
+// Whether a 925 reply is the answer to a block of `records` articles: a framed record whose
+// declared payload is exactly that many records of the layout, all of which arrived. The records
+// carry no article numbers, so this is all a reply can be checked against.
+bool goodsReplyFits(const QByteArray& reply, const GoodsLayout& layout, int records);
+
 // The records of a 925 reply: from reply byte 3, Y bytes each, while the start of the record
 // is below `count - startMargin` and the whole record arrived.
 QList<GoodsRecord> decodeGoodsReply(const QByteArray& reply, const GoodsLayout& layout, int firstArticle,

@@ -98,7 +98,7 @@ bool Read925(EcrSession& session, int first, int last)
         const GoodsLayout layout = goodsLayout(session.state);
 
         const std::optional<QByteArray> reply =
-            queryGoodsBlock(session, QStringLiteral("Read925"), s, e, layout.recordLength(), GoodsBlockRead::Read);
+            queryGoodsBlock(session, QStringLiteral("Read925"), s, e, layout, GoodsBlockRead::Read);
         if (!reply) {
             finishRead(session);
             return false;

@@ -242,7 +242,7 @@ void Read925_control(EcrSession& session, int first, int last)
     int e = first + step;
     while (s <= last) {
         const std::optional<QByteArray> reply = queryGoodsBlock(session, QStringLiteral("Read925_control"), s, e,
-                                                                layout.recordLength(), GoodsBlockRead::Control);
+                                                                layout, GoodsBlockRead::Control);
         if (!reply || session.CancelRequested) {
             session.CancelRequested = false;
             abandon();

@@ -1,3 +1,4 @@
+#include <QMap>
 #include <QRegularExpression>
 
 #include "ReadDepartments.h"
@@ -164,4 +165,31 @@ TEST_F(GoodsOverPty, DepartmentsGoBackAndAnIgnoredNameIsListed)
     EXPECT_TRUE(memo.contains(QString::fromUtf8("№ отд. = 3"))) << memo.toStdString();
     EXPECT_FALSE(memo.contains(QString::fromUtf8("№ отд. = 2"))) << memo.toStdString();
     EXPECT_TRUE(savedMemory().contains(QStringLiteral("DEPT 2")));
+}
+
+TEST_F(GoodsOverPty, OnASlowLineEveryArticleKeepsItsOwnRecord)
+{
+    // 4800 baud with the wire's time in both directions: a block of sixteen takes longer on the
+    // wire than the register's poll interval, and the department table before it as well.
+    connectTo({QStringLiteral("--pace"), QStringLiteral("--profile"),
+               profile({QStringLiteral("ART_QNT = 60"), QStringLiteral("goods_seed = 60")})});
+    {
+        link::SupervisionPause pause(m_session->supervisor);
+        ASSERT_TRUE(exchange::Read920(*m_session));
+        ASSERT_TRUE(exchange::Read925(*m_session, 1, 60));
+    }
+    QMap<int, QString> read; // article -> "price name"
+    store::Table& goods = tables().goods();
+    ASSERT_TRUE(goods.first());
+    for (; !goods.eof(); (void)goods.next())
+        read.insert(goods.asInteger("ART"), QString::number(qRound(goods.asNumber("CENA_TOV") * 100)) + u' '
+                                                + goods.asText("IM_TOV").trimmed());
+    // The register's memory: "article.N = price,stock,...,name", prices in hundredths.
+    QMap<int, QString> held;
+    const QRegularExpression line(QStringLiteral("^article\\.(\\d+) = (-?\\d+),(?:[^,\\n]*,){9}(.*)$"),
+                                  QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& m : line.globalMatch(savedMemory()))
+        held.insert(m.captured(1).toInt(), m.captured(2) + u' ' + m.captured(3).trimmed());
+    ASSERT_EQ(held.size(), 60);
+    EXPECT_EQ(read, held);
 }

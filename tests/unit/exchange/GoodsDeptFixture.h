@@ -98,14 +98,11 @@ protected:
                 p.send(goodsFrame("xx"));
                 return;
             }
-            QByteArray payload;
-            for (int a = s; a <= e; ++a) {
-                if (goods.contains(a))
-                    payload += goods[a];
+            if (!answersFirst.isEmpty()) {
+                p.send(answersFirst.takeFirst());
+                return;
             }
-            if (cutReplyBy > 0) // the register's reply ends inside its last record
-                payload.chop(cutReplyBy);
-            p.send(goodsFrame(payload));
+            p.send(goodsFrame(goodsPayload(s, e)));
             return;
         }
         if (w.startsWith("K920=47163=")) {
@@ -129,6 +126,16 @@ protected:
         p.send("\r"); // idle poll after anything else
     }
 
+    // The register's records of articles first..last: one per article up to its last one, an
+    // empty record for an article the test did not give.
+    QByteArray goodsPayload(int first, int last) const
+    {
+        QByteArray payload;
+        for (int a = first; a <= qMin(last, session->state.EcrConfig.artQnt); ++a)
+            payload += goods.value(a, GoodsBytes{}.bytes(nameLength(), payouts(), 0));
+        return payload;
+    }
+
     QList<QByteArray> commandLines() const
     {
         QList<QByteArray> lines;
@@ -147,7 +154,7 @@ protected:
     QByteArray deptTable;
     QMap<int, int> refusals; // article -> times refused
     int shortReplies = 0;
-    int cutReplyBy = 0;
+    QList<QByteArray> answersFirst; // sent instead of the block's records, one per goods query
     bool silentOnCommands = false;
     int goodsQueries = 0;
     QList<QPair<int, int>> queries;

@@ -23,6 +23,23 @@ protected:
         Read_tovar(*session, range);
     }
     store::Table& table() { return session->tables.goods(); }
+
+    // Article and name of every row, as "ART NAME".
+    QStringList storedNames()
+    {
+        QStringList rows;
+        for (bool more = bool(table().first()); more && !table().eof(); more = bool(table().next()))
+            rows << QString::number(table().asInteger("ART")) + QLatin1Char(' ') + QString::fromLatin1(table().asBytes("IM_TOV"));
+        return rows;
+    }
+    // The rows the articles first..last make when the register holds each under its own name.
+    QStringList namesOf(int first, int last) const
+    {
+        QStringList rows;
+        for (int a = first; a <= last; ++a)
+            rows << QString::number(a) + QLatin1Char(' ') + QString::fromLatin1(goods.contains(a) ? "A" + QByteArray::number(a % 100) : QByteArray());
+        return rows;
+    }
 };
 
 TEST_F(ReadGoodsTest, OneArticle)
@@ -60,10 +77,10 @@ TEST_F(ReadGoodsTest, ThreeBlocksAndBounds)
         addArticle(a);
     read("1", "40");
     EXPECT_EQ(queries, (QList<QPair<int, int>>{{1, 16}, {17, 32}, {33, 40}}));
-    // The fake register leaves out the articles it does not have, so the positions count from
-    // the block's first article, as the program numbers them.
-    EXPECT_EQ(table().recordCount(), 36);
+    // The register answers every article of a block, those it holds nothing for too.
+    EXPECT_EQ(storedNames(), namesOf(1, 40));
     EXPECT_EQ(session->window.grids.Edit7, QStringLiteral("1"));
+    EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("40"));
 }
 
 TEST_F(ReadGoodsTest, TurnoverTotals)
@@ -94,13 +111,67 @@ TEST_F(ReadGoodsTest, TurnoverTotals)
     EXPECT_DOUBLE_EQ(table().asNumber("KOL_VO"), 0.0);
 }
 
-TEST_F(ReadGoodsTest, ReplyEndingInsideARecordFillsNoRowFromStaleBytes)
+TEST_F(ReadGoodsTest, RepliesThatDoNotFitTheBlockAreNotStored)
 {
-    for (int a = 1; a <= 3; ++a)
+    for (int a = 1; a <= 40; ++a)
         addArticle(a);
-    cutReplyBy = 10; // the reply stops 10 bytes before the end of the third record
-    read("1", "3");
-    EXPECT_EQ(table().recordCount(), 2);
+    const QByteArray earlierBlock = tw::test::goodsFrame(goodsPayload(1, 16));
+    QByteArray cut = goodsPayload(17, 32);
+    cut.chop(10);
+    struct Case
+    {
+        const char* what;
+        QByteArray waiting; // in the port, behind the poll, before the query goes out
+        QByteArray answer;  // what comes back first after the query
+    };
+    const QList<Case> cases = {
+        {"the earlier block's reply, still waiting", earlierBlock, {}},
+        {"a block of another size", {}, tw::test::goodsFrame(goodsPayload(1, 12))},
+        {"the department table", {}, tw::test::goodsFrame(QByteArray(45, '\x11'))},
+        {"a reply ending inside its last record", {}, tw::test::goodsFrame(cut)},
+        {"an announcement", "!52-01! VELT-500.02\r\r", "!52-01! VELT-500.02\r"},
+    };
+    for (const Case& c : cases) {
+        queries.clear();
+        if (table().isOpen())
+            op.answerYesNo({true}); // overwrite the rows of the case before
+        port.send(c.waiting);
+        if (!c.answer.isEmpty())
+            answersFirst = {c.answer};
+        read("17", "32");
+        EXPECT_EQ(storedNames(), namesOf(17, 32)) << c.what;
+        EXPECT_TRUE(answersFirst.isEmpty()) << c.what;
+        EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadOk) << c.what;
+        for (const auto& q : queries)
+            EXPECT_EQ(q, qMakePair(17, 32)) << c.what;
+    }
+}
+
+TEST_F(ReadGoodsTest, ABlockBeyondTheLastArticleIsTakenAsTheRegisterAnswersIt)
+{
+    // The read itself does not refuse a last article above the register's (the range dialog
+    // does): whether the register answers only its own articles or every one asked for, the
+    // reply is the block's and is stored whole.
+    for (int a = 1; a <= 32; ++a)
+        addArticle(a);
+    const QByteArray everyArticle = tw::test::goodsFrame(goodsPayload(17, 32));
+    session->state.EcrConfig.artQnt = 20;
+    const struct
+    {
+        const char* what;
+        QList<QByteArray> answers;
+        QStringList rows;
+    } cases[] = {
+        {"its own articles only", {}, namesOf(17, 20)},
+        {"every article asked for", {everyArticle}, namesOf(17, 32)},
+    };
+    for (const auto& c : cases) {
+        goodsQueries = 0;
+        answersFirst = c.answers;
+        EXPECT_TRUE(Read925(*session, 17, 32)) << c.what;
+        EXPECT_EQ(storedNames(), c.rows) << c.what;
+        EXPECT_EQ(goodsQueries, 1) << c.what;
+    }
 }
 
 TEST_F(ReadGoodsTest, ShortRepliesAreAskedAgainThenOperatorDecides)

@@ -35,8 +35,8 @@ protected:
     {
         GoodsDeptFixture::SetUp();
         // The write checks readiness twice before "KK" (its own check, then WriteCom's): the
-        // register, not answered, polls again.
-        port.send("\r");
+        // register, not answered, polls again a moment later.
+        port.sendAt(clock.nowMs() + 100, "\r");
         ASSERT_TRUE(session->tables.openWorking(table()));
     }
 
@@ -166,7 +166,12 @@ TEST_F(WriteGoodsTest, DifferencesListedAndMarked)
     add({1, "Ab "});            // name differs only in case and spaces: no difference
     add({2, "AB", 3.5});        // register keeps another price
     add({3, "AB", 1, 2, " ", 1, ""}); // empty bar code: the register returns 0
-    add({4}, false);            // the register does not return it
+    add({4}, false);            // the register does not return it: its last article is 3
+    port.setWriteHook([this](tw::test::FakePort& p, const QByteArray& w) {
+        react(p, w);
+        if (w.startsWith("KK611=4="))
+            session->state.EcrConfig.artQnt = 3; // the read-back knows the register's last article
+    });
     goods[2] = bytesOf({2, "AB", 4.0});
     goods[3] = bytesOf({3, "AB", 1, 2, "+", 1, ""});
     write(1, 4);
