@@ -28,14 +28,17 @@ void EmulatorCore::setSilent(bool silent)
 
 void EmulatorCore::setSendingUntil(qint64 untilMs)
 {
+    // The PC can acknowledge a reply only once it has all of it: the wait for its CR starts
+    // when the reply's last byte is out, not when the first one went. Polls sent after an
+    // unacknowledged reply do not restart that wait.
+    if (m_replyOnTheWire) {
+        m_replyOnTheWire = false;
+        m_lastAnswerMs = std::max(m_lastAnswerMs, untilMs);
+    }
     if (untilMs <= m_sendingUntilMs)
         return;
     m_sendingUntilMs = untilMs;
     m_nextPollMs = std::max(m_nextPollMs, untilMs + m_timing.pollIntervalMs);
-    // The PC can acknowledge a reply only once it has all of it: the wait for its CR starts
-    // when the last byte is out, not when the first one went.
-    if (m_replyUnacknowledged)
-        m_lastAnswerMs = std::max(m_lastAnswerMs, untilMs);
 }
 
 void EmulatorCore::forgetInput()
@@ -71,6 +74,7 @@ QByteArray EmulatorCore::step(const QByteArray& received, qint64 nowMs)
     if (!out.isEmpty() || m_commandsServed != servedBefore) {
         // The next poll follows the reply, even one the line lost.
         m_nextPollMs = nowMs + m_timing.pollIntervalMs;
+        m_replyOnTheWire = m_replyUnacknowledged && !out.isEmpty();
         return out;
     }
     if (nowMs >= m_nextPollMs && nowMs >= m_sendingUntilMs) {

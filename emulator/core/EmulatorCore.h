@@ -33,7 +33,8 @@ public:
 
     // Until when the register's transmitter is busy with what it sent (the line's pace): it
     // does not poll across its own reply, the poll interval runs from the end of what went
-    // out, and the wait for the PC's CR after a reply from the reply's last byte.
+    // out, and the wait for the PC's CR after a reply from the reply's last byte. Called before
+    // every step with the end of what the wire holds.
     void setSendingUntil(qint64 untilMs);
 
     // A pulled cable: nothing is sent, nothing received.
@@ -78,6 +79,7 @@ private:
     QByteArray m_pieces;   // acknowledged pieces of a longer line
     long long m_commandsServed = 0;
     bool m_replyUnacknowledged = false; // a reply went out; the PC's CR ends the exchange
+    bool m_replyOnTheWire = false;      // that reply was just handed to the wire
     std::vector<QByteArray> m_pendingPieces; // of a long reply, each sent on the PC's CR
     QString m_lastRefusal;
 };

@@ -20,16 +20,34 @@ public:
     {
         QByteArray out;
         for (const qint64 end = now + ms; now < end; now += 5)
-            out += core.step({}, now);
+            out += step({});
         return out;
     }
-    QByteArray send(const QByteArray& bytes) { return core.step(bytes, now); }
+    QByteArray send(const QByteArray& bytes) { return step(bytes); }
+
+    // With a speed, what the register sends takes its time on the wire, as the line server
+    // tells the core before every step.
+    int paceBps = 0;
+    // When each byte sent has gone down the wire.
+    qint64 wireFreeMs = 0;
 
     QByteArray versionLine() const { return core.memory().versionLine.toLatin1() + '\r'; }
 
     EmulatorCore core;
     qint64 now = 0;
+
+private:
+    QByteArray step(const QByteArray& received)
+    {
+        if (paceBps > 0)
+            core.setSendingUntil(wireFreeMs);
+        const QByteArray out = core.step(received, now);
+        if (paceBps > 0 && !out.isEmpty())
+            wireFreeMs = std::max(now, wireFreeMs) + (out.size() * 10'000 + paceBps - 1) / paceBps;
+        return out;
+    }
 };
+
 
 TEST(EmulatorCoreTest, AnsweredRegisterPollsWithLoneCrs)
 {
@@ -61,6 +79,34 @@ TEST(EmulatorCoreTest, UnansweredPollsTurnIntoVersionLines)
     // One answer and it polls again.
     d.send(kCr);
     EXPECT_EQ(d.idle(100), kCr);
+}
+
+TEST(EmulatorCoreTest, OnAPacedLinePollsFollowTheEndOfWhatWentOut)
+{
+    CoreDriver d;
+    d.paceBps = 4800;
+    d.idle(5);
+    d.send(kCr);
+    d.idle(100);
+    d.send(kCr);
+    // Sixteen goods records take some 300 ms at 4800 baud: no poll inside them, the first
+    // one a poll interval after their last byte.
+    const QByteArray reply = d.send("K925=47163=1=16=\r");
+    ASSERT_GT(reply.size(), 100);
+    const qint64 replyEnd = d.wireFreeMs;
+    ASSERT_GT(replyEnd - d.now, 100);
+    QByteArray out;
+    while (out.isEmpty())
+        out = d.idle(5);
+    EXPECT_EQ(out, kCr);
+    EXPECT_GE(d.now, replyEnd + 100);
+    EXPECT_LE(d.now, replyEnd + 110);
+
+    // The PC that never acknowledges the reply leaves the register unanswered from the reply's
+    // end: polls keep coming, and a second after the reply it announces itself again.
+    out = d.idle(replyEnd + 1000 - d.now - 5);
+    EXPECT_EQ(out, QByteArray(out.size(), '\r'));
+    EXPECT_EQ(d.idle(150), d.versionLine());
 }
 
 TEST(EmulatorCoreTest, QueryIsAnsweredAtOnceWithFramedRecord)

@@ -193,7 +193,7 @@ TEST_F(DataSetCliTest, ReportsArePrintedWhereTheModelTakesThem)
             // Report 510 went first wherever the model has it.
             if (c.profile.contains(QStringLiteral("due_510 = 1"))) {
                 EXPECT_EQ(due.contains(QStringLiteral("510")), c.profile.contains(QStringLiteral("model_letter = E")))
-                    << after.out.toStdString();
+                    << after.out.toStdString() << after.err.toStdString() << after.exitCode;
             }
         }
     }
