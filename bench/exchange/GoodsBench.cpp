@@ -86,6 +86,9 @@ int main(int argc, char** argv)
     report("writing and verifying", wall.elapsed(), port, 2.0);
     if (session.window.diagnostics.errors.GoodsWriteErrors)
         std::fprintf(stderr, "the verification found differences\n");
-    session.close();
+    if (const tw::Status closed = session.close(); !closed) {
+        std::fprintf(stderr, "%s\n", qPrintable(closed.message()));
+        return 1;
+    }
     return 0;
 }

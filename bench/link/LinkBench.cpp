@@ -98,6 +98,9 @@ int main(int argc, char** argv)
     std::printf("connected and idle for %.1f s: %d polls answered, %.3f s of CPU = %.2f%% of one core "
                 "(goal: under 1%%)\n",
                 seconds, ticks, cpu, 100.0 * cpu / seconds);
-    session.close();
+    if (const tw::Status closed = session.close(); !closed) {
+        std::fprintf(stderr, "%s\n", qPrintable(closed.message()));
+        return 1;
+    }
     return 0;
 }

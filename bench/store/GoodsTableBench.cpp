@@ -14,28 +14,35 @@ namespace {
 
 constexpr int kArticles = 10000;
 
-void fillGoods(Table& t)
+// A benchmark whose table refused something measures nothing: it stops with the reason.
+bool succeeded(benchmark::State& state, const tw::Status& status)
 {
-    for (int art = 1; art <= kArticles; ++art) {
-        t.append();
-        t.setInteger("ART", art);
-        t.setBytes("IM_TOV", "\xd5\xeb\xb3\xe1 \xe6\xe8\xf2\xed\xb3\xe9 0123");
-        t.setNumber("CENA_TOV", art * 1.25);
-        t.setNumber("OSTATOK", art % 100);
-        t.setBytes("SH_KOD", "4820000000017");
-        t.setInteger("KOD_OTD", art % 16 + 1);
-        t.post();
+    if (!status)
+        state.SkipWithError(status.message().toStdString().c_str());
+    return status.isOk();
+}
+
+tw::Status fillGoods(Table& t)
+{
+    tw::Status done;
+    for (int art = 1; art <= kArticles && done; ++art) {
+        done.also(t.append());
+        done.also(t.setInteger("ART", art));
+        done.also(t.setBytes("IM_TOV", "\xd5\xeb\xb3\xe1 \xe6\xe8\xf2\xed\xb3\xe9 0123"));
+        done.also(t.setNumber("CENA_TOV", art * 1.25));
+        done.also(t.setNumber("OSTATOK", art % 100));
+        done.also(t.setBytes("SH_KOD", "4820000000017"));
+        done.also(t.setInteger("KOD_OTD", art % 16 + 1));
+        done.also(t.post());
     }
+    return done;
 }
 
 double readBack(Table& t)
 {
     double sum = 0;
-    t.first();
-    while (!t.eof()) {
+    for (bool more = t.first().isOk(); more && !t.eof(); more = t.next().isOk())
         sum += t.asNumber("CENA_TOV") + t.asInteger("ART") + t.asBytes("IM_TOV").size() + t.asBytes("SH_KOD").size();
-        t.next();
-    }
     return sum;
 }
 
@@ -50,13 +57,12 @@ void BM_TableAppendPostReread(benchmark::State& state)
         f.write(empty);
         f.close();
         Table t(goodsSchema());
-        t.setPath(file);
-        t.open();
-        fillGoods(t);
-        t.close();
-        t.open();
+        if (!succeeded(state, t.setPath(file)) || !succeeded(state, t.open()) || !succeeded(state, fillGoods(t))
+            || !succeeded(state, t.close()) || !succeeded(state, t.open()))
+            break;
         benchmark::DoNotOptimize(readBack(t));
-        t.close();
+        if (!succeeded(state, t.close()))
+            break;
     }
     state.counters["articles"] = kArticles;
 }
@@ -72,10 +78,9 @@ void BM_PlainSequentialIo(benchmark::State& state)
         f.write(emptyTableFile(goodsSchema()));
         f.close();
         Table t(goodsSchema());
-        t.setPath(file);
-        t.open();
-        fillGoods(t);
-        t.close();
+        if (!succeeded(state, t.setPath(file)) || !succeeded(state, t.open()) || !succeeded(state, fillGoods(t))
+            || !succeeded(state, t.close()))
+            return;
     }
     QFile f(file);
     f.open(QIODevice::ReadOnly);

@@ -118,7 +118,12 @@ bool WriteAll(EcrSession& session, ArticleRange goodsRange)
     }
     clearWriteErrors(session);
     WindowState& v = session.window;
-    tables.goods().first();
+    // An edit the operator left in the goods grid is posted here; one the table refuses stops
+    // the write before anything goes to the register.
+    if (const Status posted = tables.goods().first(); !posted) {
+        session.op().inform(QString(), posted.message());
+        return false;
+    }
     const int span = std::max(0, goodsRange.last - goodsRange.first) + 150;
     int progress = 0;
     auto advance = [&](int steps) {

@@ -42,7 +42,8 @@ bool ConnectOperation::readConfiguration()
     const std::optional<QByteArray> reply = m_exchange.EcrQuery(q);
     if (!reply)
         return false;
-    m_configurator.applyConfiguration(*reply);
+    if (const Status applied = m_configurator.applyConfiguration(*reply); !applied)
+        m_exchange.op().inform(QString(), applied.message());
     return true;
 }
 
@@ -126,9 +127,12 @@ bool ConnectOperation::Button9Click()
         return false;
     }
 
+    Status closed;
     for (store::Table* t : {&m_tables.goods(), &m_tables.dept(), &m_tables.param(), &m_tables.mesg(),
                             &m_tables.cashiers(), &m_tables.mfrParam()})
-        t->close();
+        closed.also(t->close());
+    if (!closed) // the link goes on; what a table could not keep is said now
+        m_exchange.op().inform(QString(), closed.message());
     m_view.frame.Label69 = texts::Initialising;
     m_progress = 0;
     advance(0);
@@ -169,7 +173,8 @@ bool ConnectOperation::Button9Click()
     if (isExtendedVersion(m_state.EcrVersion))
         m_configurator.readBarcodeSettings(Routine, AckMode::EveryTry);
     advance(5);
-    m_tables.goods().setFieldLength("SH_KOD", m_state.LongBarcodes ? 18 : 13);
+    if (const Status sized = m_tables.goods().setFieldLength("SH_KOD", m_state.LongBarcodes ? 18 : 13); !sized)
+        m_exchange.op().inform(QString(), sized.message());
 
     m_state.EcrModel = m_identification.Model_ekka();
     m_view.Label4.text = texts::LinkEstablished + m_state.EcrModel;

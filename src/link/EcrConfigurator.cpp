@@ -30,9 +30,12 @@ QuerySpec configQuery()
     return q;
 }
 
-// A length never widens a column beyond its width in the file.
+// A length never widens a column beyond its width in the file; a configuration that gives none
+// (0, as factory settings without that row) leaves the column as it is.
 Status setLength(store::Table& table, QByteArrayView field, int length)
 {
+    if (length <= 0)
+        return Status::ok();
     const store::FieldSpec* props = table.fieldSpec(field);
     if (props && props->width > 0)
         length = std::min(length, props->width);
@@ -80,19 +83,17 @@ Status EcrConfigurator::applyConfiguration(const QByteArray& reply)
     for (const char code : m_state.EcrConfig.taxCods)
         m_view.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
 
+    Status applied;
     std::vector<store::Table*> wereOpen;
     for (store::Table* t : {&m_tables.goods(), &m_tables.dept(), &m_tables.mesg(), &m_tables.cashiers()}) {
         if (t->isOpen()) {
             wereOpen.push_back(t);
-            t->close();
+            applied.also(t->close());
         }
     }
-    Status applied = applyTableLimits(m_tables, m_state.EcrConfig, m_state.LongBarcodes);
-    for (store::Table* t : wereOpen) {
-        Status reopened = m_tables.openWorking(*t);
-        if (applied && !reopened)
-            applied = reopened;
-    }
+    applied.also(applyTableLimits(m_tables, m_state.EcrConfig, m_state.LongBarcodes));
+    for (store::Table* t : wereOpen)
+        applied.also(m_tables.openWorking(*t));
     return applied;
 }
 
@@ -137,7 +138,10 @@ void EcrConfigurator::Get928()
     const std::optional<QByteArray> reply = m_exchange.EcrQuery(configQuery());
     if (!reply)
         return;
-    applyConfiguration(*reply);
+    // The register's configuration is taken either way; tables that could not follow it are
+    // the operator's to know about.
+    if (const Status applied = applyConfiguration(*reply); !applied)
+        m_exchange.op().inform(QString(), applied.message());
     readBarcodeSettings(QStringLiteral("Get928"), AckMode::EveryTry);
 }
 

@@ -68,14 +68,16 @@ void LinkSupervisor::LinkTick()
     com.ComWriteLine(QByteArray(1, '\r'), ComPort::WriteTimeoutMs);
 }
 
-void LinkSupervisor::FormClose(store::WorkingTables& tables)
+Status LinkSupervisor::FormClose(store::WorkingTables& tables)
 {
+    Status closed;
     for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table3, &tables.Table4, &tables.Table6,
                             &tables.Table7, &tables.Table8, &tables.Table9, &tables.Table10, &tables.Table11}) {
         if (t->isOpen())
-            t->close();
+            closed.also(t->close());
     }
     m_exchange.com().ComClose();
+    return closed;
 }
 
 } // namespace tw::link

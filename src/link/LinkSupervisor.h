@@ -5,6 +5,7 @@
 #include "ConnectionState.h"
 #include "EcrExchange.h"
 #include "LinkView.h"
+#include "store/Status.h"
 
 namespace tw::store {
 struct WorkingTables;
@@ -40,8 +41,9 @@ public:
     }
     bool suspended() const { return m_suspended > 0; }
 
-    // Closes the open working tables in their fixed order, then the port.
-    void FormClose(store::WorkingTables& tables);
+    // Closes the open working tables in their fixed order, then the port; the first table that
+    // could not write what it held is reported.
+    Status FormClose(store::WorkingTables& tables);
 
     // The register is heard again (after a lost link, or after an operation's own exchange):
     // "нет связи" hidden, the link text shown.

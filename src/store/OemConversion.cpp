@@ -88,14 +88,12 @@ Status To_OEM(WorkingTables& tables, const QString& destination, const QString& 
     Status result;
     for (const Pass& pass : passes()) {
         Table& table = tables.*(pass.table);
-        table.close();
-        table.setPath(destination + separator + QString::fromLatin1(pass.savedFile));
-        Status status = table.open();
+        Status status = table.setPath(destination + separator + QString::fromLatin1(pass.savedFile));
+        if (status)
+            status = table.open();
         if (status)
             status = convertTable(table, OemDirection::ToOem);
-        const Status closed = table.close();
-        if (status && !closed)
-            status = closed;
+        status.also(table.close());
         if (!status) {
             result = status;
             break; // the files after this one stay in the Windows page
@@ -105,7 +103,7 @@ Status To_OEM(WorkingTables& tables, const QString& destination, const QString& 
     for (const Pass& pass : passes()) {
         Table& table = tables.*(pass.table);
         if (pass.table == &WorkingTables::Table3 && !paramsLoaded) {
-            table.setPath(tables.workingPath(table.schema().fileName));
+            result.also(table.setPath(tables.workingPath(table.schema().fileName)));
             continue;
         }
         const Status reopened = tables.openWorking(table);

@@ -232,8 +232,8 @@ QByteArray emptyTableFile(const TableSchema& schema)
     table.header = headerFor(schema);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    writeDbf(buffer, table);
-    return buffer.data();
+    // A buffer in memory takes every byte; should it not, no half-written table goes out.
+    return writeDbf(buffer, table) ? buffer.data() : QByteArray();
 }
 
 } // namespace tw::store

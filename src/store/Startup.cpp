@@ -86,7 +86,10 @@ StartupResult prepareWorkingFolder(const StartupOptions& options)
     StartupResult result;
     result.workingDir = resolveWorkingDir(options);
     // The working folder keeps the user's default permissions: it is never opened to everybody.
-    createFolder(result.workingDir);
+    if (Status made = createFolder(result.workingDir); !made) {
+        result.status = made;
+        return result;
+    }
 
     const QString templates = QDir(options.programDir).filePath(QStringLiteral("DBF"));
     QString message;

@@ -44,13 +44,16 @@ Table::Table(TableSchema schema)
 
 Table::~Table()
 {
-    close();
+    // Nobody is left to tell: an owner whose changes matter closes the table itself and reads
+    // what close() says.
+    static_cast<void>(close());
 }
 
-void Table::setPath(const QString& path)
+Status Table::setPath(const QString& path)
 {
-    close();
+    const Status closed = close();
     m_path = path;
+    return closed;
 }
 
 Status Table::loadColumns()
@@ -95,7 +98,8 @@ Status Table::loadColumns()
 
 Status Table::open()
 {
-    close();
+    if (Status closed = close(); !closed)
+        return closed;
     if (m_path.isEmpty())
         return Status::fail(QString::fromUtf8(texts::kTableHasNoFile).arg(m_schema.declaredName));
     Status status;

@@ -46,7 +46,9 @@ public:
     const QString& declaredName() const { return m_schema.declaredName; }
 
     // --- opening ---------------------------------------------------------------------------
-    void setPath(const QString& path); // closes the table first
+    // Points the table at a file; an open table is closed first, and what that close says is
+    // returned (the path changes either way).
+    Status setPath(const QString& path);
     const QString& path() const { return m_path; }
     void setExclusive(bool exclusive) { m_exclusive = exclusive; }
     bool exclusive() const { return m_exclusive; }

@@ -28,20 +28,26 @@ QString WorkingTables::workingPath(const QString& fileName) const
 
 Status WorkingTables::openWorking(Table& table)
 {
-    table.close();
-    table.setPath(workingPath(table.schema().fileName));
+    // What was pending on the table goes to its file first; when that fails the caller hears
+    // of it, rather than getting a table reopened without it.
+    if (Status closed = table.close(); !closed)
+        return closed;
+    Status status = table.setPath(workingPath(table.schema().fileName));
     table.setExclusive(true);
-    Status status = table.open();
+    if (status)
+        status = table.open();
     if (status)
         status = table.first();
     return status;
 }
 
-void WorkingTables::closeAll()
+Status WorkingTables::closeAll()
 {
+    Status closed;
     for (Table* t : {&Table1, &Table2, &Table3, &Table4, &Table6, &Table7, &Table8, &Table9, &Table10, &Table11,
                      &Table12})
-        t->close();
+        closed.also(t->close());
+    return closed;
 }
 
 } // namespace tw::store

@@ -45,8 +45,9 @@ struct WorkingTables
     // first record.
     Status openWorking(Table& table);
 
-    // Closes every open table object (when the main window closes).
-    void closeAll();
+    // Closes every table object (when the main window closes); the first that could not write
+    // what it held is reported.
+    Status closeAll();
 
 private:
     QString m_workingDir;

@@ -68,6 +68,10 @@ int main(int argc, char** argv)
         code = cli::runRead(session, op, options);
     else if (options.command == u"write")
         code = cli::runWrite(session, op, options);
-    session.close();
+    if (const Status closed = session.close(); !closed) {
+        op.inform(QString(), closed.message());
+        if (code == 0)
+            code = 1;
+    }
     return code;
 }

@@ -9,6 +9,7 @@
 #include "DataSetFolder.h"
 #include "EcrSession.h"
 #include "ReadGoods.h"
+#include "TableCursor.h"
 #include "ExchangeTexts.h"
 #include "SavedConfig.h"
 #include "SavedParams.h"
@@ -104,7 +105,7 @@ void showArticleBounds(EcrSession& session)
     WindowState& v = session.window;
     v.grids.ArticleLow = v.grids.ArticleHigh = 0;
     bool first = true;
-    goods.first();
+    rewind(goods);
     while (!goods.eof()) {
         const int art = goods.asInteger("ART");
         v.grids.ArticleLow = first ? art : std::min(v.grids.ArticleLow, art);
@@ -118,11 +119,9 @@ void showArticleBounds(EcrSession& session)
 
 bool tableReadable(const QString& path, const store::TableSchema& schema)
 {
+    // Only opened to see that it reads: nothing is changed, so closing it has nothing to write.
     store::Table t(schema);
-    t.setPath(path);
-    const bool ok = t.open().isOk();
-    t.close();
-    return ok;
+    return t.setPath(path).isOk() && t.open().isOk();
 }
 
 const store::TableSchema& schemaForFile(int file)
@@ -132,8 +131,9 @@ const store::TableSchema& schemaForFile(int file)
     return *byFile[file];
 }
 
-// Takes the configuration from the loaded factory settings and applies it as a connection would.
-void applySavedConfiguration(EcrSession& session)
+// Takes the configuration from the loaded factory settings and applies it as a connection would;
+// says which table could not follow it.
+Status applySavedConfiguration(EcrSession& session)
 {
     store::WorkingTables& tables = session.tables;
     link::ConnectionState& state = session.state;
@@ -147,15 +147,17 @@ void applySavedConfiguration(EcrSession& session)
     for (const char code : config.taxCods)
         session.window.link.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
 
+    Status applied;
     for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table4, &tables.Table6})
-        t->close();
-    link::applyTableLimits(tables, config, state.LongBarcodes);
-    tables.goods().setConstraint("ART", store::articleConstraint(config.artQnt),
-                                 store::articleConstraintMessage(config.artQnt, true));
+        applied.also(t->close());
+    applied.also(link::applyTableLimits(tables, config, state.LongBarcodes));
+    applied.also(tables.goods().setConstraint("ART", store::articleConstraint(config.artQnt),
+                                              store::articleConstraintMessage(config.artQnt, true)));
     for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table4, &tables.Table6})
-        tables.openWorking(*t);
+        applied.also(tables.openWorking(*t));
 
     link::applyTaxGroupRows(session.window.link, config);
+    return applied;
 }
 
 } // namespace
@@ -192,22 +194,29 @@ bool WriteDir(EcrSession& session, const QString& folder, bool oem)
         session.setProcessCaption(step.progress);
         store::Table& table = session.tables.*step.table;
         const DataSetFile& file = kDataSetFiles[size_t(step.file)];
-        table.close();
+        // What the table still held goes to its working file before the file is copied.
+        const Status closed = table.close();
+        Status copied = closed;
         const QString staged = pathInFolder(stagingPath, QString::fromLatin1(file.savedName));
-        Status copied = store::copyFileOver(session.tables.workingPath(QString::fromLatin1(file.workingName)), staged);
+        if (copied)
+            copied = store::copyFileOver(session.tables.workingPath(QString::fromLatin1(file.workingName)), staged);
         if (copied && step.table == &store::WorkingTables::Table3) {
             store::Table saved(store::paramSchema());
-            saved.setPath(staged);
-            copied = saved.open();
+            copied = saved.setPath(staged);
+            if (copied)
+                copied = saved.open();
             if (copied)
                 copied = W_param(session, saved, oem);
-            const Status closed = saved.close();
-            if (copied && !closed)
-                copied = closed;
+            copied.also(saved.close());
             if (!copied && !copied.message().isEmpty())
                 session.op().inform(QString(), copied.message());
         }
-        session.tables.openWorking(table);
+        const Status reopened = session.tables.openWorking(table);
+        for (const Status& kept : {closed, reopened}) {
+            if (!kept)
+                session.op().inform(QString(), kept.message());
+        }
+        copied.also(reopened);
         session.stateChanged();
         if (!copied) {
             session.op().inform(QString(), step.failure + u'\r' + tf::kToFolder + destination);
@@ -280,9 +289,31 @@ bool ReadDir(EcrSession& session, const QString& folder)
     const store::DataOrigins originsBefore = v.operations.origins;
     const bool paramsLoadedBefore = session.window.params.ParamsLoaded;
     bool openBefore[6];
+    Status closed;
     for (int i = 0; i < 6; ++i) {
         openBefore[i] = tableForFile(tables, i)->isOpen();
-        tableForFile(tables, i)->close();
+        closed.also(tableForFile(tables, i)->close());
+    }
+    // Shows again what was shown before; says what could not be.
+    auto showBefore = [&](QString message) {
+        v.operations.setGoodsOrigin(originsBefore.GoodsOrigin);
+        v.operations.setDeptOrigin(originsBefore.DeptOrigin);
+        session.window.params.ParamsLoaded = paramsLoadedBefore;
+        Status reopened;
+        for (int i = 0; i < 6; ++i) {
+            if (openBefore[i])
+                reopened.also(tables.openWorking(*tableForFile(tables, i)));
+        }
+        if (!reopened)
+            message += u'\r' + reopened.message();
+        session.setProcessCaption(QString());
+        session.window.link.Label3.visible = instructionsShown;
+        session.op().inform(QString(), message);
+    };
+    // A table that could not write what it held stops the load before anything is replaced.
+    if (!closed) {
+        showBefore(closed.message());
+        return false;
     }
 
     // Every working file is kept aside until the whole data set has arrived.
@@ -324,36 +355,34 @@ bool ReadDir(EcrSession& session, const QString& folder)
             QFile::rename(backup(i), working(i));
         }
         // The data shown before the load are shown again, as they were.
-        v.operations.setGoodsOrigin(originsBefore.GoodsOrigin);
-        v.operations.setDeptOrigin(originsBefore.DeptOrigin);
-        session.window.params.ParamsLoaded = paramsLoadedBefore;
-        for (int i = 0; i < 6; ++i) {
-            if (openBefore[i])
-                tables.openWorking(*tableForFile(tables, i));
-        }
-        session.setProcessCaption(QString());
-        session.window.link.Label3.visible = instructionsShown;
-        session.op().inform(QString(), failures);
+        showBefore(failures);
         return false;
     }
 
     v.operations.setParamOrigin(store::DataOrigin::Folder);
-    tables.openWorking(tables.goods());
+    Status opened = tables.openWorking(tables.goods());
     showArticleBounds(session);
     for (store::Table* t : {&tables.Table2, &tables.Table4, &tables.Table6, &tables.Table7})
-        tables.openWorking(*t);
-    tables.openWorking(tables.param());
+        opened.also(tables.openWorking(*t));
+    opened.also(tables.openWorking(tables.param()));
     if (session.state.ConfigSource != link::texts::ConfigSourceEcr)
-        applySavedConfiguration(session);
-    tables.mfrParam().first();
-    tables.param().first();
+        opened.also(applySavedConfiguration(session));
+    rewind(tables.mfrParam());
+    rewind(tables.param());
     if (tables.param().asFlag("OEM"))
-        store::From_OEM(tables);
+        opened.also(store::From_OEM(tables));
     R_param(session);
     session.stateChanged();
 
     for (int i = 0; i < 6; ++i)
         QFile::remove(backup(i));
+    // The files are in place, but what a table could not show must not pass for a clean load.
+    if (!opened) {
+        session.window.link.Label3.visible = instructionsShown;
+        session.setProcessCaption(QString());
+        session.op().inform(QString(), opened.message());
+        return false;
+    }
     session.setProcessCaption(tf::kLoaded);
     session.setStatus(tf::kLoaded);
     holdForOperator(session, 3);

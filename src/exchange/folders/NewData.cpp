@@ -1,6 +1,7 @@
 #include "NewData.h"
 
 #include "EcrSession.h"
+#include "TableCursor.h"
 #include "ExchangeTexts.h"
 #include "ParamReader.h"
 
@@ -61,7 +62,7 @@ bool newDepartments(EcrSession& session)
         session.op().inform(QString(), status.message());
         return false;
     }
-    dept.first();
+    rewind(dept);
     session.window.operations.setDeptOrigin(store::DataOrigin::New);
     session.stateChanged();
     return true;

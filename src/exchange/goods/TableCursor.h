@@ -6,9 +6,9 @@ class Table;
 
 namespace tw::exchange {
 
-// Cursor moves on the goods and department tables between edits. Every edit the exchange makes
-// on them goes through RecordEdit.h, which ends it with a post or a cancel; with no edit
-// pending, a move has nothing to post and cannot fail.
+// Cursor moves on the exchange's tables between edits. Every edit the exchange makes on them
+// goes through RecordEdit.h, which ends it with a post or a cancel; with no edit pending, a move
+// has nothing to post and cannot fail.
 void rewind(store::Table& table);        // to the first record
 void stepForward(store::Table& table);   // to the next record, or eof
 void windToLast(store::Table& table);    // to the last record

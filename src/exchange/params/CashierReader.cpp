@@ -2,26 +2,45 @@
 
 #include "CashierRecord.h"
 #include "EcrSession.h"
+#include "ExchangeTexts.h"
 #include "ParamQueries.h"
+#include "ParamReader.h"
 #include "ParamTexts.h"
+#include "RecordEdit.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 #include "store/CodePages.h"
 
 namespace tw::exchange {
 
-void fillCashierTable(store::Table& table, const QStringList& names, const QList<int>& passwords)
+Status fillCashierTable(store::Table& table, const QStringList& names, const QList<int>& passwords,
+                        QStringList& refusals)
 {
-    table.empty();
-    const int width = table.fieldLength("NAME");
+    const Status emptied = table.empty();
+    if (!emptied)
+        return emptied;
     for (int k = 1; k <= names.size(); ++k) {
-        table.append();
-        table.setInteger("NUMBER", k);
-        table.setBytes("NAME", store::toCp1251(names[k - 1]).left(width));
         const int password = k <= passwords.size() ? passwords[k - 1] : 0;
-        table.setInteger("PASSWORD", password);
-        table.setInteger("OLDPSW", password);
-        table.post();
+        Status unstored;
+        const Status appended = appendInPlace(
+            table,
+            [&](store::Table& t) {
+                RefusedValues r;
+                r.check(t.setInteger("NUMBER", k));
+                r.check(setTextCut(t, "NAME", store::toCp1251(names[k - 1])));
+                r.check(t.setInteger("PASSWORD", password));
+                r.check(t.setInteger("OLDPSW", password));
+                return r.status();
+            },
+            unstored);
+        if (!appended)
+            return appended;
+        if (!unstored)
+            refusals += refusalLines(param_texts::CashierLabel + QString::number(k), texts::gd::kValueNotStored,
+                                     unstored.message());
     }
-    table.first();
+    rewind(table);
+    return Status::ok();
 }
 
 QStringList cashierNames(EcrSession& session, const QByteArray& records)
@@ -36,9 +55,9 @@ bool Read_cashiers(EcrSession& session)
 {
     const QString routine = QStringLiteral("Read_cashiers");
     store::Table& cashiers = session.tables.cashiers();
-    session.tables.openWorking(cashiers);
-    cashiers.empty();
     session.window.params.Label70 = param_texts::CashiersMaxHead + QString::number(session.state.EcrConfig.cashiersQnt);
+    if (!openEmptied(session, cashiers))
+        return false;
 
     const std::optional<QList<int>> passwords = param_queries::passwords(session, routine, false);
     if (!passwords)
@@ -48,8 +67,11 @@ bool Read_cashiers(EcrSession& session)
     const std::optional<QByteArray> records = param_queries::cashierRecords(session, routine, false);
     if (!records)
         return false;
-    fillCashierTable(cashiers, cashierNames(session, *records), *passwords);
-    return true;
+    QStringList refusals;
+    const Status filled = fillCashierTable(cashiers, cashierNames(session, *records), *passwords, refusals);
+    if (!filled)
+        return tableFailed(session, filled);
+    return tookEverything(session, session.window.diagnostics.Memo4, refusals);
 }
 
 } // namespace tw::exchange

@@ -1,7 +1,13 @@
 #include "FactorySettings.h"
 
 #include "EcrSession.h"
+#include "ExchangeTexts.h"
 #include "FactoryTexts.h"
+#include "MessageRecord.h"
+#include "ParamReader.h"
+#include "RecordEdit.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 #include "store/CodePages.h"
 
 namespace tw::exchange {
@@ -77,20 +83,31 @@ QList<FactorySetting> factorySettings(const link::EcrConfigRecord& c)
 bool MFR_param(EcrSession& session)
 {
     store::Table& table = session.tables.mfrParam();
-    if (!session.tables.openWorking(table) || !table.empty())
+    if (!openEmptied(session, table))
         return false;
+    QStringList refusals;
     for (const FactorySetting& row : factorySettings(session.state.EcrConfig)) {
-        table.append();
-        table.setText("PARAMETER", row.parameter);
-        table.setText("NAME_PARAM", row.caption);
-        if (row.isSwitch)
-            table.setText("ON_OFF", row.on ? QStringLiteral("v") : QString());
-        else
-            table.setText("VALUE", row.value);
-        table.post();
+        Status unstored;
+        const Status appended = appendInPlace(
+            table,
+            [&](store::Table& t) {
+                RefusedValues r;
+                r.check(t.setText("PARAMETER", row.parameter));
+                r.check(t.setText("NAME_PARAM", row.caption));
+                if (row.isSwitch)
+                    r.check(t.setText("ON_OFF", onMark(row.on)));
+                else
+                    r.check(t.setText("VALUE", row.value));
+                return r.status();
+            },
+            unstored);
+        if (!appended)
+            return tableFailed(session, appended);
+        if (!unstored)
+            refusals += refusalLines(row.caption, texts::gd::kValueNotStored, unstored.message());
     }
-    table.first();
-    return true;
+    rewind(table);
+    return tookEverything(session, session.window.diagnostics.Memo3, refusals);
 }
 
 } // namespace tw::exchange

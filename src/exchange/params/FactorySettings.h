@@ -24,7 +24,7 @@ struct FactorySetting
 QList<FactorySetting> factorySettings(const link::EcrConfigRecord& config);
 
 // Rebuilds the factory-settings table from the configuration; true unless the table could not
-// be opened.
+// be opened or refused a value (listed in the diagnostics).
 bool MFR_param(EcrSession& session);
 
 } // namespace tw::exchange

@@ -1,39 +1,61 @@
 #include "MessageReader.h"
 
 #include "EcrSession.h"
+#include "ExchangeTexts.h"
+#include "ParamDiagnostics.h"
 #include "ParamQueries.h"
+#include "ParamReader.h"
+#include "RecordEdit.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 #include "store/CodePages.h"
 
 namespace tw::exchange {
 
-void fillMessageTable(store::Table& table, const QList<MessageRow>& rows)
+Status fillMessageTable(store::Table& table, const QList<MessageRow>& rows, QStringList& refusals)
 {
-    table.empty();
-    const int width = table.fieldLength("MESG");
+    const Status emptied = table.empty();
+    if (!emptied)
+        return emptied;
     for (const MessageRow& row : rows) {
-        table.append();
-        table.setText("TIP", messageKindText(row.kind).left(table.fieldLength("TIP")));
-        table.setBytes("T_MSG", QByteArray(1, row.kind));
-        table.setInteger("N_MSG", row.nMsg);
-        table.setInteger("N_STR", row.nStr);
-        // Cut by bytes: the field holds Windows-1251, one byte per character.
-        table.setBytes("MESG", store::toCp1251(row.text).left(width));
-        table.post();
+        const QString kind = messageKindText(row.kind);
+        Status unstored;
+        const Status appended = appendInPlace(
+            table,
+            [&](store::Table& t) {
+                RefusedValues r;
+                r.check(setTextCut(t, "TIP", store::toCp1251(kind)));
+                r.check(t.setBytes("T_MSG", QByteArray(1, row.kind)));
+                r.check(t.setInteger("N_MSG", row.nMsg));
+                r.check(t.setInteger("N_STR", row.nStr));
+                r.check(setTextCut(t, "MESG", store::toCp1251(row.text)));
+                return r.status();
+            },
+            unstored);
+        if (!appended)
+            return appended;
+        if (!unstored)
+            refusals += refusalLines(messageRowLabel(row.kind, row.nMsg, row.nStr), texts::gd::kValueNotStored,
+                                     unstored.message());
     }
-    table.first();
+    rewind(table);
+    return Status::ok();
 }
 
 bool Read922(EcrSession& session)
 {
     store::Table& mesg = session.tables.mesg();
-    session.tables.openWorking(mesg);
-    mesg.empty();
+    if (!openEmptied(session, mesg))
+        return false;
     const std::optional<QByteArray> block =
         param_queries::messageBlock(session, QStringLiteral("Read922"), /*threeK=*/true);
     if (!block)
         return false;
-    fillMessageTable(mesg, decodeMessageBlock(*block, session.state.EcrConfig));
-    return true;
+    QStringList refusals;
+    const Status filled = fillMessageTable(mesg, decodeMessageBlock(*block, session.state.EcrConfig), refusals);
+    if (!filled)
+        return tableFailed(session, filled);
+    return tookEverything(session, session.window.diagnostics.Memo4, refusals);
 }
 
 } // namespace tw::exchange

@@ -1,5 +1,6 @@
 #include "ParamDiagnostics.h"
 
+#include "MessageRecord.h"
 #include "ParamTexts.h"
 
 namespace tw::exchange {
@@ -14,6 +15,11 @@ QString valueLine(const QString& written, const QString& inEcr)
 QString messageRowLine(int nMsg, int nStr)
 {
     return MessageNumber + QString::number(nMsg) + QStringLiteral("   ") + LineNumber + QString::number(nStr);
+}
+
+QString messageRowLabel(char kind, int nMsg, int nStr)
+{
+    return messageKindText(kind) + messageRowLine(nMsg, nStr);
 }
 
 QString messageSection(char kind)

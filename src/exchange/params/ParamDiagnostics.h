@@ -40,6 +40,8 @@ struct ParamDifference
 QString valueLine(const QString& written, const QString& inEcr);
 // "  Номер сообщения = n     Номер строки = m".
 QString messageRowLine(int nMsg, int nStr);
+// A message row as the refusal lines name it: its kind, then messageRowLine.
+QString messageRowLabel(char kind, int nMsg, int nStr);
 // The section heading of a message kind.
 QString messageSection(char kind);
 

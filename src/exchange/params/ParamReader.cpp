@@ -7,40 +7,51 @@
 #include "ExchangeTexts.h"
 #include "FactorySettings.h"
 #include "MessageReader.h"
+#include "ParamDiagnostics.h"
 #include "ParamQueries.h"
 #include "link/ParameterRecord.h"
 #include "ParamTexts.h"
 #include "RateText.h"
+#include "RecordEdit.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 #include "link/EcrConfigurator.h"
 #include "link/Identification.h"
 #include "link/VersionGroups.h"
 
 namespace tw::exchange {
 
+namespace gt = texts::gd;
+
 namespace {
 
 const QString kRoutine = QStringLiteral("Read923");
 
-// Stores amounts (hundredths) or counts into consecutive fields; fields beyond the list's end
-// keep their value, values beyond the fields are not stored.
-void storeAmounts(store::Table& t, const QList<std::int64_t>& values, std::initializer_list<const char*> fields)
+// Stores values into consecutive fields, each divided by `unit` (100 for amounts in hundredths,
+// 1 for counts); fields beyond the list's end keep their value, values beyond the fields are not
+// stored.
+template <typename Value>
+void storeValues(store::Table& t, RefusedValues& refused, const QList<Value>& values,
+                 std::initializer_list<const char*> fields, double unit)
 {
     int i = 0;
     for (const char* f : fields) {
         if (i < values.size())
-            t.setNumber(f, double(values[i]) / 100.0);
+            refused.check(t.setNumber(f, double(values[i]) / unit));
         ++i;
     }
 }
 
-void storeCounts(store::Table& t, const QList<int>& values, std::initializer_list<const char*> fields)
+void storeAmounts(store::Table& t, RefusedValues& refused, const QList<std::int64_t>& values,
+                  std::initializer_list<const char*> fields)
 {
-    int i = 0;
-    for (const char* f : fields) {
-        if (i < values.size())
-            t.setNumber(f, values[i]);
-        ++i;
-    }
+    storeValues(t, refused, values, fields, 100.0);
+}
+
+void storeCounts(store::Table& t, RefusedValues& refused, const QList<int>& values,
+                 std::initializer_list<const char*> fields)
+{
+    storeValues(t, refused, values, fields, 1.0);
 }
 
 double sumOf(const QList<std::int64_t>& values)
@@ -51,50 +62,108 @@ double sumOf(const QList<std::int64_t>& values)
     return double(sum) / 100.0;
 }
 
-void storeCounters(store::Table& t, const CountersRecord& c)
+Status storeCounters(store::Table& t, const CountersRecord& c)
 {
-    storeAmounts(t, c.turnovers, {"TURNOVER_1", "TURNOVER_2", "TURNOVER_3", "TURNOVER_4", "TURNOVER_5"});
-    t.setNumber("DAYLY_SUM", sumOf(c.turnovers));
-    t.setNumber("DISC_SUM", double(c.discount) / 100.0);
-    t.setNumber("EXTRA_SUM", double(c.markup) / 100.0);
-    storeAmounts(t, c.paymentSums, {"PAY_CASHS", "PAY_CHECKS", "PAY_CREDS", "PAY_CARDS"});
-    storeCounts(t, c.paymentCounts, {"PAY_CASHK", "PAY_CHECKK", "PAY_CREDK", "PAY_CARDK"});
-    storeAmounts(t, c.taxSums, {"TAX_SUM1", "TAX_SUM2", "TAX_SUM3", "TAX_SUM4"});
+    RefusedValues r;
+    storeAmounts(t, r, c.turnovers, {"TURNOVER_1", "TURNOVER_2", "TURNOVER_3", "TURNOVER_4", "TURNOVER_5"});
+    r.check(t.setNumber("DAYLY_SUM", sumOf(c.turnovers)));
+    r.check(t.setNumber("DISC_SUM", double(c.discount) / 100.0));
+    r.check(t.setNumber("EXTRA_SUM", double(c.markup) / 100.0));
+    storeAmounts(t, r, c.paymentSums, {"PAY_CASHS", "PAY_CHECKS", "PAY_CREDS", "PAY_CARDS"});
+    storeCounts(t, r, c.paymentCounts, {"PAY_CASHK", "PAY_CHECKK", "PAY_CREDK", "PAY_CARDK"});
+    storeAmounts(t, r, c.taxSums, {"TAX_SUM1", "TAX_SUM2", "TAX_SUM3", "TAX_SUM4"});
     if (c.payouts) {
-        storeAmounts(t, c.payoutTurnovers, {"DISBURSE_1", "DISBURSE_2", "DISBURSE_3", "DISBURSE_4", "DISBURSE_5"});
-        t.setNumber("DAYLY_SUMD", sumOf(c.payoutTurnovers));
-        t.setNumber("DISC_SUMD", double(c.payoutDiscount) / 100.0);
-        t.setNumber("EXTRA_SUMD", double(c.payoutMarkup) / 100.0);
-        storeAmounts(t, c.payoutSums, {"PAY_CASHSD", "PAY_CHCKSD", "PAY_CREDSD", "PAY_CARDSD"});
-        storeCounts(t, c.payoutCounts, {"PAY_CASHKD", "PAY_CHCKKD", "PAY_CREDKD", "PAY_CARDKD"});
-        t.setNumber("RECPT_CNTD", c.payoutReceipts);
+        storeAmounts(t, r, c.payoutTurnovers, {"DISBURSE_1", "DISBURSE_2", "DISBURSE_3", "DISBURSE_4", "DISBURSE_5"});
+        r.check(t.setNumber("DAYLY_SUMD", sumOf(c.payoutTurnovers)));
+        r.check(t.setNumber("DISC_SUMD", double(c.payoutDiscount) / 100.0));
+        r.check(t.setNumber("EXTRA_SUMD", double(c.payoutMarkup) / 100.0));
+        storeAmounts(t, r, c.payoutSums, {"PAY_CASHSD", "PAY_CHCKSD", "PAY_CREDSD", "PAY_CARDSD"});
+        storeCounts(t, r, c.payoutCounts, {"PAY_CASHKD", "PAY_CHCKKD", "PAY_CREDKD", "PAY_CARDKD"});
+        r.check(t.setNumber("RECPT_CNTD", c.payoutReceipts));
     }
-    storeAmounts(t, c.balances, {"BAL_CASH", "BAL_CHECK", "BAL_CRED", "BAL_CARD"});
-    t.setNumber("ADVANCE_S", double(c.advance) / 100.0);
-    storeAmounts(t, c.collections, {"COL_CASHS", "COL_CHECKS", "COL_CREDS", "COL_CARDS"});
-    t.setNumber("RECPT_CNT", c.receipts);
+    storeAmounts(t, r, c.balances, {"BAL_CASH", "BAL_CHECK", "BAL_CRED", "BAL_CARD"});
+    r.check(t.setNumber("ADVANCE_S", double(c.advance) / 100.0));
+    storeAmounts(t, r, c.collections, {"COL_CASHS", "COL_CHECKS", "COL_CREDS", "COL_CARDS"});
+    r.check(t.setNumber("RECPT_CNT", c.receipts));
+    return r.status();
 }
 
-// Double-height and active marks of the messages table.
-void storeMessageFlags(store::Table& mesg, const link::ParameterValues& v, const link::EcrConfigRecord& config)
+// Changes the current record and posts it; values the table refused keep their old content and
+// are returned in `refused`.
+Status changeInPlace(store::Table& table, const RecordFill& change, Status& refused)
 {
+    return changeRecord(table, [&](store::Table& t) {
+        refused = change(t);
+        return Status::ok();
+    });
+}
+
+// Double-height and active marks of the messages table; the diagnostics lines of the rows
+// whose marks were refused.
+QStringList storeMessageFlags(store::Table& mesg, const link::ParameterValues& v, const link::EcrConfigRecord& config)
+{
+    QStringList refusals;
     if (!mesg.isOpen())
-        return;
+        return refusals;
     const int headerLines = std::min(5, config.initialStrQnt);
-    for (mesg.first(); !mesg.eof(); mesg.next()) {
-        const QByteArray kind = mesg.asBytes("T_MSG");
+    for (rewind(mesg); !mesg.eof(); stepForward(mesg)) {
+        const QByteArray kindBytes = mesg.asBytes("T_MSG");
+        const char kind = kindBytes.isEmpty() ? ' ' : kindBytes.front();
         const int n = mesg.asInteger("N_MSG");
-        mesg.edit();
-        if (kind == "S" && n >= 1 && n <= headerLines)
-            mesg.setText("H_MSG", onMark(v.headerDoubleHeight(n)));
-        if (kind == "F") {
-            if (config.finalQnt >= 1)
-                mesg.setText("H_MSG", onMark(v.finalDoubleHeight()));
-            mesg.setText("ON_OFF", onMark(n == v.activeFinal));
-        }
-        mesg.post();
+        Status unstored;
+        Status stored = changeInPlace(
+            mesg,
+            [&](store::Table& t) {
+                RefusedValues r;
+                if (kind == 'S' && n >= 1 && n <= headerLines)
+                    r.check(t.setText("H_MSG", onMark(v.headerDoubleHeight(n))));
+                if (kind == 'F') {
+                    if (config.finalQnt >= 1)
+                        r.check(t.setText("H_MSG", onMark(v.finalDoubleHeight())));
+                    r.check(t.setText("ON_OFF", onMark(n == v.activeFinal)));
+                }
+                return r.status();
+            },
+            unstored);
+        if (stored)
+            stored = unstored;
+        if (!stored)
+            refusals += refusalLines(messageRowLabel(kind, n, mesg.asInteger("N_STR")),
+                                     gt::kValueNotStored, stored.message());
     }
-    mesg.first();
+    rewind(mesg);
+    return refusals;
+}
+
+Status storeParameters(store::Table& t, const link::ParameterValues& v, bool extended, bool levyKind,
+                       std::optional<int> serviceCode)
+{
+    RefusedValues r;
+    r.check(t.setFlag("OEM", false));
+    r.check(t.setFlag("Z5", v.shortestInterval()));
+    r.check(t.setFlag("ZZ", v.toJournal()));
+    r.check(t.setFlag("PRN_PC", v.copyToPc));
+    r.check(t.setFlag("PRN_OFF", v.printerOff));
+    r.check(t.setFlag("EKKA_OFF", v.powerSaving));
+    r.check(t.setFlag("SKID_OFF", v.discountsOff));
+    r.check(t.setFlag("NAC_OFF", v.markupsOff));
+    r.check(t.setInteger("VID_NLG", v.taxKind));
+    r.check(t.setInteger("VID_TOV", extended ? v.salesMode() : 0));
+    r.check(t.setFlag("FLAG_PAROL", v.ownServiceCode));
+    r.check(t.setInteger("NKONS", v.activeFinal));
+    r.check(t.setInteger("KOL_KASIR", v.cashiersSetUp));
+    r.check(t.setInteger("N_KASIR", v.cashierNumber));
+    r.check(t.setInteger("SKID_TAX", v.discountRate));
+    r.check(t.setInteger("NAC_TAX", v.markupRate));
+    static const char* const taxFields[] = {"TAX1", "TAX2", "TAX3", "TAX4"};
+    static const char* const levyFields[] = {"ADDTAX1", "ADDTAX2", "ADDTAX3", "ADDTAX4"};
+    for (int g = 0; g < 4 && g < v.taxRates.size(); ++g) {
+        r.check(t.setNumber(taxFields[g], v.taxRates[g] / 100.0));
+        r.check(t.setNumber(levyFields[g], levyKind && g < v.levyRates.size() ? v.levyRates[g] / 100.0 : 0.0));
+    }
+    if (serviceCode)
+        r.check(t.setNumber("KOD_PAROL", *serviceCode));
+    return r.status();
 }
 
 void showParameters(EcrSession& s, const link::ParameterValues& v, bool extended, bool levyKind, int serviceCode)
@@ -126,22 +195,23 @@ void showParameters(EcrSession& s, const link::ParameterValues& v, bool extended
     f.Edit2 = QString::number(serviceCode);
 }
 
-} // namespace
-
-bool Read923(EcrSession& session)
+// The parameter record (counters, parameters, service code) with the message flags. False when
+// the operator gave up, a table failed or message flags were refused; the values the parameter
+// record refused go to `refused`.
+bool readParameterRecord(EcrSession& session, store::Table& param, RefusedValues& refused)
 {
     const link::EcrConfigRecord& config = session.state.EcrConfig;
     const QString& version = session.state.EcrVersion;
-    store::Table& param = session.tables.param();
-    session.tables.openWorking(param);
-    param.empty();
-
     const std::optional<QByteArray> counters = param_queries::counters(session, kRoutine);
     if (!counters)
         return false;
-    param.append();
-    storeCounters(param, decodeCounters(*counters, config));
-    param.post();
+    const CountersRecord c = decodeCounters(*counters, config);
+    Status countersUnstored;
+    const Status appended =
+        appendInPlace(param, [&](store::Table& t) { return storeCounters(t, c); }, countersUnstored);
+    if (!appended)
+        return tableFailed(session, appended);
+    refused.check(countersUnstored);
 
     const std::optional<QByteArray> record = param_queries::parameters(session, kRoutine);
     if (!record)
@@ -150,52 +220,73 @@ bool Read923(EcrSession& session)
     const bool extended = link::isExtendedVersion(version);
     const bool levyKind = link::isLevyVersion(version) && v.taxKind == 2;
 
-    storeMessageFlags(session.tables.mesg(), v, config);
+    const bool flagsStored = tookEverything(session, session.window.diagnostics.Memo4,
+                                            storeMessageFlags(session.tables.mesg(), v, config));
     if (extended)
         link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link)
             .takeBarcodeSettings(*record);
 
-    param.first();
-    param.edit();
-    param.setFlag("OEM", false);
-    param.setFlag("Z5", v.shortestInterval());
-    param.setFlag("ZZ", v.toJournal());
-    param.setFlag("PRN_PC", v.copyToPc);
-    param.setFlag("PRN_OFF", v.printerOff);
-    param.setFlag("EKKA_OFF", v.powerSaving);
-    param.setFlag("SKID_OFF", v.discountsOff);
-    param.setFlag("NAC_OFF", v.markupsOff);
-    param.setInteger("VID_NLG", v.taxKind);
-    param.setInteger("VID_TOV", extended ? v.salesMode() : 0);
-    param.setFlag("FLAG_PAROL", v.ownServiceCode);
-    param.setInteger("NKONS", v.activeFinal);
-    param.setInteger("KOL_KASIR", v.cashiersSetUp);
-    param.setInteger("N_KASIR", v.cashierNumber);
-    param.setInteger("SKID_TAX", v.discountRate);
-    param.setInteger("NAC_TAX", v.markupRate);
-    static const char* const taxFields[] = {"TAX1", "TAX2", "TAX3", "TAX4"};
-    static const char* const levyFields[] = {"ADDTAX1", "ADDTAX2", "ADDTAX3", "ADDTAX4"};
-    for (int g = 0; g < 4 && g < v.taxRates.size(); ++g) {
-        param.setNumber(taxFields[g], v.taxRates[g] / 100.0);
-        param.setNumber(levyFields[g], levyKind && g < v.levyRates.size() ? v.levyRates[g] / 100.0 : 0.0);
-    }
+    // Asked before the record changes: a read given up here still keeps the parameters.
+    std::optional<int> serviceCode = link::Identification::DefaultServiceCode;
+    if (v.ownServiceCode)
+        serviceCode = param_queries::serviceCode(session, kRoutine);
+    rewind(param);
+    Status paramsUnstored;
+    const Status changed = changeInPlace(
+        param, [&](store::Table& t) { return storeParameters(t, v, extended, levyKind, serviceCode); },
+        paramsUnstored);
+    if (!changed)
+        return tableFailed(session, changed);
+    refused.check(paramsUnstored);
+    rewind(param);
+    if (!serviceCode)
+        return false;
 
-    int serviceCode = link::Identification::DefaultServiceCode;
-    if (v.ownServiceCode) {
-        const std::optional<int> code = param_queries::serviceCode(session, kRoutine);
-        if (!code) {
-            param.post();
-            return false;
-        }
-        serviceCode = *code;
-    }
-    param.setNumber("KOD_PAROL", serviceCode);
-    param.post();
-    param.first();
-
-    showParameters(session, v, extended, levyKind, serviceCode);
+    showParameters(session, v, extended, levyKind, *serviceCode);
     session.window.operations.setParamOrigin(store::DataOrigin::Ecr);
-    return true;
+    return flagsStored;
+}
+
+} // namespace
+
+bool openEmptied(EcrSession& session, store::Table& table)
+{
+    Status ready = session.tables.openWorking(table);
+    if (ready)
+        ready = table.empty();
+    return ready || tableFailed(session, ready);
+}
+
+bool tableFailed(EcrSession& session, const Status& failure)
+{
+    session.op().inform(QString(), failure.message());
+    return false;
+}
+
+bool tookEverything(EcrSession& session, DiagnosticsPanel& memo, const QStringList& refusals)
+{
+    if (refusals.isEmpty())
+        return true;
+    memo.lines << refusals << param_texts::SummaryEnd;
+    memo.show();
+    session.stateChanged();
+    return false;
+}
+
+bool Read923(EcrSession& session)
+{
+    store::Table& param = session.tables.param();
+    if (!openEmptied(session, param))
+        return false;
+    RefusedValues refused;
+    const bool read = readParameterRecord(session, param, refused);
+    // Listed however the read ended: the record keeps what it took.
+    const Status unstored = refused.status();
+    const QStringList lines =
+        unstored ? QStringList()
+                 : refusalLines(param_texts::ReadErrorsHead + param_texts::PartParams, gt::kValueNotStored,
+                                unstored.message());
+    return tookEverything(session, session.window.diagnostics.Memo3, lines) && read;
 }
 
 bool Read_param(EcrSession& session)

@@ -4,6 +4,7 @@
 
 #include "CashierReader.h"
 #include "EcrSession.h"
+#include "ExchangeTexts.h"
 #include "MessageRecord.h"
 #include "ParamGroups.h"
 #include "MessageReader.h"
@@ -11,6 +12,9 @@
 #include "link/ParameterRecord.h"
 #include "ParamTexts.h"
 #include "RateText.h"
+#include "RecordEdit.h"
+#include "RefusalLines.h"
+#include "TableCursor.h"
 #include "link/EcrConfigurator.h"
 #include "link/Identification.h"
 #include "link/VersionGroups.h"
@@ -18,6 +22,7 @@
 namespace tw::exchange {
 
 using namespace param_texts;
+namespace gt = texts::gd;
 
 namespace {
 
@@ -74,15 +79,60 @@ bool rateDiffers(const QString& field, int ecr)
     return !own || *own != ecr;
 }
 
+// The memo lines of a control table that failed a read-back as a whole: the table, then why.
+QStringList tableRefusal(const store::Table& control, const Status& failure)
+{
+    return refusalLines(control.declaredName(), gt::kValueNotStored, failure.message());
+}
+
+// Opens a control table empty for a read-back; one that does not open is listed in `refusals`.
+bool openControl(EcrSession& s, store::Table& control, QStringList& refusals)
+{
+    Status opened = s.tables.openWorking(control);
+    if (opened)
+        opened = control.empty();
+    if (!opened)
+        refusals += tableRefusal(control, opened);
+    return opened.isOk();
+}
+
+// Sets ON_OFF of the final message rows of the control table: on for the active message only.
+void markActiveFinal(store::Table& control, int active, QStringList& refusals)
+{
+    for (rewind(control); !control.eof(); stepForward(control)) {
+        if (control.asBytes("T_MSG") != "F")
+            continue;
+        const int nMsg = control.asInteger("N_MSG");
+        const QString label = messageRowLabel('F', nMsg, control.asInteger("N_STR"));
+        const QString mark = onMark(nMsg == active);
+        const Status stored = changeRecord(control, [&](store::Table& t) { return t.setText("ON_OFF", mark); });
+        if (!stored)
+            refusals += refusalLines(label, gt::kValueNotStored, stored.message());
+    }
+    rewind(control);
+}
+
+// Sets the difference mark of the current row; a mark the table refuses is listed in `refusals`.
+void markRow(store::Table& own, bool differs, const QString& label, QStringList& refusals)
+{
+    const QString mark = differs ? QStringLiteral("^") : QString();
+    const Status marked = changeRecord(own, [&](store::Table& t) { return t.setText("ERR", mark); });
+    if (!marked)
+        refusals += refusalLines(label, gt::kMarkNotStored, marked.message());
+}
+
 // Compares the message rows with their read-back and marks the rows in error.
-QList<MessageDifference> compareMessages(EcrSession& s)
+QList<MessageDifference> compareMessages(EcrSession& s, QStringList& refusals)
 {
     store::Table& own = s.tables.mesg();
     store::Table& ecr = s.tables.mesgControl();
+    // A control table that did not open is listed by the read-back; there is nothing to compare.
+    if (!ecr.isOpen())
+        return {};
     const ParamReadback& rb = s.paramReadback;
     QList<MessageDifference> found;
-    own.first();
-    ecr.first();
+    rewind(own);
+    rewind(ecr);
     int row = 0;
     do {
         ++row;
@@ -108,24 +158,25 @@ QList<MessageDifference> compareMessages(EcrSession& s)
         const QString ecrOn = ecr.asText("ON_OFF").trimmed();
         if (ownOn != ecrOn)
             differ(AttrOn, ownOn, ecrOn);
-        own.edit();
-        own.setText("ERR", found.size() > before ? QStringLiteral("^") : QString());
-        own.post();
-        own.next();
-        ecr.next();
+        markRow(own, found.size() > before, messageRowLabel(kind, nMsg, nStr), refusals);
+        stepForward(own);
+        stepForward(ecr);
     } while (!own.eof() && !ecr.eof());
-    own.first();
+    rewind(own);
     return found;
 }
 
 // Compares the cashier rows with their read-back and marks every cashier in error.
-QList<CashierDifference> compareCashiers(EcrSession& s)
+QList<CashierDifference> compareCashiers(EcrSession& s, QStringList& refusals)
 {
     store::Table& own = s.tables.cashiers();
     store::Table& ecr = s.tables.cashiersControl();
+    // As for the messages.
+    if (!ecr.isOpen())
+        return {};
     QList<CashierDifference> found;
-    own.first();
-    ecr.first();
+    rewind(own);
+    rewind(ecr);
     int row = 0;
     while (!own.eof() && !ecr.eof()) {
         ++row;
@@ -139,13 +190,11 @@ QList<CashierDifference> compareCashiers(EcrSession& s)
         const QString ecrPassword = ecr.asText("PASSWORD").trimmed();
         if (ownPassword != ecrPassword)
             found.append({row, number, AttrPassword, ownPassword, ecrPassword});
-        own.edit();
-        own.setText("ERR", found.size() > before ? QStringLiteral("^") : QString());
-        own.post();
-        own.next();
-        ecr.next();
+        markRow(own, found.size() > before, CashierLabel + QString::number(number), refusals);
+        stepForward(own);
+        stepForward(ecr);
     }
-    own.first();
+    rewind(own);
     return found;
 }
 
@@ -225,39 +274,42 @@ bool R923(EcrSession& session)
     return true;
 }
 
-bool R922(EcrSession& session)
+bool R922(EcrSession& session, QStringList& refusals)
 {
     store::Table& control = session.tables.mesgControl();
-    session.tables.openWorking(control);
-    control.empty();
-    const std::optional<QByteArray> block = param_queries::messageBlock(session, QStringLiteral("R922"), false);
-    if (block)
-        fillMessageTable(control, decodeMessageBlock(*block, session.state.EcrConfig));
-    const bool paramsRead = R923(session);
-    const int active = paramsRead ? session.paramReadback.activeFinal : 0;
-    for (control.first(); !control.eof(); control.next()) {
-        if (control.asBytes("T_MSG") != "F")
-            continue;
-        control.edit();
-        control.setText("ON_OFF", onMark(control.asInteger("N_MSG") == active));
-        control.post();
+    // With no table to hold the messages they are not asked for; the parameters still are.
+    const bool opened = openControl(session, control, refusals);
+    if (opened) {
+        const std::optional<QByteArray> block =
+            param_queries::messageBlock(session, QStringLiteral("R922"), false);
+        if (block) {
+            const QList<MessageRow> rows = decodeMessageBlock(*block, session.state.EcrConfig);
+            const Status filled = fillMessageTable(control, rows, refusals);
+            if (!filled)
+                refusals += tableRefusal(control, filled);
+        }
     }
-    control.first();
+    const bool paramsRead = R923(session);
+    if (opened)
+        markActiveFinal(control, paramsRead ? session.paramReadback.activeFinal : 0, refusals);
     return paramsRead;
 }
 
-void R_cashiers(EcrSession& session)
+void R_cashiers(EcrSession& session, QStringList& refusals)
 {
     const QString routine = QStringLiteral("R_cashiers");
     store::Table& control = session.tables.cashiersControl();
-    session.tables.openWorking(control);
-    control.empty();
+    if (!openControl(session, control, refusals))
+        return;
     const std::optional<QList<int>> passwords = param_queries::passwords(session, routine, true);
     if (!passwords || session.state.EcrConfig.cashiersQnt <= 0)
         return;
     const std::optional<QByteArray> records = param_queries::cashierRecords(session, routine, true);
-    if (records)
-        fillCashierTable(control, cashierNames(session, *records), *passwords);
+    if (!records)
+        return;
+    const Status filled = fillCashierTable(control, cashierNames(session, *records), *passwords, refusals);
+    if (!filled)
+        refusals += tableRefusal(control, filled);
 }
 
 ChangeCheck HeaderChange(EcrSession& session)
@@ -274,13 +326,13 @@ ChangeCheck HeaderChange(EcrSession& session)
 
     store::Table& mesg = session.tables.mesg();
     QStringList changed;
-    mesg.first();
-    for (int k = 1; k <= std::min(5, config.initialStrQnt) && !mesg.eof(); ++k, mesg.next()) {
+    rewind(mesg);
+    for (int k = 1; k <= std::min(5, config.initialStrQnt) && !mesg.eof(); ++k, stepForward(mesg)) {
         const QString ecr = k <= ecrLines.size() ? ecrLines[k - 1] : QString();
         if (compared(mesg.asText("MESG")) != ecr)
             changed.append(QString::number(k) + OrdinalSuffix);
     }
-    mesg.first();
+    rewind(mesg);
     return {changed.isEmpty() ? ChangeCheck::Unchanged : ChangeCheck::Changed, changed.join(QLatin1Char(','))};
 }
 
@@ -346,25 +398,28 @@ QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadba
 bool ParamControl(EcrSession& session)
 {
     WindowState& view = session.window;
+    WriteErrors& errors = view.diagnostics.errors;
     ParamFields& f = session.window.params;
     bool paramsRead = false;
 
     // Messages; a closed messages table was not written, so there is nothing to compare.
-    view.diagnostics.errors.MsgWriteErrors = false;
     if (session.tables.mesg().isOpen()) {
-        paramsRead = R922(session);
-        const QList<MessageDifference> found = compareMessages(session);
-        view.diagnostics.Memo4.lines << messageDiagnostics(found);
-        view.diagnostics.errors.MsgWriteErrors = !found.isEmpty();
+        QStringList refusals;
+        paramsRead = R922(session, refusals);
+        const QList<MessageDifference> found = compareMessages(session, refusals);
+        view.diagnostics.Memo4.lines << messageDiagnostics(found) << refusals;
+        if (!found.isEmpty() || !refusals.isEmpty())
+            errors.MsgWriteErrors = true;
     }
 
     // Cashiers, the same way.
-    view.diagnostics.errors.CashierWriteErrors = false;
     if (session.tables.cashiers().isOpen()) {
-        R_cashiers(session);
-        const QList<CashierDifference> found = compareCashiers(session);
-        view.diagnostics.Memo4.lines << cashierDiagnostics(found);
-        view.diagnostics.errors.CashierWriteErrors = !found.isEmpty();
+        QStringList refusals;
+        R_cashiers(session, refusals);
+        const QList<CashierDifference> found = compareCashiers(session, refusals);
+        view.diagnostics.Memo4.lines << cashierDiagnostics(found) << refusals;
+        if (!found.isEmpty() || !refusals.isEmpty())
+            errors.CashierWriteErrors = true;
         if (f.Edit26.trimmed().isEmpty())
             f.Edit26 = QStringLiteral("1");
         if (!paramsRead)
@@ -372,7 +427,7 @@ bool ParamControl(EcrSession& session)
         const QString inEcr = QString::number(session.paramReadback.cashiersSetUp);
         if (paramsRead && f.Edit26.trimmed() != inEcr) {
             view.diagnostics.Memo4.lines << paramDiagnostics({{CashierCountHeading, f.Edit26, inEcr}});
-            view.diagnostics.errors.CashierWriteErrors = true;
+            errors.CashierWriteErrors = true;
         }
     }
 
@@ -388,7 +443,8 @@ bool ParamControl(EcrSession& session)
     const QList<ParamDifference> found =
         compareParameters(f, session.paramReadback, rateGroups(session), leviesApply(session));
     view.diagnostics.Memo3.lines << paramDiagnostics(found);
-    view.diagnostics.errors.ParamWriteErrors = !found.isEmpty();
+    if (!found.isEmpty())
+        errors.ParamWriteErrors = true;
     summarise(session);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "ParamDiagnostics.h"
 #include "ParamFields.h"
@@ -14,10 +15,11 @@ class EcrSession;
 // Reads the parameter record back into session.paramReadback; false when the operator gave up.
 bool R923(EcrSession& session);
 // Reads the messages back into the messages control table; true when the parameter read-back
-// it includes (for the active final message) succeeded.
-bool R922(EcrSession& session);
-// Reads the cashiers back into the cashiers control table.
-void R_cashiers(EcrSession& session);
+// it includes (for the active final message) succeeded. What the control table refused, or its
+// not opening, is added to `refusals` as memo lines.
+bool R922(EcrSession& session, QStringList& refusals);
+// Reads the cashiers back into the cashiers control table; refusals as for R922.
+void R_cashiers(EcrSession& session, QStringList& refusals);
 
 // Outcome of comparing the register's values with those about to be written.
 struct ChangeCheck
@@ -41,8 +43,10 @@ ChangeCheck TaxChange(EcrSession& session);
 // `groups` tax groups the register has (at most 4) are compared; levy rates only when `levies`.
 QList<ParamDifference> compareParameters(const ParamFields& fields, const ParamReadback& ecr, int groups, bool levies);
 
-// Reads messages, cashiers and parameters back, marks and lists every difference and sums up.
-// False when the parameter read-back was given up (no parameter comparison, no summary).
+// Reads messages, cashiers and parameters back, marks and lists every difference and every
+// refusal of a table, and sums up. It only raises the error flags: what the write met before it
+// (a report declined, a password not stored) stays counted. False when the parameter read-back
+// was given up (no parameter comparison, no summary).
 bool ParamControl(EcrSession& session);
 
 } // namespace tw::exchange

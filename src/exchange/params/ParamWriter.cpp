@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "EcrSession.h"
+#include "ExchangeTexts.h"
 #include "ParamGroups.h"
 #include "FactorySettings.h"
 #include "ParamCommands.h"
 #include "ParamTexts.h"
 #include "ParamVerification.h"
 #include "RateText.h"
+#include "RecordEdit.h"
+#include "RefusalLines.h"
 #include "ReportIssue.h"
+#include "TableCursor.h"
 #include "link/EcrCharset.h"
 #include "link/EcrConfigurator.h"
 #include "link/Identification.h"
@@ -83,7 +87,7 @@ bool ParamWriteStages::hasKind(const QByteArray& kind)
     store::Table& mesg = m_s.tables.mesg();
     const bool found = mesg.isOpen() && mesg.locate("T_MSG", QString::fromLatin1(kind));
     if (mesg.isOpen())
-        mesg.first();
+        rewind(mesg);
     return found;
 }
 
@@ -110,13 +114,13 @@ void ParamWriteStages::activeFinalMessage()
         return;
     store::Table& mesg = m_s.tables.mesg();
     int active = 0;
-    for (mesg.first(); !mesg.eof(); mesg.next()) {
+    for (rewind(mesg); !mesg.eof(); stepForward(mesg)) {
         if (mesg.asBytes("T_MSG") == "F" && !mesg.asText("ON_OFF").trimmed().isEmpty()) {
             active = mesg.asInteger("N_MSG");
             break;
         }
     }
-    mesg.first();
+    rewind(mesg);
     // No command exists for a message number above 10; the verification shows it.
     if (const std::optional<QByteArray> text = cmd::activeFinalMessage(active))
         send(*text);
@@ -140,9 +144,9 @@ void ParamWriteStages::receiptHeader()
     }
     store::Table& mesg = m_s.tables.mesg();
     QList<QByteArray> lines;
-    for (mesg.first(); !mesg.eof() && mesg.asBytes("T_MSG") == "S"; mesg.next())
+    for (rewind(mesg); !mesg.eof() && mesg.asBytes("T_MSG") == "S"; stepForward(mesg))
         lines.append(digitsOf(mesg.asText("MESG")));
-    mesg.first();
+    rewind(mesg);
     send(cmd::receiptHeader(suffix(), lines));
 }
 
@@ -155,11 +159,11 @@ void ParamWriteStages::printFlags()
     flags.copyToPc = m_f.CheckBox1;
     flags.journal = m_f.CheckBox25;
     flags.shortestInterval = m_f.CheckBox24;
-    for (mesg.first(); !mesg.eof() && mesg.asBytes("T_MSG") == "S"; mesg.next())
+    for (rewind(mesg); !mesg.eof() && mesg.asBytes("T_MSG") == "S"; stepForward(mesg))
         flags.headerDoubleHeight.append(!mesg.asText("H_MSG").trimmed().isEmpty());
     if (mesg.locate("T_MSG", QStringLiteral("F")))
         flags.finalDoubleHeight = !mesg.asText("H_MSG").trimmed().isEmpty();
-    mesg.first();
+    rewind(mesg);
     send(cmd::printFlags(suffix(), cmd::printFlagsValue(flags)));
 }
 
@@ -213,11 +217,11 @@ void ParamWriteStages::finalMessages()
     store::Table& mesg = m_s.tables.mesg();
     const link::EcrConfigRecord& config = m_s.state.EcrConfig;
     mesg.locate("T_MSG", QStringLiteral("F"));
-    for (int j = 0; !mesg.eof() && mesg.asBytes("T_MSG") == "F"; ++j, mesg.next()) {
+    for (int j = 0; !mesg.eof() && mesg.asBytes("T_MSG") == "F"; ++j, stepForward(mesg)) {
         const bool last = mesg.asInteger("N_MSG") == config.finalQnt && mesg.asInteger("N_STR") == config.finalStrQnt;
         send(cmd::finalMessageLine(suffix(), j, digitsOf(mesg.asText("MESG")), last));
     }
-    mesg.first();
+    rewind(mesg);
 }
 
 void ParamWriteStages::serviceCode()
@@ -298,15 +302,23 @@ void Write_cashier(EcrSession& session)
     const QByteArray& suffix = session.state.ServiceCodeSuffix;
     session.exchange.WriteCom(cmd::cashierCount(suffix, QByteArray::number(session.state.EcrConfig.cashiersQnt)));
     QList<QByteArray> names;
-    for (cashiers.first(); !cashiers.eof(); cashiers.next()) {
+    for (rewind(cashiers); !cashiers.eof(); stepForward(cashiers)) {
         names.append(digitsOf(cashiers.asText("NAME")));
+        const int number = cashiers.asInteger("NUMBER");
         const int password = cashiers.asInteger("PASSWORD");
-        session.exchange.WriteCom(cmd::cashierPassword(cashiers.asInteger("NUMBER"), cashiers.asInteger("OLDPSW"), password));
-        cashiers.edit();
-        cashiers.setInteger("OLDPSW", password);
-        cashiers.post();
+        session.exchange.WriteCom(cmd::cashierPassword(number, cashiers.asInteger("OLDPSW"), password));
+        // The next password change must quote this one; if the table keeps the old, that change
+        // will be refused, so the write is not clean.
+        const Status stored =
+            changeRecord(cashiers, [&](store::Table& t) { return t.setInteger("OLDPSW", password); });
+        if (!stored) {
+            DiagnosticsPanel& memo = session.window.diagnostics.Memo4;
+            memo.lines += refusalLines(CashierLabel + QString::number(number), texts::gd::kValueNotStored,
+                                       stored.message());
+            session.window.diagnostics.errors.CashierWriteErrors = true;
+        }
     }
-    cashiers.first();
+    rewind(cashiers);
     session.exchange.WriteCom(cmd::cashierNames(suffix, names));
     QString& count = session.window.params.Edit26;
     if (count.trimmed().isEmpty())

@@ -26,7 +26,8 @@ bool WriteParam(EcrSession& session);
 bool ParamWrite(EcrSession& session);
 
 // Sends the number of cashiers, every cashier's password and the names; nothing when the
-// cashiers table is closed.
+// cashiers table is closed. A sent password the table does not keep as the register's (OLDPSW)
+// is listed in the cashier memo and counted as a cashier write error.
 void Write_cashier(EcrSession& session);
 
 // The fields that do not hold a value the register can take, each named as the verification

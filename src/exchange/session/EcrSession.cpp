@@ -58,9 +58,9 @@ bool EcrSession::checkLink(bool forWriting)
     return false;
 }
 
-void EcrSession::close()
+Status EcrSession::close()
 {
-    supervisor.FormClose(tables);
+    return supervisor.FormClose(tables);
 }
 
 } // namespace tw::exchange

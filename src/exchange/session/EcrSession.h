@@ -55,8 +55,9 @@ public:
     bool checkLink(bool forWriting);
     // The connect button. arguments: the program's port argument, if any.
     bool connect(const QStringList& arguments);
-    // Closes the open tables and the port, as the main window does when it closes.
-    void close();
+    // Closes the open tables and the port, as the main window does when it closes; says which
+    // table could not write what it held.
+    Status close();
 
     // The last parameter read-back.
     ParamReadback paramReadback;

@@ -120,10 +120,10 @@ TEST_F(GoodsOverPty, AnArticleTheRegisterDoesNotHaveIsReported)
 {
     // Goods saved from a register with more articles than this one (ART_QNT 30).
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 30")})});
-    tables().goods().close();
+    ASSERT_TRUE(tables().goods().close().isOk());
     {
         store::Table goods(store::goodsSchema()); // the saved file knows no constraint of this register
-        goods.setPath(tables().workingPath(QStringLiteral("goods.dbf")));
+        EXPECT_TRUE(goods.setPath(tables().workingPath(QStringLiteral("goods.dbf"))).isOk());
         ASSERT_TRUE(goods.open().isOk());
         ASSERT_TRUE(goods.empty().isOk());
         for (int art : {29, 30, 31}) {

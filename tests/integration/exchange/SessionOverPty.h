@@ -24,8 +24,9 @@ class SessionOverPty : public ::testing::Test
 protected:
     void TearDown() override
     {
-        if (m_session)
-            m_session->close();
+        if (m_session) {
+            EXPECT_TRUE(m_session->close().isOk());
+        }
         qunsetenv("TILLWRIGHT_COM3");
     }
 

@@ -41,7 +41,7 @@ TEST_F(WindowStateOverPty, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer)
     const QString folder = m_folder.subfolder(QStringLiteral("set"));
     ASSERT_TRUE(exchange::WriteDir(*m_session, folder, false));
     store::Table saved(store::paramSchema());
-    saved.setPath(QDir(folder).filePath(QStringLiteral("C_param.dbf")));
+    EXPECT_TRUE(saved.setPath(QDir(folder).filePath(QStringLiteral("C_param.dbf"))).isOk());
     ASSERT_TRUE(saved.open().isOk());
     ASSERT_TRUE(saved.first().isOk());
     EXPECT_EQ(saved.asText("NEKKA").trimmed(), QString::fromUtf8("ВЛ0042"));
@@ -60,7 +60,7 @@ TEST_F(WindowStateOverPty, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer)
     ASSERT_TRUE(exchange::ReadDir(second, folder));
     EXPECT_EQ(second.window.link.Edit1.text.trimmed(), QString::fromUtf8("ВЛ0042"));
     EXPECT_EQ(taxRows(second), expectedRows);
-    second.close();
+    EXPECT_TRUE(second.close().isOk());
 }
 
 } // namespace

@@ -102,8 +102,9 @@ protected:
 
     void TearDown() override
     {
-        if (m_session)
-            m_session->close();
+        if (m_session) {
+            EXPECT_TRUE(m_session->close().isOk());
+        }
         PtyRig::TearDown();
     }
 

@@ -48,7 +48,7 @@ protected:
         f.write(emptyTableFile(goodsSchema()));
         f.close();
         Table t(goodsSchema());
-        t.setPath(file);
+        EXPECT_TRUE(t.setPath(file).isOk());
         EXPECT_TRUE(t.open().isOk());
         struct Row
         {
@@ -126,7 +126,7 @@ TEST_F(InteropTest, WeReadATableWrittenByAnotherWriter)
     const QString file = m_dir.filePath(QStringLiteral("edited.dbf"));
     run(kPython, {script("write_with_dbf.py"), file});
     Table t(goodsSchema());
-    t.setPath(file);
+    EXPECT_TRUE(t.setPath(file).isOk());
     const tw::Status opened = t.open();
     ASSERT_TRUE(opened.isOk()) << opened.message().toStdString();
     ASSERT_EQ(t.recordCount(), 2);

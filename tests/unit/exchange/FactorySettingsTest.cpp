@@ -61,7 +61,7 @@ TEST_F(FactoryTableTest, TableHas32RowsWithValueOrMark)
             EXPECT_TRUE(t.asText("ON_OFF").isEmpty()) << row;
         }
     }
-    t.first();
+    ASSERT_TRUE(t.first().isOk());
     EXPECT_EQ(t.asText("ON_OFF"), QStringLiteral("v"));
     EXPECT_EQ(t.asText("PARAMETER"), QStringLiteral("OPTION_0"));
 }

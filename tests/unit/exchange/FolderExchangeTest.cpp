@@ -32,7 +32,7 @@ protected:
     std::unique_ptr<store::Table> savedParams(const QString& folder)
     {
         auto t = std::make_unique<store::Table>(store::paramSchema());
-        t->setPath(QDir(folder).filePath(QStringLiteral("C_param.dbf")));
+        EXPECT_TRUE(t->setPath(QDir(folder).filePath(QStringLiteral("C_param.dbf"))).isOk());
         EXPECT_TRUE(t->open().isOk());
         return t;
     }
@@ -74,7 +74,7 @@ TEST_F(FolderExchangeTest, SavingNeedsEveryKindOfData)
     };
     fillAllTables();
     for (const Case& c : cases) {
-        (tables().*c.closed).close();
+        ASSERT_TRUE((tables().*c.closed).close().isOk());
         EXPECT_FALSE(save(m_dataSet));
         EXPECT_EQ(lastMessage(), QString::fromUtf8("Вы не подготовили данные для сохранения:\r\r%1\r").arg(QString::fromUtf8(c.line)));
         EXPECT_TRUE(filesIn(m_dataSet).isEmpty());
@@ -221,7 +221,7 @@ TEST_F(FolderExchangeTest, ALoadThatFailsHalfwayRestoresAllSixWorkingFiles)
 {
     fillAllTables();
     ASSERT_TRUE(save(m_dataSet));
-    tables().closeAll();
+    ASSERT_TRUE(tables().closeAll().isOk());
     QMap<QString, QByteArray> before;
     for (const exchange::DataSetFile& f : exchange::kDataSetFiles)
         before[QString::fromLatin1(f.workingName)] = workingBytes(f.workingName);
@@ -229,7 +229,7 @@ TEST_F(FolderExchangeTest, ALoadThatFailsHalfwayRestoresAllSixWorkingFiles)
         ASSERT_TRUE(tables().openWorking(*t).isOk());
     // The cashiers file of the data set is damaged: goods, departments, parameters and messages
     // would already have been copied when it is reached.
-    store::writeFileOver(QDir(m_dataSet).filePath(QStringLiteral("C_cashiers.dbf")), QByteArray("not a table"));
+    ASSERT_TRUE(store::writeFileOver(QDir(m_dataSet).filePath(QStringLiteral("C_cashiers.dbf")), QByteArray("not a table")).isOk());
 
     EXPECT_FALSE(load(m_dataSet));
     EXPECT_EQ(lastMessage(), QString::fromUtf8("Не удалось прочитать исходные данные:\r\rC_cashiers.dbf    - кассиры ЭККА\r"));

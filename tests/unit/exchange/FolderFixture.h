@@ -29,7 +29,7 @@ protected:
         m_dataSet = m_folder.subfolder(QStringLiteral("set"));
     }
 
-    void TearDown() override { m_session->close(); }
+    void TearDown() override { EXPECT_TRUE(m_session->close().isOk()); }
 
     store::WorkingTables& tables() { return m_session->tables; }
 
@@ -53,7 +53,7 @@ protected:
         addRow(t.mfrParam(), {{"PARAMETER", QStringLiteral("OPTION_5")}, {"ON_OFF", QStringLiteral("v")}});
         for (store::Table* table : {&t.Table1, &t.Table2, &t.Table3, &t.Table4, &t.Table6, &t.Table7}) {
             ASSERT_TRUE(table->flush().isOk());
-            table->first();
+            ASSERT_TRUE(table->first().isOk());
         }
     }
 

@@ -80,7 +80,7 @@ protected:
         port.setWriteHook([this](FakePort& p, const QByteArray& w) { react(p, w); });
     }
 
-    void TearDown() override { session->close(); }
+    void TearDown() override { EXPECT_TRUE(session->close().isOk()); }
 
     int nameLength() const { return session->state.EcrConfig.artNameLen; }
     bool payouts() const { return session->state.EcrConfig.option(5); }

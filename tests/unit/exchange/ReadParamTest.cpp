@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CashierReader.h"
+#include "ExchangeTexts.h"
+#include "FactoryTexts.h"
 #include "MessageReader.h"
+#include "ParamDiagnostics.h"
 #include "ParamFixture.h"
 #include "ParamReader.h"
 #include "ParamVerification.h"
@@ -117,7 +120,7 @@ TEST_F(ReadParamTest, ParametersFillTableAndFields)
     // Double-height and active marks in the messages table.
     auto& mesg = session->tables.mesg();
     QStringList marks;
-    for (mesg.first(); !mesg.eof(); mesg.next())
+    for (bool more = mesg.first().isOk(); more && !mesg.eof(); more = mesg.next().isOk())
         marks << mesg.asText("H_MSG") + QLatin1Char('/') + mesg.asText("ON_OFF");
     EXPECT_EQ(marks, (QStringList{QStringLiteral("/"), QStringLiteral("v/"), QStringLiteral("/"), QStringLiteral("v/"),
                                   QStringLiteral("v/"), QStringLiteral("v/v"), QStringLiteral("v/v")}));
@@ -155,7 +158,7 @@ TEST_F(ReadParamTest, MessagesFollowTheBlock)
     ASSERT_TRUE(Read922(*session));
     auto& mesg = session->tables.mesg();
     QStringList rows;
-    for (mesg.first(); !mesg.eof(); mesg.next())
+    for (bool more = mesg.first().isOk(); more && !mesg.eof(); more = mesg.next().isOk())
         rows << mesg.asText("T_MSG") + QString::number(mesg.asInteger("N_MSG")) + QLatin1Char('/') +
                     QString::number(mesg.asInteger("N_STR")) + QLatin1Char(':') + mesg.asText("MESG");
     EXPECT_EQ(rows, (QStringList{QStringLiteral("S1/1:МАГАЗИН"), QStringLiteral("S2/1:№ 5"), QStringLiteral("R1/1:ПН"),
@@ -172,7 +175,7 @@ TEST_F(ReadParamTest, CashiersWithTheirPasswords)
     EXPECT_EQ(t.asText("NAME"), QStringLiteral("IVAN"));
     EXPECT_EQ(t.asInteger("PASSWORD"), 12345);
     EXPECT_EQ(t.asInteger("OLDPSW"), 12345);
-    t.next();
+    ASSERT_TRUE(t.next().isOk());
     EXPECT_EQ(t.asText("NAME"), QStringLiteral("OLGA"));
     EXPECT_EQ(t.asInteger("PASSWORD"), 1);
     EXPECT_EQ(session->window.params.Label70, QStringLiteral("Max-допустимое кол-во: 2"));
@@ -242,5 +245,128 @@ TEST_F(ReadParamTest, ChangedRatesWithReport501OwedAndDeclinedAreNotWritten)
                                            param_texts::ReportsNotIssued, param_texts::RatesWriteCancelled,
                                            QStringLiteral("----")}));
 }
+
+// A control table the read-back cannot open is listed with its reason, and nothing is compared
+// with it: no message differences against an empty read-back, and no "cashiers written" when
+// the cashiers could not be read back at all.
+TEST_F(ReadParamTest, AControlTableThatDoesNotOpenIsListedAndNotCompared)
+{
+    using Tables = tw::store::WorkingTables;
+    const struct
+    {
+        tw::store::Table& (Tables::*control)();
+        bool WriteErrors::*flag;
+        bool WriteErrors::*other;
+    } cases[] = {
+        {&Tables::mesgControl, &WriteErrors::MsgWriteErrors, &WriteErrors::CashierWriteErrors},
+        {&Tables::cashiersControl, &WriteErrors::CashierWriteErrors, &WriteErrors::MsgWriteErrors},
+    };
+    ASSERT_TRUE(Read_param(*session));
+    for (const auto& c : cases) {
+        tw::store::Table& control = (session->tables.*c.control)();
+        SCOPED_TRACE(control.declaredName().toStdString());
+        ASSERT_TRUE(control.close().isOk()); // an earlier case may have read back into it
+        tw::store::Table holder(control.schema()); // keeps the file for exclusive use
+        ASSERT_TRUE(holder.setPath(session->tables.workingPath(control.schema().fileName)).isOk());
+        ASSERT_TRUE(holder.open().isOk());
+        EXPECT_FALSE(WriteParam(*session));
+        const auto& d = session->window.diagnostics;
+        EXPECT_TRUE(d.errors.*c.flag);
+        EXPECT_FALSE(d.errors.*c.other);
+        EXPECT_FALSE(d.errors.ParamWriteErrors);
+        const QStringList& memo = d.Memo4.lines;
+        ASSERT_GE(memo.size(), 5) << memo.join(u'|').toStdString();
+        EXPECT_EQ(memo.mid(0, 2), (QStringList{control.declaredName(), texts::gd::kValueNotStored}));
+        EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{QStringLiteral(" "), param_texts::SummaryEnd}));
+        EXPECT_FALSE(memo.contains(param_texts::Dashes41)) << memo.join(u'|').toStdString();
+        EXPECT_TRUE(d.Memo4.inFront);
+        ASSERT_TRUE(holder.close().isOk());
+    }
+}
+
+// The register took the new password, but the cashiers table refuses to keep it as the one the
+// next change must quote: the write is not clean, and the memo says which cashier and why.
+TEST_F(ReadParamTest, APasswordTheTableDoesNotKeepAsSentIsListed)
+{
+    ASSERT_TRUE(Read_param(*session));
+    tw::store::Table& cashiers = session->tables.cashiers();
+    const QString refusal = QStringLiteral("OLDPSW too big");
+    ASSERT_TRUE(cashiers.close().isOk());
+    ASSERT_TRUE(cashiers.setConstraint("OLDPSW", QStringLiteral("(Oldpsw < 20000)"), refusal).isOk());
+    ASSERT_TRUE(session->tables.openWorking(cashiers).isOk());
+    ASSERT_TRUE(cashiers.setValueAt(0, "PASSWORD", 30000).isOk());
+    ecr.answer("K918=47163=259=", framed(QByteArray("\x30\x75\x00\x01\x00\x00", 6))); // holds 30000 now
+
+    EXPECT_FALSE(WriteParam(*session));
+    EXPECT_EQ(ecr.sent("KK301=").value(0), QByteArray("KK301=12345=30000=30000="));
+    const auto& d = session->window.diagnostics;
+    EXPECT_TRUE(d.errors.CashierWriteErrors);
+    EXPECT_FALSE(d.errors.MsgWriteErrors);
+    EXPECT_FALSE(d.errors.ParamWriteErrors);
+    EXPECT_EQ(d.Memo4.lines, (QStringList{QStringLiteral("Кассир № 1"), texts::gd::kValueNotStored, refusal,
+                                          QStringLiteral(" "), param_texts::SummaryEnd}));
+    EXPECT_EQ(cashiers.valueAt(0, "OLDPSW").toInt(), 12345);
+}
+
+// A value read from the register that its table refuses: a number field given a constraint the
+// value breaks, or a text field cut to one character. The record keeps its place with its other
+// values, the read counts as failed, and the memo names the record and why.
+struct RefusedReadCase
+{
+    tw::store::Table& (tw::store::WorkingTables::*table)();
+    const char* field;
+    const QString* part; // in the status line
+    DiagnosticsPanel DiagnosticsView::*memo;
+    QString firstListed;
+    int records; // every record read is kept
+};
+
+std::vector<RefusedReadCase> refusedReadCases()
+{
+    using Tables = tw::store::WorkingTables;
+    return {
+        {&Tables::param, "SKID_TAX", &param_texts::PartParams, &DiagnosticsView::Memo3,
+         param_texts::ReadErrorsHead + param_texts::PartParams, 1},
+        {&Tables::mesg, "N_STR", &param_texts::PartMessages, &DiagnosticsView::Memo4,
+         param_texts::TipFinal + messageRowLine(1, 2), 7},
+        {&Tables::cashiers, "PASSWORD", &param_texts::PartCashiers, &DiagnosticsView::Memo4,
+         QStringLiteral("Кассир № 1"), 2},
+        {&Tables::mfrParam, "VALUE", &param_texts::PartFactory, &DiagnosticsView::Memo3,
+         tw::exchange::factory_texts::Captions[12], 32}, // INITIAL_LEN, "10"
+    };
+}
+
+class RefusedReadTest : public ReadParamTest, public testing::WithParamInterface<RefusedReadCase>
+{
+};
+
+TEST_P(RefusedReadTest, RecordKeptReadFailedAndListed)
+{
+    const RefusedReadCase& c = GetParam();
+    tw::store::Table& table = (session->tables.*c.table)();
+    SCOPED_TRACE(table.declaredName().toStdString());
+    ASSERT_TRUE(table.close().isOk());
+    const QString refusal = QStringLiteral("refused by the table");
+    const bool text = table.fieldSpec(c.field)->kind == tw::store::FieldKind::Text;
+    ASSERT_TRUE((text ? table.setFieldLength(c.field, 1)
+                      : table.setConstraint(c.field, QStringLiteral("(%1 < 2)").arg(QLatin1String(c.field)), refusal))
+                    .isOk());
+
+    EXPECT_FALSE(Read_param(*session));
+    EXPECT_EQ(session->window.link.frame.statusText, param_texts::ReadErrorsHead + *c.part);
+    EXPECT_EQ(table.recordCount(), c.records);
+    const DiagnosticsPanel& memo = session->window.diagnostics.*c.memo;
+    EXPECT_TRUE(memo.inFront);
+    ASSERT_GE(memo.lines.size(), 5) << memo.lines.join(u'|').toStdString();
+    EXPECT_EQ(memo.lines.mid(0, 2), (QStringList{c.firstListed, tw::exchange::texts::gd::kValueNotStored}));
+    if (text) {
+        EXPECT_FALSE(memo.lines[2].trimmed().isEmpty());
+    } else {
+        EXPECT_EQ(memo.lines[2], refusal);
+    }
+    EXPECT_EQ(memo.lines.last(), param_texts::SummaryEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTable, RefusedReadTest, testing::ValuesIn(refusedReadCases()));
 
 } // namespace

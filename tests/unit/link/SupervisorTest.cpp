@@ -129,9 +129,9 @@ TEST_F(SupervisorTest, FormCloseClosesThePort)
 {
     connected();
     tw::store::WorkingTables tables;
-    supervisor.FormClose(tables);
+    EXPECT_TRUE(supervisor.FormClose(tables).isOk());
     EXPECT_FALSE(com.isOpen());
-    supervisor.FormClose(tables); // nothing open: harmless
+    EXPECT_TRUE(supervisor.FormClose(tables).isOk()); // nothing open: harmless
     EXPECT_FALSE(port.isOpen());
 }
 

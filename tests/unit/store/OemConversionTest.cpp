@@ -43,7 +43,7 @@ protected:
         ASSERT_OK(mfr.setText("PARAMETER", QStringLiteral("ART_QNT")));
         ASSERT_OK(mfr.setText("NAME_PARAM", QString::fromUtf8("Кількість артикулів")));
         ASSERT_OK(mfr.post());
-        m_tables.closeAll();
+        ASSERT_OK(m_tables.closeAll());
 
         // The save copies the working files under their data set names.
         const QList<QPair<QString, QString>> names = {
@@ -104,7 +104,7 @@ TEST_F(OemConversionTest, ToOemConvertsTheListedColumnsOnly)
 TEST_F(OemConversionTest, FromOemBringsTheWorkingTablesBackWithoutTheUkrainianI)
 {
     ASSERT_OK(To_OEM(m_tables, path(QStringLiteral("set")), QStringLiteral("/"), true));
-    m_tables.closeAll();
+    ASSERT_OK(m_tables.closeAll());
     // A load copies the data set over the working files, then converts them back.
     writeBytes(path(QStringLiteral("CURRENT/goods.dbf")), readBytes(path(QStringLiteral("set/C_goods.dbf"))));
     writeBytes(path(QStringLiteral("CURRENT/dept.dbf")), readBytes(path(QStringLiteral("set/C_dept.dbf"))));
@@ -115,7 +115,7 @@ TEST_F(OemConversionTest, FromOemBringsTheWorkingTablesBackWithoutTheUkrainianI)
     EXPECT_EQ(m_tables.goods().asText("SH_KOD"), QStringLiteral("4820000000017"));
     EXPECT_EQ(m_tables.dept().asText("IM_OTD"), QString::fromUtf8("Iрпiнь"));
     EXPECT_EQ(m_tables.goods().languageDriver(), dbf::kCodePageWindows1251);
-    m_tables.closeAll();
+    ASSERT_OK(m_tables.closeAll());
     DbfTable goods;
     ASSERT_TRUE(readDbf(readBytes(path(QStringLiteral("CURRENT/goods.dbf"))), goods).isOk());
     EXPECT_EQ(goods.header.languageDriver, dbf::kCodePageWindows1251);

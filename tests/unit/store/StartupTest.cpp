@@ -69,7 +69,7 @@ TEST_F(StartupTest, ARestartEmptiesTheWorkingTablesAgain)
         ASSERT_OK(tables.goods().append());
         ASSERT_OK(tables.goods().setInteger("ART", 1));
         ASSERT_OK(tables.goods().post());
-        tables.closeAll();
+        ASSERT_OK(tables.closeAll());
         ASSERT_OK(tables.openWorking(tables.goods()));
         ASSERT_EQ(tables.goods().recordCount(), 1);
     }

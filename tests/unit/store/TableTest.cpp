@@ -20,7 +20,7 @@ protected:
     // Opens a table of this schema on a fresh empty file.
     void openFresh(Table& t, const TableSchema& schema)
     {
-        t.setPath(writeEmpty(schema));
+        EXPECT_TRUE(t.setPath(writeEmpty(schema)).isOk());
         ASSERT_OK(t.open());
     }
 
@@ -30,12 +30,12 @@ protected:
         const QString file = writeEmpty(goodsSchema());
         {
             Table writer(goodsSchema());
-            writer.setPath(file);
+            EXPECT_TRUE(writer.setPath(file).isOk());
             ASSERT_OK(writer.open());
             appendGoods(writer, 1500, QStringLiteral("X"), 1);
         }
         ASSERT_OK(t.setConstraint("ART", articleConstraint(1000), articleConstraintMessage(1000)));
-        t.setPath(file);
+        EXPECT_TRUE(t.setPath(file).isOk());
         ASSERT_OK(t.open());
     }
 
@@ -70,7 +70,7 @@ TEST_F(TableTest, AppendFillsDefaultsAndPostedRecordsSurviveReopening)
     ASSERT_OK(t.close());
 
     Table again(goodsSchema());
-    again.setPath(t.path());
+    EXPECT_TRUE(again.setPath(t.path()).isOk());
     ASSERT_OK(again.open());
     ASSERT_EQ(again.recordCount(), 1);
     EXPECT_EQ(again.asInteger("art"), 7);
@@ -254,8 +254,8 @@ TEST_F(TableTest, ASecondOpenInThisProcessIsRefused)
     const QString file = writeEmpty(goodsSchema());
     Table a(goodsSchema());
     Table b(goodsSchema());
-    a.setPath(file);
-    b.setPath(file);
+    EXPECT_TRUE(a.setPath(file).isOk());
+    EXPECT_TRUE(b.setPath(file).isOk());
     ASSERT_OK(a.open());
     EXPECT_FALSE(b.open().isOk());
     ASSERT_OK(a.close());
@@ -268,7 +268,7 @@ TEST_F(TableTest, AnotherProcessCannotOpenWhileTheTableIsOpen)
     ASSERT_FALSE(flock.isEmpty()) << "util-linux flock is needed";
     const QString file = writeEmpty(goodsSchema());
     Table t(goodsSchema());
-    t.setPath(file);
+    EXPECT_TRUE(t.setPath(file).isOk());
     ASSERT_OK(t.open());
     // flock -n exits 1 when it cannot take the lock.
     EXPECT_EQ(QProcess::execute(flock, {QStringLiteral("-n"), QStringLiteral("-s"), file, QStringLiteral("true")}), 1);
@@ -281,7 +281,7 @@ TEST_F(TableTest, AnotherProcessCannotOpenWhileTheTableIsOpen)
     ASSERT_TRUE(holder.waitForStarted());
     tw::Status s;
     for (int i = 0; i < 100 && (s = t.open()).isOk(); ++i) {
-        t.close(); // the holder may not have taken its lock yet
+        ASSERT_TRUE(t.close().isOk()); // the holder may not have taken its lock yet
         QThread::msleep(20);
     }
     EXPECT_FALSE(s.isOk());
@@ -336,7 +336,7 @@ TEST_F(TableTest, FileWithAnUnreadableNumberOrFlagIsRefusedAtOpen)
         const QString file = writeEmpty(c.schema, QStringLiteral("written%1.dbf").arg(++n));
         {
             Table writer(c.schema);
-            writer.setPath(file);
+            EXPECT_TRUE(writer.setPath(file).isOk());
             ASSERT_OK(writer.open());
             for (int i = 0; i < 5; ++i) {
                 ASSERT_OK(writer.append());
@@ -354,7 +354,7 @@ TEST_F(TableTest, FileWithAnUnreadableNumberOrFlagIsRefusedAtOpen)
         writeBytes(target, bytes);
 
         Table t(c.schema);
-        t.setPath(target);
+        EXPECT_TRUE(t.setPath(target).isOk());
         const tw::Status s = t.open();
         EXPECT_EQ(s.message(), QStringLiteral("Таблица %1, запись %2: поле %3 содержит недопустимое значение \"%4\".")
                                    .arg(target)
@@ -370,7 +370,7 @@ TEST_F(TableTest, FileWhoseColumnHasTheWrongKindIsRefused)
     wrong.fields[0].kind = FieldKind::Text; // ART as text
     const QString file = writeEmpty(wrong);
     Table t(goodsSchema());
-    t.setPath(file);
+    EXPECT_TRUE(t.setPath(file).isOk());
     EXPECT_FALSE(t.open().isOk());
 }
 
