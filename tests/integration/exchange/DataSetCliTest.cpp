@@ -38,12 +38,13 @@ protected:
 
     QString statePath() const { return m_folder.filePath(QStringLiteral("memory.txt")); }
 
-    // Starts tillwright-cli --port 3 ARGS with the emulator as COM3.
-    void launchCli(QProcess& p, const QStringList& args)
+    // Starts tillwright-cli --port 3 ARGS with the emulator as COM3 and `extra` in its environment.
+    void launchCli(QProcess& p, const QStringList& args, const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("TILLWRIGHT_HOME"));
         env.insert(QStringLiteral("TILLWRIGHT_COM3"), m_folder.filePath(QStringLiteral("ttyECR")));
+        env.insert(extra);
         p.setProcessEnvironment(env);
         p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")),
                 QStringList{QStringLiteral("--port"), QStringLiteral("3")} + args);
@@ -260,4 +261,67 @@ TEST_F(DataSetCliTest, ACablePulledDuringTheGoodsReadLeavesTheDataSetAsItWas)
     const QString fresh = m_folder.filePath(QStringLiteral("fresh"));
     EXPECT_EQ(readPullingTheCable(fresh).exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(fresh));
+}
+
+TEST_F(DataSetCliTest, ASaveKilledBetweenItsRenamesIsFinishedByTheNextUseOfTheFolder)
+{
+    // Yesterday's data set, from a register with 60 articles.
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("shop"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    const auto filesIn = [](const QString& dir) {
+        QMap<QString, QByteArray> files;
+        for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files)) {
+            QFile file(f.filePath());
+            files[f.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> yesterday = filesIn(folder);
+    ASSERT_EQ(yesterday.size(), 6);
+
+    // Today some goods have been sold.
+    m_register.stop();
+    QFile::remove(statePath());
+    startRegister({}, {QStringLiteral("sold_articles = 3,5-9")});
+
+    for (const int killedAt : {1, 4}) {
+        for (auto f = yesterday.cbegin(); f != yesterday.cend(); ++f) {
+            QFile file(QDir(folder).filePath(f.key()));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(f.value()), f.value().size());
+        }
+        // The read is killed just before it renames its killedAt-th file into the folder.
+        QProcessEnvironment killer;
+        killer.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KILL_AT_RENAME));
+        killer.insert(QStringLiteral("TW_KILL_RENAME_DIR"), folder);
+        killer.insert(QStringLiteral("TW_KILL_RENAME_AT"), QString::number(killedAt));
+        QProcess killed;
+        launchCli(killed, {QStringLiteral("read"), folder}, killer);
+        ASSERT_TRUE(killed.waitForFinished(300000));
+        ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit) << killed.readAllStandardError().toStdString();
+
+        // Left behind: the files moved in so far, and the rest in a staging folder marked complete.
+        const QStringList staging =
+            QDir(folder).entryList({QStringLiteral(".tillwright-saving-*")}, QDir::Dirs | QDir::Hidden);
+        ASSERT_EQ(staging.size(), 1) << killedAt;
+        const QString stagingPath = QDir(folder).filePath(staging.first());
+        ASSERT_TRUE(QFileInfo::exists(QDir(stagingPath).filePath(QStringLiteral("COMPLETE"))));
+        QMap<QString, QByteArray> today = filesIn(folder);
+        const QMap<QString, QByteArray> notYetMoved = filesIn(stagingPath);
+        for (auto f = notYetMoved.cbegin(); f != notYetMoved.cend(); ++f) {
+            if (f.key() != QStringLiteral("COMPLETE"))
+                today[f.key()] = f.value();
+        }
+        ASSERT_EQ(today.size(), 6);
+        ASSERT_NE(today[QStringLiteral("C_goods.dbf")], yesterday[QStringLiteral("C_goods.dbf")]);
+        EXPECT_EQ(int(notYetMoved.size()) - 1, 7 - killedAt) << "files still staged";
+
+        // The next use of the folder finishes the save before it reads the data set.
+        const CliRun write = cli({QStringLiteral("--yes"), QStringLiteral("write"), folder, QStringLiteral("--only"),
+                                  QStringLiteral("params")});
+        EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
+        EXPECT_EQ(filesIn(folder), today) << "killed before rename " << killedAt;
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".tillwright-saving-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+    }
 }
