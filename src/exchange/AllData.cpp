@@ -56,6 +56,7 @@ bool Read_All(EcrSession& session)
         return false;
     WindowState& v = session.window;
     ErrorList errors;
+    startParamReadListing(v.diagnostics);
     session.setProcessCaption(ta::kReadingParams);
     {
         link::SupervisionPause pause(session.supervisor);

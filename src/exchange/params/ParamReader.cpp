@@ -289,15 +289,20 @@ bool Read923(EcrSession& session)
     return tookEverything(session, session.window.diagnostics.Memo3, lines) && read;
 }
 
+void startParamReadListing(DiagnosticsView& diagnostics)
+{
+    for (DiagnosticsPanel* memo : {&diagnostics.Memo3, &diagnostics.Memo4}) {
+        memo->restore();
+        memo->lines.clear();
+    }
+}
+
 bool Read_param(EcrSession& session)
 {
     if (!session.checkLink(false))
         return false;
     WindowState& view = session.window;
-    view.diagnostics.Memo3.restore();
-    view.diagnostics.Memo4.restore();
-    view.diagnostics.Memo3.lines.clear();
-    view.diagnostics.Memo4.lines.clear();
+    startParamReadListing(view.diagnostics);
     view.diagnostics.errors.ParamWriteErrors = false;
     view.diagnostics.errors.MsgWriteErrors = false;
     view.diagnostics.errors.CashierWriteErrors = false;

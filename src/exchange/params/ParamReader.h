@@ -12,6 +12,7 @@ namespace tw::exchange {
 
 class EcrSession;
 struct DiagnosticsPanel;
+struct DiagnosticsView;
 
 // Reads the counters (926), the parameters with the tax rates (923) and the service code (918)
 // into the parameter table, the message flags into the messages table and the parameter
@@ -34,5 +35,9 @@ bool tableFailed(EcrSession& session, const Status& failure);
 // True when the tables took every value read; otherwise the refusals' lines go to `memo`, which
 // is brought forward, and false.
 bool tookEverything(EcrSession& session, DiagnosticsPanel& memo, const QStringList& refusals);
+
+// Puts the parameter and message memos back home, empty, so that what a read lists there is
+// its own.
+void startParamReadListing(DiagnosticsView& diagnostics);
 
 } // namespace tw::exchange

@@ -55,7 +55,12 @@ protected:
 TEST_F(ParamsOverPty, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 40"), QStringLiteral("goods_seed = 40")})});
+    // What an earlier operation listed is not taken for this read's.
+    m_session->window.diagnostics.Memo3.lines = {QStringLiteral("earlier")};
+    m_session->window.diagnostics.Memo4.lines = {QStringLiteral("earlier")};
     ASSERT_TRUE(exchange::Read_All(*m_session));
+    EXPECT_TRUE(memo3().isEmpty()) << memo3().join(u'|').toStdString();
+    EXPECT_TRUE(memo4().isEmpty()) << memo4().join(u'|').toStdString();
     EXPECT_EQ(m_session->window.link.frame.statusText, QString::fromUtf8("Все данные успешно считаны из ЭККА"));
     EXPECT_EQ(tables().goods().recordCount(), 40);
     EXPECT_EQ(tables().dept().recordCount(), m_session->state.EcrConfig.depQnt);
