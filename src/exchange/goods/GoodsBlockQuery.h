@@ -26,8 +26,9 @@ inline constexpr int MaxUnfitGoodsReplies = 10;
 
 // One "K925=47163=<first>=<last>=" exchange: readiness check (EcrGo with the routine's name on
 // failure), the query, the reply. Repeated while the reply does not fit the block (goodsReplyFits
-// with one record per article up to the register's last, or per article asked for): what does not fit (a reply cut short,
-// noise, a reply to another query) is dropped, never decoded under this block's articles.
+// with one record per article up to the register's last, or per article asked for): what does
+// not fit (a reply cut short, noise, a reply to another query) is dropped, never decoded under
+// this block's articles.
 // Nothing when the operator gave up.
 std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& routine, int first, int last,
                                           const GoodsLayout& layout, GoodsBlockRead kind);

@@ -88,16 +88,6 @@ Status storeCounters(store::Table& t, const CountersRecord& c)
     return r.status();
 }
 
-// Changes the current record and posts it; values the table refused keep their old content and
-// are returned in `refused`.
-Status changeInPlace(store::Table& table, const RecordFill& change, Status& refused)
-{
-    return changeRecord(table, [&](store::Table& t) {
-        refused = change(t);
-        return Status::ok();
-    });
-}
-
 // Double-height and active marks of the messages table; the diagnostics lines of the rows
 // whose marks were refused.
 QStringList storeMessageFlags(store::Table& mesg, const link::ParameterValues& v, const link::EcrConfigRecord& config)
@@ -125,8 +115,7 @@ QStringList storeMessageFlags(store::Table& mesg, const link::ParameterValues& v
                 return r.status();
             },
             unstored);
-        if (stored)
-            stored = unstored;
+        stored.also(unstored);
         if (!stored)
             refusals += refusalLines(messageRowLabel(kind, n, mesg.asInteger("N_STR")),
                                      gt::kValueNotStored, stored.message());
@@ -249,11 +238,15 @@ bool readParameterRecord(EcrSession& session, store::Table& param, RefusedValues
 
 } // namespace
 
+Status openWorkingEmpty(EcrSession& session, store::Table& table)
+{
+    const Status opened = session.tables.openWorking(table);
+    return opened ? table.empty() : opened;
+}
+
 bool openEmptied(EcrSession& session, store::Table& table)
 {
-    Status ready = session.tables.openWorking(table);
-    if (ready)
-        ready = table.empty();
+    const Status ready = openWorkingEmpty(session, table);
     return ready || tableFailed(session, ready);
 }
 

@@ -28,7 +28,9 @@ bool Read_param(EcrSession& session);
 // The endings shared by the reads into the parameter, message, cashier and factory-settings
 // tables. Each gives the read's result.
 
-// Opens a working table and empties it; false, with the operator told why, when it cannot.
+// Opens a working table and empties it.
+Status openWorkingEmpty(EcrSession& session, store::Table& table);
+// The same; false, with the operator told why, when it cannot.
 bool openEmptied(EcrSession& session, store::Table& table);
 // Tells the operator why a table failed the read; false.
 bool tableFailed(EcrSession& session, const Status& failure);

@@ -9,6 +9,7 @@
 #include "ParamGroups.h"
 #include "MessageReader.h"
 #include "ParamQueries.h"
+#include "ParamReader.h"
 #include "link/ParameterRecord.h"
 #include "ParamTexts.h"
 #include "RateText.h"
@@ -88,9 +89,7 @@ QStringList tableRefusal(const store::Table& control, const Status& failure)
 // Opens a control table empty for a read-back; one that does not open is listed in `refusals`.
 bool openControl(EcrSession& s, store::Table& control, QStringList& refusals)
 {
-    Status opened = s.tables.openWorking(control);
-    if (opened)
-        opened = control.empty();
+    const Status opened = openWorkingEmpty(s, control);
     if (!opened)
         refusals += tableRefusal(control, opened);
     return opened.isOk();

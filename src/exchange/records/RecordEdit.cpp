@@ -44,6 +44,14 @@ Status appendInPlace(store::Table& table, const RecordFill& fill, Status& refuse
     return postOrCancel(table, Status::ok());
 }
 
+Status changeInPlace(store::Table& table, const RecordFill& change, Status& refused)
+{
+    return changeRecord(table, [&](store::Table& t) {
+        refused = change(t);
+        return Status::ok();
+    });
+}
+
 Status changeRecordAt(store::Table& table, int recNo, const RecordFill& change)
 {
     const Status found = table.setRecNo(recNo);

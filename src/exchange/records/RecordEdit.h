@@ -55,6 +55,11 @@ Status appendWhole(store::Table& table, const RecordFill& fill);
 // takes no record at all.
 Status appendInPlace(store::Table& table, const RecordFill& fill, Status& refused);
 
+// Changes the current record with `change` and posts it: refused values keep their old content
+// and are returned in `refused`. Fails, the change cancelled, only when the record cannot be
+// edited or posted at all.
+Status changeInPlace(store::Table& table, const RecordFill& change, Status& refused);
+
 // Changes record `recNo` (1-based) with `change` and posts it; a refusal cancels the change.
 Status changeRecordAt(store::Table& table, int recNo, const RecordFill& change);
 
