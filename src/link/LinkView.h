@@ -33,6 +33,7 @@ struct WidgetState
         w.text = text;
         return w;
     }
+    bool operator==(const WidgetState&) const = default;
 };
 
 struct ColourState
@@ -40,6 +41,7 @@ struct ColourState
     int red = 245;
     int green = 0;
     int blue = 0;
+    bool operator==(const ColourState&) const = default;
 };
 
 // A progress bar: its range and position, and whether it is shown.
@@ -58,6 +60,7 @@ struct ProgressState
         maximum = maximum_;
     }
     void hide() { *this = ProgressState(); }
+    bool operator==(const ProgressState&) const = default;
 };
 
 // The frame of the main window that every operation writes to: the status line, the process

@@ -45,6 +45,7 @@ struct WriteErrors
         return GoodsWriteErrors || DeptWriteErrors || ParamWriteErrors || MsgWriteErrors || CashierWriteErrors;
     }
     void clear() { *this = WriteErrors(); }
+    bool operator==(const WriteErrors&) const = default;
 };
 
 // The four diagnostics panels and the flags that say which of them hold errors.

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the main window, its frame, panels and menu, exactly as the operator sees them.
+// Line breaks inside messages are single carriage returns.
+namespace tw::ui::texts {
+
+inline const QString kApplicationTitle = QStringLiteral("Tillwright");
+inline const QString kWindowCaption = QStringLiteral(
+    "Программирование ЭККА  VELT-500.xx / VELT-600.xx    ( версия  2004.4.02 от 16.09.2013)");
+
+// Operations panel.
+inline const QString kOperationsGroup = QStringLiteral("Операции с данными");
+inline const QString kReceive = QStringLiteral("Прием");
+inline const QString kFromEcr = QStringLiteral("из ЭККА");
+inline const QString kFromFolder = QStringLiteral("из папки");
+inline const QString kNewData = QStringLiteral("новые");
+inline const QString kTransfer = QStringLiteral("Передача");
+inline const QString kToEcr = QStringLiteral("в ЭККА");
+inline const QString kToFolder = QStringLiteral("в папку");
+inline const QString kToPrinter = QStringLiteral("на принтер");
+inline const QString kGoodsRow = QStringLiteral("товары");
+inline const QString kDeptRow = QStringLiteral("отделы");
+inline const QString kParamRow = QStringLiteral("параметры");
+inline const QString kAllRow = QStringLiteral("все данные");
+inline const QString kFolderPathCaption = QStringLiteral("путь к папке");
+inline const QString kFolderPathHint = QStringLiteral("2-й щелчок  -  выбор папки");
+inline const QString kOem = QStringLiteral("OEM-код");
+inline const QString kOemHint =
+    QStringLiteral("Выполнять преобразование при копировании в папку    ANSI-код  -->  OEM-код");
+inline const QString kOemStatus = QStringLiteral(
+    "Выполнение перекодировки из \"Windows-кода\" --> в \"OEM-код\" при копировании данных в папку");
+inline const QString kPreview = QStringLiteral("Просмотр");
+inline const QString kEmptyPathHint = QStringLiteral("Путь к папке");
+inline const QString kPathHintTail = QStringLiteral("2-й щелчок: выбор папки");
+inline const QString kSourcePathStatus = QStringLiteral("Путь к папке:   ");
+inline const QString kSourcePathStatusTail = QStringLiteral("       <Enter>  - выбрать папку");
+inline const QString kDestinationPathStatus = QStringLiteral("Путь к папке:  ");
+inline const QString kDestinationPathStatusTail = QStringLiteral("      <Enter>  - выбрать папку");
+inline const QString kNothingToPrint = QStringLiteral("Нет данных для печати");
+inline const QString kPrintingNotAvailable =
+    QStringLiteral("Печать списков в этой версии программы ещё не доступна.\rДанные можно сохранить в папку.");
+
+// Link group.
+inline const QString kLinkGroup = QStringLiteral("Связь с ЭККА");
+inline const QString kConnect = QStringLiteral("Установить соединение");
+inline const QString kComPort = QStringLiteral("Com-порт");
+inline const QString kSpeed = QStringLiteral("Скорость");
+inline const QString kNoLink = QStringLiteral("нет связи");
+inline const QString kConnectInstructions =
+    QStringLiteral("Подключите ЭККА к Com-порту ПК, включите его и нажмите \"Установить соединение\"");
+
+// Parameter groups and lists (their regions; the panels fill them).
+inline const QString kParamGroup = QStringLiteral("Параметры ЭККА");
+inline const QString kTaxGroup = QStringLiteral("НАЛОГИ");
+inline const QString kMarkups = QStringLiteral("Наценки");
+inline const QString kDiscounts = QStringLiteral("Скидки");
+inline const QString kProhibited = QStringLiteral("запрещены");
+inline const QString kFactoryNumber = QStringLiteral("№ ЭККА");
+inline const QString kServiceCode = QStringLiteral("Сервисный код");
+inline const QString kBarcode = QStringLiteral("Штрих-код:");
+inline const QString kVatColumn = QStringLiteral("НДС");
+inline const QString kLevyColumn = QStringLiteral("Сборы");
+inline const QString kPercent = QStringLiteral("%");
+inline const QString kMessagesChoice = QStringLiteral("Сообщения");
+inline const QString kCashiersChoice = QStringLiteral("Кассиры");
+inline const QString kFactoryChoice = QStringLiteral("ЗавУстановки");
+inline const QString kMessagesTitle = QStringLiteral("СООБЩЕНИЯ на ЧЕКЕ");
+inline const QString kCashierCount = QStringLiteral("Установлено к-во кассиров");
+
+// Frame.
+inline const QString kGoodsCaption = QStringLiteral("ТОВАРЫ и УСЛУГИ");
+inline const QString kFromArticle = QStringLiteral("с арт");
+inline const QString kToArticle = QStringLiteral("по арт");
+inline const QString kDeptCaption = QStringLiteral("ОТДЕЛЫ");
+inline const QString kActiveSection = QStringLiteral("Активный раздел");
+inline const QString kSectionKey = QStringLiteral("F3   Выбор раздела");
+inline const QString kCancel = QStringLiteral("Cancel");
+inline const QString kDragHint = QStringLiteral("Drag and drop is possible");
+inline const QString kMinimize = QStringLiteral("Minimize");
+inline const QString kMaximize = QStringLiteral("Maximize");
+inline const QString kGoodsDiagnostics = QStringLiteral("ДИАГНОСТИКА товаров записанных в ЭККА");
+inline const QString kDeptDiagnostics = QStringLiteral("ДИАГНОСТИКА записи информации об отделах в ЭККА");
+inline const QString kParamDiagnostics = QStringLiteral("Диагностика записи параметров и налогов в ЭККА");
+inline const QString kMessageDiagnostics = QStringLiteral("ДИАГНОСТИКА информации о кассирах и сообщениях");
+
+// Sections, by ActiveSection.
+inline const QString kSectionOperations = QStringLiteral("Операции с данными");
+inline const QString kSectionLink = QStringLiteral("Связь с ЭККА");
+inline const QString kSectionParams = QStringLiteral("Параметры ЭККА");
+inline const QString kSectionTaxes = QStringLiteral("НАЛОГИ");
+inline const QString kSectionMarkups = QStringLiteral("Наценки / Скидки");
+inline const QString kSectionGoods = QStringLiteral("ТОВАРЫ и УСЛУГИ");
+inline const QString kSectionLists = QStringLiteral("Сообщения/Кассиры/Заводские уст-ки");
+inline const QString kSectionMessages = QStringLiteral("Сообщения на чеке");
+inline const QString kSectionCashiers = QStringLiteral("ИНФОРМАЦИЯ о КАССИРАХ");
+inline const QString kSectionFactory = QStringLiteral("Заводские установки в ЭККА");
+inline const QString kSectionDepartments = QStringLiteral("ОТДЕЛЫ");
+
+// Main menu.
+inline const QString kSearchMenu = QStringLiteral("Поиск");
+inline const QString kVersionMenu = QStringLiteral("Версия");
+inline const QString kReportsMenu = QStringLiteral("Отчеты");
+inline const QString kErrorsMenu = QStringLiteral("Ошибки");
+inline const QString kErrorsView = QStringLiteral("Просмотр");
+inline const QString kExitMenu = QStringLiteral("Выход");
+
+// The lost-link notice's second button: stop waiting and drop the link.
+inline const QString kStopWaitingForLink = QStringLiteral("Прекратить ожидание");
+// Closing while the register is busy.
+inline const QString kClosingWhileBusy = QStringLiteral("Операция с ЭККА прерывается, окно закроется по её окончании ...");
+// The working folder could not be prepared at start.
+inline const QString kStartFailedCaption = QStringLiteral("Tillwright");
+
+} // namespace tw::ui::texts

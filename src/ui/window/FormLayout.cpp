@@ -1,0 +1,313 @@
+#include "FormLayout.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+
+#include "DiagnosticsPanelWidget.h"
+#include "WidgetFactory.h"
+#include "WindowTexts.h"
+
+namespace tw::ui {
+
+namespace {
+
+namespace t = texts;
+
+// Operations panel: two columns, "Прием" and "Передача", each a radio group over four rows
+// of small buttons; the path field overlays the middle rows of its column.
+void buildOperations(QWidget* panel)
+{
+    QGroupBox* group = makeGroup(panel, "GroupBox6", t::kOperationsGroup, {4, 1, 180, 150});
+    makeRadioGroup(group, "RadioGroup2", t::kReceive, {t::kFromEcr, t::kFromFolder, t::kNewData}, {4, 14, 84, 56});
+    makeRadioGroup(group, "RadioGroup3", t::kTransfer, {t::kToEcr, t::kToFolder, t::kToPrinter}, {92, 14, 84, 56});
+    struct Row
+    {
+        const char* button;
+        const char* label;
+        const QString& caption;
+    };
+    const Row receive[] = {{"Button5", "Label58", t::kGoodsRow},
+                           {"Button1", "Label57", t::kDeptRow},
+                           {"Button6", "Label56", t::kParamRow},
+                           {"Button7", "Label59", t::kAllRow}};
+    const Row transfer[] = {{"Button10", "Label66", t::kGoodsRow},
+                            {"Button4", "Label65", t::kDeptRow},
+                            {"Button3", "Label64", t::kParamRow},
+                            {"Button8", "Label60", t::kAllRow}};
+    for (int column = 0; column < 2; ++column) {
+        const int left = column == 0 ? 6 : 94;
+        const Row* rows = column == 0 ? receive : transfer;
+        for (int i = 0; i < 4; ++i) {
+            const int top = 75 + i * 15;
+            QPushButton* b = makeButton(group, rows[i].button, QString(), {left, top + 2, 12, 10});
+            b->setFocusPolicy(Qt::StrongFocus);
+            makeLabel(group, rows[i].label, rows[i].caption, {left + 16, top, 66, 14});
+        }
+    }
+    for (const auto& [label, edit, left] : {std::tuple{"Label2", "Edit4", 6}, std::tuple{"Label5", "Edit5", 94}}) {
+        makeLabel(group, label, t::kFolderPathCaption, {left, 88, 80, 13})->hide();
+        QLineEdit* path = makeEdit(group, edit, {left, 101, 82, 17});
+        path->setReadOnly(true);
+        path->setCursor(Qt::PointingHandCursor);
+        path->setToolTip(t::kFolderPathHint);
+        path->hide();
+    }
+    QCheckBox* oem = makeCheckBox(group, "CheckBox26", t::kOem, {94, 133, 82, 15});
+    oem->setToolTip(t::kOemHint);
+    oem->hide();
+    QCheckBox* preview = makeCheckBox(group, "CheckBox6", t::kPreview, {94, 133, 82, 15});
+    preview->setChecked(true);
+    preview->hide();
+}
+
+void buildLinkGroup(QWidget* panel)
+{
+    QGroupBox* group = makeGroup(panel, "GroupBox7", t::kLinkGroup, {243, 1, 190, 150});
+    makeButton(group, "Button9", t::kConnect, {10, 22, 170, 25});
+    QLabel* instructions = makeLabel(group, "Label3", t::kConnectInstructions, {10, 52, 170, 48});
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    QLabel* link = makeLabel(group, "Label4", QString(), {6, 18, 178, 16});
+    setPointSize(link, 8, true);
+    setTextColour(link, 0, 0, 128);
+    link->hide();
+    makeLabel(group, "Label35", t::kComPort, {8, 40, 60, 16})->hide();
+    makeEdit(group, "Edit6", {70, 38, 110, 19})->hide();
+    makeLabel(group, "Label36", t::kSpeed, {8, 62, 60, 16})->hide();
+    makeEdit(group, "Edit9", {70, 60, 60, 19})->hide();
+    for (const char* name : {"Edit6", "Edit9"}) {
+        auto* e = group->findChild<QLineEdit*>(QLatin1StringView(name));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+    }
+    makeLabel(group, "Label7", QString(), {8, 84, 176, 16})->hide();
+    QLabel* noLink = makeLabel(group, "Label20", t::kNoLink, {10, 104, 170, 16});
+    setPointSize(noLink, 9, true);
+    setTextColour(noLink, 255, 0, 0);
+    noLink->setAlignment(Qt::AlignCenter);
+    noLink->hide();
+    makeLabel(group, "Label32", QString(), {10, 104, 80, 16})->hide();
+    makeLabel(group, "Label33", QString(), {100, 104, 80, 16})->hide();
+    QLabel* process = makeLabel(group, "Label69", QString(), {6, 116, 178, 14});
+    setTextColour(process, 128, 0, 0);
+    process->hide();
+    auto* progress = new QProgressBar(group);
+    progress->setObjectName(QStringLiteral("ProgressBar2"));
+    progress->setGeometry(6, 132, 178, 12);
+    progress->setTextVisible(false);
+    progress->hide();
+}
+
+void buildParamGroups(QWidget* client)
+{
+    QGroupBox* params = makeGroup(client, "GroupBox1", t::kParamGroup, {452, 9, 126, 140});
+    makeLabel(params, "Label8", t::kFactoryNumber, {6, 16, 50, 14});
+    QLineEdit* number = makeEdit(params, "Edit1", {56, 14, 64, 17});
+    number->setReadOnly(true);
+    number->setFocusPolicy(Qt::NoFocus);
+    makeLabel(params, "Label9", t::kServiceCode, {6, 36, 70, 14});
+    makeEdit(params, "Edit2", {78, 34, 42, 17});
+    makeLabel(params, "Label43", QString(), {6, 56, 114, 14});
+    QLabel* fiscal = makeLabel(params, "Label31", QString(), {6, 92, 114, 14});
+    setTextColour(fiscal, 255, 0, 0);
+    fiscal->hide();
+    makeLabel(params, "Label49", t::kBarcode, {6, 108, 56, 14});
+    makeLabel(params, "Label50", QString(), {62, 108, 60, 14});
+
+    QGroupBox* taxes = makeGroup(client, "GroupBox2", t::kTaxGroup, {578, 8, 202, 141});
+    makeLabel(taxes, "Label18", t::kVatColumn, {50, 14, 40, 13});
+    makeLabel(taxes, "Label19", t::kLevyColumn, {120, 14, 40, 13});
+    const char* rowLabels[] = {"Label14", "Label15", "Label16", "Label17"};
+    const char* vat[] = {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
+    const char* percent[] = {"Label25", "Label26", "Label27", "Label28"};
+    const char* levy[] = {"MaskEdit1", "MaskEdit7", "MaskEdit8", "MaskEdit10"};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 30 + i * 19;
+        makeLabel(taxes, rowLabels[i], QStringLiteral("Грп%1").arg(i + 1), {6, top + 2, 40, 14});
+        makeEdit(taxes, vat[i], {50, top, 38, 17});
+        makeLabel(taxes, percent[i], t::kPercent, {91, top + 2, 12, 14});
+    }
+    for (int i = 0; i < 4; ++i)
+        makeEdit(taxes, levy[i], {120, 30 + i * 19, 38, 17});
+    makeRadioGroup(taxes, "RadioGroup1", QString(), {QStringLiteral("НДС влж"), QStringLiteral("НДС нлж"),
+                                                     QStringLiteral("НДСвлж+Сб")},
+                   {4, 106, 194, 32}, 3);
+
+    for (const auto& [panelName, groupName, boxName, rateName, title, place] :
+         {std::tuple{"Panel8", "GroupBox5", "CheckBox4", "MaskEdit6", t::kMarkups, QRect(452, 146, 171, 41)},
+          std::tuple{"Panel9", "GroupBox3", "CheckBox5", "MaskEdit9", t::kDiscounts, QRect(619, 146, 162, 41)}}) {
+        auto* raised = new QFrame(client);
+        raised->setObjectName(QLatin1StringView(panelName));
+        raised->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        raised->setGeometry(place);
+        QGroupBox* group = makeGroup(raised, groupName, title, {2, 0, place.width() - 4, place.height() - 2});
+        makeCheckBox(group, boxName, t::kProhibited, {6, 17, 80, 16});
+        makeEdit(group, rateName, {group->width() - 50, 15, 40, 18});
+    }
+}
+
+QTableView* makeGrid(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(QLatin1StringView(name));
+    grid->setGeometry(place);
+    grid->verticalHeader()->hide();
+    grid->setFocusPolicy(Qt::StrongFocus);
+    return grid;
+}
+
+void buildLists(QWidget* client)
+{
+    QGroupBox* choice = makeRadioGroup(client, "RadioGroup5", QString(),
+                                       {t::kMessagesChoice, t::kCashiersChoice, t::kFactoryChoice},
+                                       {453, 170, 327, 38}, 3);
+    setPointSize(choice, 8, true);
+    auto* title = new QFrame(client);
+    title->setObjectName(QStringLiteral("Panel23"));
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setGeometry(454, 208, 325, 15);
+    QLabel* caption = makeLabel(title, "Label45", t::kMessagesTitle, {4, 0, 180, 14});
+    setPointSize(caption, 8, true);
+    makeLabel(title, "Label44", QString(), {190, 0, 130, 14});
+    makeGrid(client, "DBGrid3", {453, 223, 327, 120});
+    makeLabel(client, "Label21", t::kCashierCount, {456, 226, 150, 14})->hide();
+    makeEdit(client, "Edit26", {610, 224, 24, 17})->hide();
+    makeLabel(client, "Label70", QString(), {640, 226, 138, 14})->hide();
+    makeGrid(client, "DBGrid4", {454, 245, 325, 98})->hide();
+    makeGrid(client, "DBGrid5", {453, 223, 327, 120})->hide();
+}
+
+void buildGrids(QWidget* client)
+{
+    QLabel* goods = makeLabel(client, "Label12", t::kGoodsCaption, {9, 185, 120, 14});
+    setPointSize(goods, 8, true);
+    makeLabel(client, "Label47", QString(), {135, 185, 150, 14});
+    makeLabel(client, "Label61", t::kFromArticle, {298, 183, 30, 14});
+    makeEdit(client, "Edit7", {330, 181, 31, 19})->setReadOnly(true);
+    makeLabel(client, "Label62", t::kToArticle, {368, 183, 34, 14});
+    makeEdit(client, "Edit8", {403, 181, 31, 19})->setReadOnly(true);
+    for (const char* name : {"Edit7", "Edit8"})
+        client->findChild<QLineEdit*>(QLatin1StringView(name))->setFocusPolicy(Qt::NoFocus);
+    makeGrid(client, "DBGrid1", {6, 206, 436, 271});
+    auto* bar = new QProgressBar(client);
+    bar->setObjectName(QStringLiteral("ProgressBar1"));
+    bar->setOrientation(Qt::Vertical);
+    bar->setGeometry(424, 223, 18, 254);
+    bar->setTextVisible(false);
+    bar->hide();
+
+    QLabel* depts = makeLabel(client, "Label13", t::kDeptCaption, {453, 348, 60, 14});
+    setPointSize(depts, 8, true);
+    makeLabel(client, "Label48", QString(), {520, 348, 150, 14});
+    makeGrid(client, "DBGrid2", {452, 365, 327, 137});
+}
+
+void buildDiagnostics(QWidget* client)
+{
+    auto* goods = new DiagnosticsPanelWidget(client, "Panel14", "Memo1", "Button11", t::kGoodsDiagnostics,
+                                             {6, 208, 434, 272, 0}, true, true);
+    auto* bar = new QProgressBar(goods);
+    bar->setObjectName(QStringLiteral("ProgressBar3"));
+    bar->setGeometry(300, 4, 128, 12);
+    bar->setTextVisible(false);
+    bar->hide();
+    auto* title = makeLabel(goods, "Label76", QString(), {54, 3, 240, 16});
+    title->hide();
+    new DiagnosticsPanelWidget(client, "Panel19", "Memo2", "Button12", t::kDeptDiagnostics, {454, 365, 323, 135, 444},
+                               true, false);
+    new DiagnosticsPanelWidget(client, "Panel21", "Memo3", "Button2", t::kParamDiagnostics, {451, 20, 328, 157, 444},
+                               false, false);
+    new DiagnosticsPanelWidget(client, "Panel20", "Memo4", "Button13", t::kMessageDiagnostics,
+                               {453, 208, 324, 134, 444}, false, false);
+    for (auto* panel : client->findChildren<DiagnosticsPanelWidget*>(Qt::FindDirectChildrenOnly)) {
+        panel->minimizeButton()->setFocusPolicy(Qt::NoFocus);
+        panel->memo()->setFocusPolicy(Qt::ClickFocus);
+        panel->lower();
+    }
+}
+
+void buildFrame(QWidget* client)
+{
+    QLabel* active = makeLabel(client, "Label71", t::kActiveSection, {4, 483, 108, 16});
+    setTextColour(active, 0, 0, 128);
+    QLabel* section = makeLabel(client, "Label72", t::kSectionOperations, {115, 483, 225, 16});
+    QFont f = section->font();
+    f.setPixelSize(12);
+    f.setBold(true);
+    section->setFont(f);
+    setTextColour(section, 245, 0, 0);
+    QLabel* key = makeLabel(client, "Label73", t::kSectionKey, {344, 484, 100, 16});
+    setTextColour(key, 0, 0, 128);
+    QPushButton* cancel = makeButton(client, "BitBtn1", t::kCancel, {344, 486, 99, 19});
+    setPointSize(cancel, 8, true);
+    setTextColour(cancel, 255, 0, 0);
+    cancel->setFocusPolicy(Qt::NoFocus);
+    cancel->hide();
+    auto* status = new QStatusBar(client);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    status->setGeometry(0, 506, kClientWidth, 21);
+    QFont bold = status->font();
+    bold.setBold(true);
+    status->setFont(bold);
+}
+
+// The window's tab order: the operations panel first, then the link group, the parameter
+// groups, the goods grid, the lists and the departments grid.
+void chainTabOrder(QWidget* client)
+{
+    const char* order[] = {"RadioGroup2", "RadioGroup3", "Button5",   "Button1",   "Button6",    "Edit4",
+                           "Button7",     "Button10",    "Button4",   "Button3",   "Edit5",      "Button8",
+                           "CheckBox26",  "CheckBox6",   "Button9",   "Edit2",     "MaskEdit2",  "MaskEdit3",
+                           "MaskEdit4",   "MaskEdit5",   "MaskEdit1", "MaskEdit7", "MaskEdit8",  "MaskEdit10",
+                           "RadioGroup1", "CheckBox4",   "MaskEdit6", "CheckBox5", "MaskEdit9",  "DBGrid1",
+                           "RadioGroup5", "DBGrid3",     "Edit26",    "DBGrid4",   "DBGrid5",    "DBGrid2"};
+    QWidget* previous = nullptr;
+    for (const char* name : order) {
+        QWidget* w = client->findChild<QWidget*>(QLatin1StringView(name));
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+} // namespace
+
+void buildForm(QWidget* client)
+{
+    client->setFixedSize(kClientWidth, kClientHeight);
+    auto* top = new QFrame(client);
+    top->setObjectName(QStringLiteral("Panel5"));
+    top->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    top->setGeometry(7, 7, 436, 154);
+    top->setAutoFillBackground(true);
+    QPalette light = top->palette();
+    light.setColor(QPalette::Window, light.color(QPalette::Light));
+    top->setPalette(light);
+    buildOperations(top);
+    buildLinkGroup(top);
+    QLabel* owed = makeLabel(top, "Label6", QString(), {186, 14, 56, 140});
+    owed->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    setTextColour(owed, 255, 0, 0);
+    owed->hide();
+
+    buildParamGroups(client);
+    buildGrids(client);
+    buildLists(client);
+    buildDiagnostics(client);
+    buildFrame(client);
+    chainTabOrder(client);
+}
+
+} // namespace tw::ui

@@ -1,0 +1,363 @@
+#include "OperationsPanel.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "AllData.h"
+#include "EcrSession.h"
+#include "FolderDialogs.h"
+#include "FolderExchange.h"
+#include "FormHost.h"
+#include "MessageBoxes.h"
+#include "NewData.h"
+#include "ParamReader.h"
+#include "ParamWriter.h"
+#include "ReadDepartments.h"
+#include "ReadGoods.h"
+#include "WidgetFactory.h"
+#include "WindowTexts.h"
+#include "WorkerOperator.h"
+#include "WriteDepartments.h"
+#include "WriteGoods.h"
+
+namespace tw::ui {
+
+namespace {
+
+enum Choice
+{
+    FromOrToEcr = 0,
+    Folder = 1,
+    NewOrPrinter = 2,
+};
+
+const char* const kReceiveButtons[] = {"Button5", "Button1", "Button6", "Button7"};
+const char* const kReceiveLabels[] = {"Label58", "Label57", "Label56", "Label59"};
+const char* const kTransferButtons[] = {"Button10", "Button4", "Button3", "Button8"};
+const char* const kTransferLabels[] = {"Label66", "Label65", "Label64", "Label60"};
+
+void focusNeighbour(QWidget* from, bool forward)
+{
+    QWidget* w = from;
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    } while (w != from && !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)));
+    w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+} // namespace
+
+QString pathHint(const QString& path)
+{
+    return (path.trimmed().isEmpty() ? texts::kEmptyPathHint : path) + QStringLiteral("\n\n") + texts::kPathHintTail;
+}
+
+QString pathStatus(const QString& path, bool source)
+{
+    return source ? texts::kSourcePathStatus + path + texts::kSourcePathStatusTail
+                  : texts::kDestinationPathStatus + path + texts::kDestinationPathStatusTail;
+}
+
+OperationsPanel::OperationsPanel(FormHost& host, QWidget* client)
+    : QObject(client)
+    , m_host(host)
+    , m_client(client)
+    , m_receive(client->findChild<QGroupBox*>(QStringLiteral("RadioGroup2")))
+    , m_transfer(client->findChild<QGroupBox*>(QStringLiteral("RadioGroup3")))
+    , m_source(client->findChild<QLineEdit*>(QStringLiteral("Edit4")))
+    , m_destination(client->findChild<QLineEdit*>(QStringLiteral("Edit5")))
+{
+    for (QAbstractButton* radio : m_receive->findChildren<QAbstractButton*>())
+        connect(radio, &QAbstractButton::clicked, this, [this] { receiveChoiceChanged(radioIndex(m_receive)); });
+    for (QAbstractButton* radio : m_transfer->findChildren<QAbstractButton*>())
+        connect(radio, &QAbstractButton::clicked, this, [this] { transferChoiceChanged(radioIndex(m_transfer)); });
+    for (int row = 0; row < 4; ++row) {
+        auto* receive = static_cast<QPushButton*>(child(kReceiveButtons[row]));
+        auto* transfer = static_cast<QPushButton*>(child(kTransferButtons[row]));
+        connect(receive, &QPushButton::clicked, this, [this, row] { receiveClicked(row); });
+        connect(transfer, &QPushButton::clicked, this, [this, row] { transferClicked(row); });
+        receive->installEventFilter(this);
+        transfer->installEventFilter(this);
+    }
+    for (QLineEdit* field : {m_source, m_destination}) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, [this, field] { pathChanged(field); });
+        field->setToolTip(pathHint(QString()));
+    }
+    auto* oem = static_cast<QAbstractButton*>(child("CheckBox26"));
+    connect(oem, &QAbstractButton::toggled, this, [this](bool on) {
+        m_host.edit([on](exchange::WindowState& s) { s.operations.CheckBox26 = on; });
+    });
+    oem->installEventFilter(this);
+    m_receive->installEventFilter(this);
+    m_transfer->installEventFilter(this);
+}
+
+QWidget* OperationsPanel::child(const char* name) const
+{
+    return m_client->findChild<QWidget*>(QLatin1StringView(name));
+}
+
+void OperationsPanel::setBusy(bool busy)
+{
+    const bool enabled = m_host.shown().window.link.dataControlsEnabled && !busy;
+    for (int row = 0; row < 4; ++row) {
+        child(kReceiveButtons[row])->setEnabled(enabled);
+        child(kTransferButtons[row])->setEnabled(enabled);
+    }
+}
+
+void OperationsPanel::clearStatusText()
+{
+    m_host.edit([](exchange::WindowState& s) { s.frame().statusText.clear(); });
+}
+
+void OperationsPanel::showPathField(bool receive, bool shown)
+{
+    const char* const* buttons = receive ? kReceiveButtons : kTransferButtons;
+    const char* const* labels = receive ? kReceiveLabels : kTransferLabels;
+    for (int row = 0; row < 3; ++row) {
+        child(buttons[row])->setVisible(!shown);
+        child(labels[row])->setVisible(!shown);
+    }
+    child(buttons[3])->setVisible(true);
+    child(labels[3])->setVisible(true);
+    child(receive ? "Label2" : "Label5")->setVisible(shown);
+    (receive ? m_source : m_destination)->setVisible(shown);
+}
+
+void OperationsPanel::receiveChoiceChanged(int choice)
+{
+    if (choice == Folder) {
+        showPathField(true, true);
+        chooseSource();
+        return;
+    }
+    m_host.edit([](exchange::WindowState& s) { s.operations.Edit4.clear(); });
+    m_source->clear();
+    showPathField(true, false);
+}
+
+void OperationsPanel::transferChoiceChanged(int choice)
+{
+    child("CheckBox6")->setVisible(choice == NewOrPrinter);
+    if (choice == Folder) {
+        child("CheckBox26")->setVisible(true);
+        showPathField(false, true);
+        chooseDestination();
+        return;
+    }
+    child("CheckBox26")->setVisible(false);
+    m_host.edit([](exchange::WindowState& s) { s.operations.Edit5.clear(); });
+    m_destination->clear();
+    showPathField(false, false);
+}
+
+void OperationsPanel::chooseSource()
+{
+    const std::optional<QString> chosen = FromDir(m_host.form(), m_host.shown().window.operations.Edit4, m_host.boxes());
+    m_host.form()->activateWindow();
+    if (!chosen)
+        return;
+    const QString path = *chosen;
+    m_host.edit([path](exchange::WindowState& s) { s.operations.Edit4 = path; });
+    m_source->setText(path);
+}
+
+void OperationsPanel::chooseDestination()
+{
+    const std::optional<QString> chosen =
+        ToDir(m_host.form(), m_host.shown().window.operations.Edit5, m_host.boxes());
+    m_host.form()->activateWindow();
+    if (!chosen)
+        return;
+    const QString path = *chosen;
+    m_host.edit([path](exchange::WindowState& s) { s.operations.Edit5 = path; });
+    m_destination->setText(path);
+}
+
+void OperationsPanel::pathChanged(QLineEdit* field)
+{
+    const QString path = field->text();
+    field->setToolTip(pathHint(path));
+    const QString status = pathStatus(path, field == m_source);
+    m_host.edit([status](exchange::WindowState& s) { s.frame().statusText = status; });
+}
+
+void OperationsPanel::pathEntered(QLineEdit* field)
+{
+    const QString status = pathStatus(field->text(), field == m_source);
+    m_host.edit([status](exchange::WindowState& s) { s.frame().setStatus(status); });
+}
+
+void OperationsPanel::pathLeft()
+{
+    m_host.edit([](exchange::WindowState& s) { s.frame().statusOn = false; });
+}
+
+bool OperationsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (field)
+            pathEntered(field);
+        else if (watched == child("CheckBox26"))
+            m_host.edit([](exchange::WindowState& s) { s.frame().setStatus(texts::kOemStatus); });
+        else if (watched == m_receive || watched == m_transfer)
+            focusNeighbour(static_cast<QWidget*>(watched), true); // the choices are made with the mouse
+        break;
+    case QEvent::FocusOut:
+        if (field || watched == child("CheckBox26"))
+            pathLeft();
+        else
+            clearStatusText(); // the radio groups and the small buttons
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (field) {
+            field == m_source ? chooseSource() : chooseDestination();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (field) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                field == m_source ? chooseSource() : chooseDestination();
+                return true;
+            }
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                focusNeighbour(field, key == Qt::Key_Down);
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void OperationsPanel::receiveClicked(int row)
+{
+    clearStatusText();
+    const int choice = radioIndex(m_receive);
+    RegisterWorker& worker = m_host.worker();
+    RegisterWorker::Job job;
+    switch (row) {
+    case 0:
+        if (choice == FromOrToEcr)
+            job = [&worker](exchange::EcrSession& s) {
+                DialogRangeChooser chooser(worker);
+                exchange::Read_tovar(s, chooser);
+            };
+        else if (choice == NewOrPrinter)
+            job = [](exchange::EcrSession& s) { exchange::New_tovar(s); };
+        break;
+    case 1:
+        if (choice == FromOrToEcr)
+            job = [](exchange::EcrSession& s) { exchange::Read_otdel(s); };
+        else if (choice == NewOrPrinter)
+            job = [](exchange::EcrSession& s) { exchange::New_otdel(s); };
+        break;
+    case 2:
+        if (choice == FromOrToEcr)
+            job = [](exchange::EcrSession& s) { exchange::Read_param(s); };
+        else if (choice == NewOrPrinter)
+            job = [](exchange::EcrSession& s) { exchange::New_param(s); };
+        break;
+    default:
+        m_host.edit([](exchange::WindowState& s) {
+            for (exchange::DiagnosticsPanel* p :
+                 {&s.diagnostics.Memo1, &s.diagnostics.Memo2, &s.diagnostics.Memo3, &s.diagnostics.Memo4})
+                p->restore();
+        });
+        if (choice == FromOrToEcr)
+            job = [](exchange::EcrSession& s) { exchange::Read_All(s); };
+        else if (choice == Folder)
+            job = [](exchange::EcrSession& s) { exchange::ReadDir(s, s.window.operations.Edit4); };
+        else
+            job = [](exchange::EcrSession& s) { exchange::New_All(s); };
+        break;
+    }
+    if (job)
+        m_host.runJob(std::move(job));
+}
+
+void OperationsPanel::transferClicked(int row)
+{
+    clearStatusText();
+    const int choice = radioIndex(m_transfer);
+    if (row == 0)
+        m_host.edit([](exchange::WindowState& s) {
+            s.diagnostics.errors.GoodsWriteErrors = false;
+            s.diagnostics.Memo1.restore();
+        });
+    else if (row == 1)
+        m_host.edit([](exchange::WindowState& s) {
+            s.diagnostics.errors.DeptWriteErrors = false;
+            s.diagnostics.Memo2.restore();
+        });
+    if (choice == NewOrPrinter) {
+        print(Listing(row));
+        return;
+    }
+    RegisterWorker& worker = m_host.worker();
+    RegisterWorker::Job job;
+    switch (row) {
+    case 0:
+        if (choice == FromOrToEcr)
+            job = [&worker](exchange::EcrSession& s) {
+                DialogRangeChooser chooser(worker);
+                exchange::WriteTovar(s, chooser);
+            };
+        break;
+    case 1:
+        if (choice == FromOrToEcr)
+            job = [](exchange::EcrSession& s) { exchange::WriteOtdel(s); };
+        break;
+    case 2:
+        if (choice == FromOrToEcr)
+            job = [](exchange::EcrSession& s) { exchange::WriteParam(s); };
+        break;
+    default:
+        if (choice == FromOrToEcr)
+            job = [](exchange::EcrSession& s) {
+                const exchange::GridsView& g = s.window.grids;
+                exchange::WriteAll(s, {exchange::articleFromText(g.Edit7), exchange::articleFromText(g.Edit8)});
+            };
+        else
+            job = [](exchange::EcrSession& s) {
+                exchange::WriteDir(s, s.window.operations.Edit5, s.window.operations.CheckBox26);
+            };
+        break;
+    }
+    if (job)
+        m_host.runJob(std::move(job));
+}
+
+void OperationsPanel::print(Listing listing)
+{
+    const OpenTables& open = m_host.shown().tables;
+    bool present = false;
+    switch (listing) {
+    case Listing::Goods:
+        present = open.goods;
+        break;
+    case Listing::Departments:
+        present = open.dept;
+        break;
+    case Listing::Params:
+        present = open.mfrParam && open.param && open.mesg && open.cashiers;
+        break;
+    case Listing::All:
+        present = open.all();
+        break;
+    }
+    m_host.boxes().inform(m_host.form(), QString(), present ? texts::kPrintingNotAvailable : texts::kNothingToPrint);
+}
+
+} // namespace tw::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+
+namespace tw::ui {
+
+class FormHost;
+
+// What a transfer button prints under "на принтер".
+enum class Listing
+{
+    Goods,
+    Departments,
+    Params,
+    All,
+};
+
+// The operations panel "Операции с данными": the receive and transfer choices with their
+// display states, the folder path fields, and the eight buttons that start the operations.
+class OperationsPanel : public QObject
+{
+public:
+    OperationsPanel(FormHost& host, QWidget* client);
+
+    // While an operation runs the buttons that would start another one are disabled.
+    void setBusy(bool busy);
+    // A path field received or lost the focus, or its text changed (the status line and hint).
+    void pathEntered(QLineEdit* field);
+    void pathLeft();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void receiveChoiceChanged(int choice);
+    void transferChoiceChanged(int choice);
+    void showPathField(bool receive, bool shown);
+    void chooseSource();
+    void chooseDestination();
+    void pathChanged(QLineEdit* field);
+    void receiveClicked(int row);
+    void transferClicked(int row);
+    void print(Listing listing);
+    void clearStatusText();
+    QWidget* child(const char* name) const;
+
+    FormHost& m_host;
+    QWidget* m_client;
+    QGroupBox* m_receive;
+    QGroupBox* m_transfer;
+    QLineEdit* m_source;
+    QLineEdit* m_destination;
+};
+
+// The texts of a path field: its hint and the status line while it has the focus.
+QString pathHint(const QString& path);
+QString pathStatus(const QString& path, bool source);
+
+} // namespace tw::ui

@@ -1,0 +1,201 @@
+#include "StateBinder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QWidget>
+
+#include "DiagnosticsPanelWidget.h"
+#include "WidgetFactory.h"
+#include "WindowBindings.h"
+
+namespace tw::ui {
+
+namespace {
+
+using exchange::ControlAspect;
+
+void setText(QObject* o, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(o))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(o))
+        edit->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(o))
+        button->setText(text);
+}
+
+void setVisible(QObject* o, bool visible)
+{
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setVisible(visible);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setVisible(visible);
+}
+
+void setEnabled(QObject* o, bool enabled)
+{
+    if (auto* w = qobject_cast<QWidget*>(o))
+        w->setEnabled(enabled);
+    else if (auto* a = qobject_cast<QAction*>(o))
+        a->setEnabled(enabled);
+}
+
+// Controls whose caption is their own: the state leaves it empty and only shows or hides them.
+bool keepsOwnCaption(QObject* o, const link::WidgetState& w)
+{
+    return w.text.isEmpty() && !qobject_cast<QLineEdit*>(o);
+}
+
+void showWidgetState(QObject* o, const link::WidgetState& w)
+{
+    if (!keepsOwnCaption(o, w))
+        setText(o, w.text);
+    if (auto* widget = qobject_cast<QWidget*>(o))
+        widget->setToolTip(w.hint.isEmpty() ? widget->toolTip() : w.hint);
+    setEnabled(o, w.enabled);
+    setVisible(o, w.visible);
+}
+
+void showProgress(QObject* o, const link::ProgressState& p)
+{
+    auto* bar = qobject_cast<QProgressBar*>(o);
+    if (!bar)
+        return;
+    bar->setRange(p.minimum, std::max(p.minimum, p.maximum));
+    bar->setValue(std::clamp(p.position, p.minimum, std::max(p.minimum, p.maximum)));
+    bar->setVisible(p.visible);
+}
+
+// Whether two values of one member differ; for a panel's placement only where it lies counts.
+bool differs(ControlAspect aspect, const exchange::StateMember& a, const exchange::StateMember& b)
+{
+    return std::visit(
+        [&](auto* x) {
+            using T = std::remove_pointer_t<decltype(x)>;
+            const T* y = std::get<T*>(b);
+            if constexpr (std::is_same_v<T, exchange::DiagnosticsPanel>) {
+                if (aspect == ControlAspect::Placement)
+                    return x->home != y->home || x->inFront != y->inFront;
+                return x->lines != y->lines;
+            } else {
+                return !(*x == *y);
+            }
+        },
+        a);
+}
+
+} // namespace
+
+StateBinder::StateBinder(QWidget* window) : m_window(window) {}
+
+QObject* StateBinder::control(const char* objectName)
+{
+    const QString name = QLatin1StringView(objectName);
+    auto found = m_controls.find(name);
+    if (found == m_controls.end())
+        found = m_controls.insert(name, m_window->findChild<QObject*>(name));
+    return found.value();
+}
+
+QStringList StateBinder::missingControls() const
+{
+    QStringList missing;
+    for (const exchange::ControlBinding& b : exchange::windowBindings())
+        if (!m_window->findChild<QObject*>(QLatin1StringView(b.objectName)))
+            missing << QLatin1StringView(b.objectName);
+    missing.removeDuplicates();
+    return missing;
+}
+
+void StateBinder::show(const exchange::WindowState& state)
+{
+    exchange::WindowState next = state;
+    for (const exchange::ControlBinding& b : exchange::windowBindings()) {
+        const exchange::StateMember now = b.member(next);
+        if (m_shown && !differs(b.aspect, now, b.member(*m_shown)))
+            continue;
+        QObject* o = control(b.objectName);
+        if (!o)
+            continue;
+        switch (b.aspect) {
+        case ControlAspect::Widget:
+            showWidgetState(o, *std::get<link::WidgetState*>(now));
+            break;
+        case ControlAspect::Text:
+            if (!qobject_cast<QStatusBar*>(o))
+                setText(o, *std::get<QString*>(now));
+            if (QLatin1StringView(b.objectName) == QLatin1StringView("Label69"))
+                setVisible(o, !std::get<QString*>(now)->isEmpty());
+            break;
+        case ControlAspect::Visible:
+            setVisible(o, *std::get<bool*>(now));
+            break;
+        case ControlAspect::Enabled:
+            if (auto* flags = std::get_if<exchange::WriteErrors*>(&now))
+                setEnabled(o, (*flags)->any());
+            else
+                setEnabled(o, *std::get<bool*>(now));
+            break;
+        case ControlAspect::Checked:
+            if (auto* box = qobject_cast<QAbstractButton*>(o))
+                box->setChecked(*std::get<bool*>(now));
+            break;
+        case ControlAspect::Index:
+            if (auto* group = qobject_cast<QGroupBox*>(o))
+                setRadioIndex(group, *std::get<int*>(now));
+            break;
+        case ControlAspect::Items:
+            if (auto* offered = std::get_if<bool*>(&now)) {
+                // The optional last item of a radio group.
+                const auto items = o->findChildren<QAbstractButton*>();
+                if (!items.isEmpty())
+                    items.last()->setVisible(**offered);
+            }
+            break;
+        case ControlAspect::Progress:
+            showProgress(o, *std::get<link::ProgressState*>(now));
+            break;
+        case ControlAspect::Colour:
+            if (auto* w = qobject_cast<QWidget*>(o)) {
+                const link::ColourState& c = *std::get<link::ColourState*>(now);
+                setTextColour(w, c.red, c.green, c.blue);
+            }
+            break;
+        case ControlAspect::Lines:
+            if (auto* panel = dynamic_cast<DiagnosticsPanelWidget*>(o->parent()))
+                panel->setLines(*std::get<QStringList*>(now));
+            break;
+        case ControlAspect::Placement:
+            if (auto* panel = dynamic_cast<DiagnosticsPanelWidget*>(o)) {
+                const exchange::DiagnosticsPanel& p = *std::get<exchange::DiagnosticsPanel*>(now);
+                panel->place(p.home, p.inFront);
+            }
+            break;
+        case ControlAspect::On:
+        case ControlAspect::Mask:
+        case ControlAspect::Editable:
+        case ControlAspect::Source:
+            break; // the status line below; the rest belongs to the panels that edit them
+        }
+    }
+    showStatusLine(next);
+    m_shown = std::move(next);
+}
+
+void StateBinder::showStatusLine(const exchange::WindowState& state)
+{
+    auto* line = qobject_cast<QStatusBar*>(control("StatusBar1"));
+    if (!line)
+        return;
+    // The text is kept while the line is off and shown again when it comes back on.
+    const QString shown = state.frame().statusOn ? state.frame().statusText : QString();
+    if (line->currentMessage() != shown)
+        line->showMessage(shown);
+}
+
+} // namespace tw::ui

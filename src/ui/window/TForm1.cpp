@@ -1,0 +1,300 @@
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "TVersij.h"
+#include "DiagnosticsPanelWidget.h"
+#include "EcrSession.h"
+#include "FormLayout.h"
+#include "MessageBoxes.h"
+#include "OperationsPanel.h"
+#include "ReportIssue.h"
+#include "SectionNavigator.h"
+#include "WindowTexts.h"
+#include "link/Identification.h"
+
+namespace tw::ui {
+
+namespace {
+
+// How often the window looks for a new state or a question from the register's thread.
+constexpr int kPumpIntervalMs = 10;
+
+// Arial is not on Linux; Liberation Sans has its metrics.
+QFont formFont()
+{
+    QFont font(QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))
+                   ? QStringLiteral("Liberation Sans")
+                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    font.setPointSize(8);
+    return font;
+}
+
+exchange::DiagnosticsPanel& panelOf(exchange::WindowState& s, int panel)
+{
+    exchange::DiagnosticsView& d = s.diagnostics;
+    return panel == 0 ? d.Memo1 : panel == 1 ? d.Memo2 : panel == 2 ? d.Memo3 : d.Memo4;
+}
+
+bool panelFlag(const exchange::WindowState& s, int panel)
+{
+    const exchange::WriteErrors& e = s.diagnostics.errors;
+    return panel == 0 ? e.GoodsWriteErrors : panel == 1 ? e.DeptWriteErrors : panel == 2 ? e.ParamWriteErrors
+                                                                                           : e.MsgWriteErrors;
+}
+
+QAction* addItem(QMenu* menu, const char* name, const QString& text)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QLatin1StringView(name));
+    return a;
+}
+
+} // namespace
+
+TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes)
+    : m_boxes(boxes), m_worker(std::make_unique<RegisterWorker>(workingDir, portArguments))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(texts::kWindowCaption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setFont(formFont());
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    buildForm(client);
+    setCentralWidget(client);
+    buildMenu();
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    centreOnScreen();
+
+    m_binder = std::make_unique<StateBinder>(this);
+    m_operations = new OperationsPanel(*this, client);
+    m_sections = new SectionNavigator(*this, client);
+
+    connect(client->findChild<QPushButton*>(QStringLiteral("Button9")), &QPushButton::clicked, this,
+            &TForm1::Button9Click);
+    connect(client->findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
+            [this] { m_worker->requestCancel(); });
+    int index = 0;
+    for (const char* name : {"Panel14", "Panel19", "Panel21", "Panel20"}) {
+        auto* panel = dynamic_cast<DiagnosticsPanelWidget*>(client->findChild<QWidget*>(QLatin1StringView(name)));
+        connect(panel->minimizeButton(), &QPushButton::clicked, this, [this, index] { minimizeClicked(index); });
+        ++index;
+    }
+    qApp->installEventFilter(this);
+
+    m_worker->start();
+    connect(&m_pump, &QTimer::timeout, this, &TForm1::pump);
+    m_pump.start(kPumpIntervalMs);
+    client->findChild<QWidget*>(QStringLiteral("RadioGroup2"))->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    m_pump.stop();
+    m_worker->requestStop();
+    m_worker->wait();
+}
+
+void TForm1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* search = bar->addMenu(texts::kSearchMenu);
+    search->menuAction()->setObjectName(QStringLiteral("N5"));
+    search->menuAction()->setEnabled(false);
+    m_searchItem = addItem(search, "N6", texts::kSearchMenu);
+    m_searchItem->setShortcut(Qt::Key_F2);
+    addAction(m_searchItem);
+    connect(m_searchItem, &QAction::triggered, this, [this] {
+        // The goods search opens over the goods grid; with no goods there is nothing to find.
+        if (m_shown.tables.goods)
+            centralWidget()->findChild<QWidget*>(QStringLiteral("DBGrid1"))->setFocus();
+    });
+
+    QAction* version = bar->addAction(texts::kVersionMenu);
+    version->setObjectName(QStringLiteral("N4"));
+    connect(version, &QAction::triggered, this, [this] {
+        showAbout(this);
+        activateWindow();
+    });
+
+    QMenu* reports = bar->addMenu(texts::kReportsMenu);
+    reports->menuAction()->setObjectName(QStringLiteral("N2"));
+    reports->menuAction()->setEnabled(false);
+    for (const auto& [name, number] : {std::pair{"N5011", "501"}, std::pair{"N5021", "502"},
+                                       std::pair{"N5031", "503"}, std::pair{"N5101", "510"}}) {
+        const QString report = QLatin1StringView(number);
+        connect(addItem(reports, name, report), &QAction::triggered, this, [this, report] { issueReport(report); });
+    }
+
+    QMenu* errors = bar->addMenu(texts::kErrorsMenu);
+    errors->menuAction()->setObjectName(QStringLiteral("N3"));
+    errors->menuAction()->setEnabled(false);
+    QAction* view = addItem(errors, "N7", texts::kErrorsView);
+    view->setShortcut(Qt::Key_F4);
+    addAction(view);
+    connect(view, &QAction::triggered, this, &TForm1::N7Click);
+
+    QAction* exit = bar->addAction(texts::kExitMenu);
+    exit->setObjectName(QStringLiteral("N9"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TForm1::centreOnScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+bool TForm1::busy() const
+{
+    return m_postedJobs > m_shown.finishedJobs;
+}
+
+bool TForm1::runJob(RegisterWorker::Job job)
+{
+    if (m_closing || !m_worker->post(std::move(job)))
+        return false;
+    ++m_postedJobs;
+    showSnapshot();
+    return true;
+}
+
+void TForm1::edit(RegisterWorker::Edit change)
+{
+    const quint64 number = ++m_edits;
+    change(m_shown.window);
+    m_pendingEdits.emplace_back(number, change);
+    m_worker->postEdit(number, std::move(change));
+    showSnapshot();
+}
+
+void TForm1::pump()
+{
+    if (m_answering)
+        return; // a question is on screen; its modal loop calls back in here
+    GuiContext context{this, &m_boxes};
+    m_answering = true;
+    m_worker->answerPendingQuestion(context);
+    m_answering = false;
+
+    WindowSnapshot next;
+    if (m_worker->snapshotSince(m_fromWorker.sequence, next)) {
+        m_fromWorker = std::move(next);
+        while (!m_pendingEdits.empty() && m_pendingEdits.front().first <= m_fromWorker.editsApplied)
+            m_pendingEdits.pop_front();
+        m_shown = m_fromWorker;
+        for (auto& [number, change] : m_pendingEdits)
+            change(m_shown.window);
+        showSnapshot();
+    }
+    if (m_closing && m_worker->isFinished()) {
+        m_worker->wait();
+        m_pump.stop();
+        if (const Status closed = m_worker->closeStatus(); !closed)
+            m_boxes.inform(this, QString(), closed.message());
+        close();
+    }
+}
+
+void TForm1::showSnapshot()
+{
+    // A control shown or hidden may move the focus, whose handlers edit the state again.
+    if (m_showing)
+        return;
+    m_showing = true;
+    m_binder->show(m_shown.window);
+    const bool working = busy();
+    m_operations->setBusy(working);
+    auto* connectButton = centralWidget()->findChild<QWidget*>(QStringLiteral("Button9"));
+    connectButton->setEnabled(m_shown.window.link.Button9.enabled && !working);
+    if (QAction* reports = findChild<QAction*>(QStringLiteral("N2")))
+        reports->setEnabled(m_shown.window.link.N2.enabled && !working);
+    m_showing = false;
+}
+
+void TForm1::Button9Click()
+{
+    const QStringList arguments = m_worker->portArguments();
+    runJob([arguments](exchange::EcrSession& s) { (void)s.connect(arguments); });
+}
+
+void TForm1::DateVersECR()
+{
+    runJob([](exchange::EcrSession& s) {
+        link::Identification(s.exchange, s.state, s.window.link).DateVersECR();
+    });
+}
+
+void TForm1::issueReport(const QString& number)
+{
+    runJob([number](exchange::EcrSession& s) { exchange::issueMenuReport(s, number); });
+}
+
+void TForm1::N7Click()
+{
+    edit([](exchange::WindowState& s) {
+        const exchange::WriteErrors& e = s.diagnostics.errors;
+        if (e.GoodsWriteErrors)
+            s.diagnostics.Memo1.show();
+        if (e.DeptWriteErrors)
+            s.diagnostics.Memo2.show();
+        if (e.ParamWriteErrors)
+            s.diagnostics.Memo3.show();
+        if (e.MsgWriteErrors || e.CashierWriteErrors)
+            s.diagnostics.Memo4.show();
+    });
+}
+
+void TForm1::minimizeClicked(int panel)
+{
+    edit([panel](exchange::WindowState& s) {
+        exchange::DiagnosticsPanel& p = panelOf(s, panel);
+        const bool wasHome = p.home;
+        p.inFront = !wasHome;
+        p.home = !(wasHome && panelFlag(s, panel));
+    });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keyboard preview: the window sees every key before the focused control, once.
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget() || m_answering)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || QApplication::activeModalWidget())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier)
+        DateVersECR();
+    else if (key->key() == Qt::Key_F3)
+        m_sections->nextSection();
+    return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (m_worker->isFinished()) {
+        event->accept();
+        return;
+    }
+    // The operation running stops at its next safe point; the tables and the port are closed
+    // on the register's thread, and the window closes when that is done.
+    event->ignore();
+    if (!m_closing) {
+        m_closing = true;
+        m_worker->requestStop();
+        edit([](exchange::WindowState& s) { s.frame().setStatus(texts::kClosingWhileBusy); });
+    }
+}
+
+} // namespace tw::ui

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <deque>
+#include <memory>
+
+#include "FormHost.h"
+#include "StateBinder.h"
+
+class QAction;
+class QMenu;
+
+namespace tw::ui {
+
+class OperationsPanel;
+class SectionNavigator;
+
+// The main window. It shows the window state the register's thread publishes, takes the
+// operator's input, and posts every operation that talks to the register to that thread; it
+// never waits for the register itself.
+class TForm1 : public QMainWindow, public FormHost
+{
+public:
+    // workingDir: the prepared working folder; portArguments: the program's port argument.
+    TForm1(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes);
+    ~TForm1() override;
+
+    // FormHost
+    bool runJob(RegisterWorker::Job job) override;
+    void edit(RegisterWorker::Edit edit) override;
+    const WindowSnapshot& shown() const override { return m_shown; }
+    MessageBoxes& boxes() override { return m_boxes; }
+    QWidget* form() override { return this; }
+    RegisterWorker& worker() override { return *m_worker; }
+
+    // True while an operation posted from the window has not ended.
+    bool busy() const;
+    SectionNavigator& sections() { return *m_sections; }
+    // Takes the newest state from the register's thread and answers its question, if any.
+    void pump();
+
+    // Button9Click, DateVersECR, the report items, N7Click (the error view), a panel's
+    // "Minimize" button.
+    void Button9Click();
+    void DateVersECR();
+    void issueReport(const QString& number);
+    void N7Click();
+    void minimizeClicked(int panel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void showSnapshot();
+    void centreOnScreen();
+
+    MessageBoxes& m_boxes;
+    std::unique_ptr<RegisterWorker> m_worker;
+    WindowSnapshot m_shown;        // the newest snapshot with the operator's pending edits
+    WindowSnapshot m_fromWorker;   // the newest snapshot as the worker published it
+    std::deque<std::pair<quint64, RegisterWorker::Edit>> m_pendingEdits;
+    quint64 m_edits = 0;
+    quint64 m_postedJobs = 0;
+    std::unique_ptr<StateBinder> m_binder;
+    OperationsPanel* m_operations = nullptr;
+    SectionNavigator* m_sections = nullptr;
+    QTimer m_pump;
+    bool m_answering = false;
+    bool m_showing = false;
+    bool m_closing = false;
+    QAction* m_searchItem = nullptr;
+};
+
+} // namespace tw::ui

@@ -1,0 +1,219 @@
+#include "RegisterWorker.h"
+
+#include <chrono>
+
+#include "EcrSession.h"
+#include "WorkerOperator.h"
+#include "link/SerialPort.h"
+#include "link/SystemClock.h"
+
+namespace tw::ui {
+
+namespace {
+
+// How long the idle thread sleeps between looks at its queue while there is no link to keep.
+constexpr std::chrono::milliseconds kIdleWait(50);
+
+OpenTables openTables(exchange::EcrSession& session)
+{
+    store::WorkingTables& t = session.tables;
+    OpenTables open;
+    open.goods = t.goods().isOpen();
+    open.dept = t.dept().isOpen();
+    open.param = t.param().isOpen();
+    open.mesg = t.mesg().isOpen();
+    open.cashiers = t.cashiers().isOpen();
+    open.mfrParam = t.mfrParam().isOpen();
+    return open;
+}
+
+} // namespace
+
+RegisterWorker::RegisterWorker(QString workingDir, QStringList portArguments)
+    : m_workingDir(std::move(workingDir)), m_portArguments(std::move(portArguments))
+{
+}
+
+RegisterWorker::~RegisterWorker()
+{
+    requestStop();
+    wait();
+}
+
+bool RegisterWorker::post(Job job)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopRequested || m_pendingJob || m_jobRunning)
+            return false;
+        m_pendingJob = std::move(job);
+        ++m_posted;
+    }
+    m_wake.notify_all();
+    return true;
+}
+
+quint64 RegisterWorker::postedJobs() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_posted;
+}
+
+void RegisterWorker::postEdit(quint64 number, Edit edit)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_edits.emplace_back(number, std::move(edit));
+    }
+    m_wake.notify_all();
+}
+
+void RegisterWorker::applyEditsLocked()
+{
+    for (auto& [number, edit] : m_edits) {
+        edit(m_session->window);
+        m_editsApplied = number;
+    }
+    m_edits.clear();
+}
+
+void RegisterWorker::requestCancel()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_session)
+        m_session->CancelRequested = true;
+}
+
+void RegisterWorker::requestStop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopRequested = true;
+        if (m_session)
+            m_session->CancelRequested = true;
+    }
+    m_wake.notify_all();
+}
+
+Status RegisterWorker::closeStatus() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_closeStatus;
+}
+
+bool RegisterWorker::snapshotSince(quint64 sequence, WindowSnapshot& out) const
+{
+    std::lock_guard lock(m_mutex);
+    if (m_snapshot.sequence <= sequence)
+        return false;
+    out = m_snapshot;
+    return true;
+}
+
+bool RegisterWorker::answerPendingQuestion(GuiContext& context)
+{
+    std::function<void(GuiContext&)> question;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_question || m_questionAnswered)
+            return false;
+        question = m_question;
+    }
+    question(context); // modal: the worker waits meanwhile
+    {
+        std::lock_guard lock(m_mutex);
+        m_questionAnswered = true;
+    }
+    m_wake.notify_all();
+    return true;
+}
+
+bool RegisterWorker::askAndWait(std::function<void(GuiContext&)> question)
+{
+    publish(); // the window shows what led to the question before it asks
+    std::unique_lock lock(m_mutex);
+    if (m_stopRequested)
+        return false;
+    m_question = std::move(question);
+    m_questionAnswered = false;
+    // A question already on screen is answered even when the window starts closing meanwhile.
+    m_wake.wait(lock, [this] { return m_questionAnswered; });
+    m_question = nullptr;
+    return true;
+}
+
+void RegisterWorker::publish()
+{
+    std::lock_guard lock(m_mutex);
+    publishLocked(m_jobRunning);
+}
+
+void RegisterWorker::publishLocked(bool jobRunning)
+{
+    if (!m_session)
+        return;
+    applyEditsLocked();
+    m_snapshot.editsApplied = m_editsApplied;
+    m_snapshot.window = m_session->window;
+    m_snapshot.connection = m_session->state;
+    m_snapshot.tables = openTables(*m_session);
+    m_snapshot.finishedJobs = m_finished;
+    m_snapshot.jobRunning = jobRunning;
+    ++m_snapshot.sequence;
+}
+
+void RegisterWorker::run()
+{
+    // The port is created here: it belongs to this thread.
+    link::SerialPort port;
+    link::SystemClock clock;
+    WorkerOperator op(*this);
+    exchange::EcrSession session(port, clock, op, m_workingDir);
+    {
+        std::lock_guard lock(m_mutex);
+        m_session = &session;
+        publishLocked(false);
+    }
+
+    for (;;) {
+        Job job;
+        const bool supervising = session.state.established() && !session.supervisor.suspended();
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_pendingJob && !m_stopRequested && !supervising && m_edits.empty())
+                m_wake.wait_for(lock, kIdleWait,
+                                [this] { return m_pendingJob || m_stopRequested || !m_edits.empty(); });
+            if (!m_edits.empty())
+                publishLocked(m_jobRunning);
+            if (m_stopRequested)
+                break;
+            if (m_pendingJob) {
+                job = std::move(m_pendingJob);
+                m_pendingJob = nullptr;
+                m_jobRunning = true;
+                session.CancelRequested = false;
+                publishLocked(true);
+            }
+        }
+        if (job) {
+            job(session);
+            std::lock_guard lock(m_mutex);
+            m_jobRunning = false;
+            ++m_finished;
+            publishLocked(false);
+            continue;
+        }
+        if (supervising) {
+            session.supervisor.LinkTick(); // waits for the register's next idle poll
+            publish();
+        }
+    }
+
+    const Status closed = session.close();
+    std::lock_guard lock(m_mutex);
+    m_closeStatus = closed;
+    publishLocked(false);
+    m_session = nullptr;
+}
+
+} // namespace tw::ui

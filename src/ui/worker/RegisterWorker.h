@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QStringList>
+#include <QThread>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "WindowSnapshot.h"
+#include "store/Status.h"
+
+class QWidget;
+
+namespace tw::exchange {
+class EcrSession;
+}
+
+namespace tw::ui {
+
+class MessageBoxes;
+
+// What a question of the register's thread may use on the window's thread.
+struct GuiContext
+{
+    QWidget* window = nullptr;
+    MessageBoxes* boxes = nullptr;
+};
+
+// The one thread that owns the serial port, the session and its working tables. Between
+// operations it keeps the link alive (the supervision loop); an operation is a job posted to it
+// and run on it, one at a time. The window only shows snapshots of the state and answers the
+// questions the thread hands over; both cross under one lock, never through shared fields.
+class RegisterWorker : public QThread
+{
+public:
+    using Job = std::function<void(exchange::EcrSession&)>;
+
+    // workingDir: the prepared working folder; portArguments: the program's port argument.
+    RegisterWorker(QString workingDir, QStringList portArguments);
+    ~RegisterWorker() override;
+
+    const QStringList& portArguments() const { return m_portArguments; }
+
+    // Posts an operation. False (nothing posted) while another one is waiting or running, or
+    // once the worker is stopping.
+    bool post(Job job);
+    // Number of jobs posted so far: a job is over once the snapshot's finishedJobs reaches it.
+    quint64 postedJobs() const;
+
+    // A change the operator made to the window state (a panel moved to the front, a folder
+    // chosen). Applied on the register's thread before its next step; edits carry increasing
+    // numbers, and a snapshot says up to which number it holds them.
+    using Edit = std::function<void(exchange::WindowState&)>;
+    void postEdit(quint64 number, Edit edit);
+
+    // The cancel button: the running goods read or write stops at its next record.
+    void requestCancel();
+    // Closing the window: the running job is asked to stop at its next safe point, every
+    // question from now on is answered No, then the tables and the port are closed and the
+    // thread ends.
+    void requestStop();
+    // What closing the tables and the port said (after the thread ended).
+    Status closeStatus() const;
+
+    // The newest snapshot when it is newer than `sequence`.
+    bool snapshotSince(quint64 sequence, WindowSnapshot& out) const;
+
+    // A question of the register's thread waiting for the window: runs it (on the window's
+    // thread) and releases the worker. False when none waits.
+    bool answerPendingQuestion(GuiContext& context);
+
+    // Called on the register's thread: asks the window and waits for the answer. When the
+    // worker is stopping, the question is not shown and `whenStopping` is returned.
+    template <class R>
+    R ask(std::function<R(GuiContext&)> question, R whenStopping)
+    {
+        R result = whenStopping;
+        const bool asked = askAndWait([&](GuiContext& context) { result = question(context); });
+        return asked ? result : whenStopping;
+    }
+
+    // Called on the register's thread: copies the state for the window.
+    void publish();
+
+protected:
+    void run() override;
+
+private:
+    bool askAndWait(std::function<void(GuiContext&)> question);
+    void publishLocked(bool jobRunning);
+    void applyEditsLocked();
+
+    const QString m_workingDir;
+    const QStringList m_portArguments;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    Job m_pendingJob;
+    std::vector<std::pair<quint64, Edit>> m_edits;
+    quint64 m_editsApplied = 0;
+    quint64 m_posted = 0;
+    quint64 m_finished = 0;
+    bool m_jobRunning = false;
+    bool m_stopRequested = false;
+    exchange::EcrSession* m_session = nullptr; // set while run() lives; used on the worker only,
+                                               // and by requestCancel under the lock
+    WindowSnapshot m_snapshot;
+    std::function<void(GuiContext&)> m_question;
+    bool m_questionAnswered = false;
+    Status m_closeStatus;
+};
+
+} // namespace tw::ui
