@@ -24,6 +24,8 @@ struct PanelHome
 // mouse press on it (or on its memo, where asked) lets the operator drag it inside the window.
 class DiagnosticsPanelWidget : public QFrame
 {
+    Q_OBJECT
+
 public:
     DiagnosticsPanelWidget(QWidget* parent, const char* panelName, const char* memoName, const char* buttonName,
                            const QString& title, PanelHome home, bool memoReadOnly, bool memoDrags);

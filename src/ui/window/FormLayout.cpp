@@ -29,6 +29,9 @@ void buildOperations(QWidget* panel)
     QGroupBox* group = makeGroup(panel, "GroupBox6", t::kOperationsGroup, {4, 1, 180, 150});
     makeRadioGroup(group, "RadioGroup2", t::kReceive, {t::kFromEcr, t::kFromFolder, t::kNewData}, {4, 14, 84, 56});
     makeRadioGroup(group, "RadioGroup3", t::kTransfer, {t::kToEcr, t::kToFolder, t::kToPrinter}, {92, 14, 84, 56});
+    for (const char* name : {"RadioGroup2", "RadioGroup3"})
+        for (QWidget* item : group->findChild<QGroupBox*>(QLatin1StringView(name))->findChildren<QWidget*>())
+            setPointSize(item, 7);
     struct Row
     {
         const char* button;
@@ -77,7 +80,7 @@ void buildLinkGroup(QWidget* panel)
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     QLabel* link = makeLabel(group, "Label4", QString(), {6, 18, 178, 16});
-    setPointSize(link, 8, true);
+    setPointSize(link, 7, true);
     setTextColour(link, 0, 0, 128);
     link->hide();
     makeLabel(group, "Label35", t::kComPort, {8, 40, 60, 16})->hide();
@@ -110,18 +113,20 @@ void buildLinkGroup(QWidget* panel)
 void buildParamGroups(QWidget* client)
 {
     QGroupBox* params = makeGroup(client, "GroupBox1", t::kParamGroup, {452, 9, 126, 140});
-    makeLabel(params, "Label8", t::kFactoryNumber, {6, 16, 50, 14});
-    QLineEdit* number = makeEdit(params, "Edit1", {56, 14, 64, 17});
+    makeLabel(params, "Label8", t::kFactoryNumber, {5, 17, 40, 14});
+    QLineEdit* number = makeEdit(params, "Edit1", {44, 15, 78, 17});
     number->setReadOnly(true);
     number->setFocusPolicy(Qt::NoFocus);
-    makeLabel(params, "Label9", t::kServiceCode, {6, 36, 70, 14});
-    makeEdit(params, "Edit2", {78, 34, 42, 17});
-    makeLabel(params, "Label43", QString(), {6, 56, 114, 14});
-    QLabel* fiscal = makeLabel(params, "Label31", QString(), {6, 92, 114, 14});
+    makeLabel(params, "Label9", t::kServiceCode, {5, 37, 72, 14});
+    makeEdit(params, "Edit2", {78, 35, 44, 17});
+    makeLabel(params, "Label43", QString(), {5, 56, 117, 14});
+    QLabel* fiscal = makeLabel(params, "Label31", QString(), {5, 104, 117, 14});
     setTextColour(fiscal, 255, 0, 0);
     fiscal->hide();
-    makeLabel(params, "Label49", t::kBarcode, {6, 108, 56, 14});
-    makeLabel(params, "Label50", QString(), {62, 108, 60, 14});
+    makeLabel(params, "Label49", t::kBarcode, {5, 121, 52, 14});
+    makeLabel(params, "Label50", QString(), {56, 121, 66, 14});
+    for (QLabel* l : params->findChildren<QLabel*>())
+        setPointSize(l, 7);
 
     QGroupBox* taxes = makeGroup(client, "GroupBox2", t::kTaxGroup, {578, 8, 202, 141});
     makeLabel(taxes, "Label18", t::kVatColumn, {50, 14, 40, 13});
@@ -138,9 +143,10 @@ void buildParamGroups(QWidget* client)
     }
     for (int i = 0; i < 4; ++i)
         makeEdit(taxes, levy[i], {120, 30 + i * 19, 38, 17});
-    makeRadioGroup(taxes, "RadioGroup1", QString(), {QStringLiteral("НДС влж"), QStringLiteral("НДС нлж"),
-                                                     QStringLiteral("НДСвлж+Сб")},
-                   {4, 106, 194, 32}, 3);
+    QGroupBox* kind = makeRadioGroup(taxes, "RadioGroup1", QString(), {t::kVatIncluded, t::kVatAdded, t::kVatAndLevies},
+                                     {4, 106, 194, 32}, 3);
+    for (QWidget* item : kind->findChildren<QWidget*>())
+        setPointSize(item, 7);
 
     for (const auto& [panelName, groupName, boxName, rateName, title, place] :
          {std::tuple{"Panel8", "GroupBox5", "CheckBox4", "MaskEdit6", t::kMarkups, QRect(452, 146, 171, 41)},
@@ -152,6 +158,15 @@ void buildParamGroups(QWidget* client)
         QGroupBox* group = makeGroup(raised, groupName, title, {2, 0, place.width() - 4, place.height() - 2});
         makeCheckBox(group, boxName, t::kProhibited, {6, 17, 80, 16});
         makeEdit(group, rateName, {group->width() - 50, 15, 40, 18});
+    }
+}
+
+// Groups that cover a diagnostics panel paint their whole background.
+void makeOpaque(QWidget* client, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        QWidget* w = client->findChild<QWidget*>(QLatin1StringView(name));
+        w->setAutoFillBackground(true);
     }
 }
 
@@ -307,6 +322,10 @@ void buildForm(QWidget* client)
     buildLists(client);
     buildDiagnostics(client);
     buildFrame(client);
+    makeOpaque(client, {"GroupBox1", "GroupBox2", "Panel8", "Panel9", "RadioGroup5", "Panel23"});
+    // The markup and discount panels lie over the top edge of the list choice.
+    for (const char* name : {"Panel8", "Panel9"})
+        client->findChild<QWidget*>(QLatin1StringView(name))->raise();
     chainTabOrder(client);
 }
 

@@ -1,0 +1,75 @@
+// tillwright-window-shot: pictures the main window after connecting to the register on the
+// given port and reading everything from it (for the README; run on the offscreen platform).
+//
+//   tillwright-window-shot OUT.png PORT
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPushButton>
+#include <QThread>
+#include <cstdio>
+
+#include "MessageBoxes.h"
+#include "TForm1.h"
+#include "store/Startup.h"
+
+using namespace tw;
+
+namespace {
+
+// Answers Yes, tells nothing: the picture is taken without anybody at the keyboard.
+class SilentBoxes : public ui::MessageBoxes
+{
+public:
+    bool askYesNo(QWidget*, const QString&, const QString&) override { return true; }
+    void inform(QWidget*, const QString&, const QString& text) override
+    {
+        std::fprintf(stderr, "%s\n", ui::boxText(text).toUtf8().constData());
+    }
+    bool confirmLinkLost(QWidget*, const QString&, const QString&) override { return false; }
+};
+
+bool waitUntilIdle(ui::TForm1& window, int seconds)
+{
+    QDeadlineTimer deadline(seconds * 1000);
+    while (window.busy() && !deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !window.busy();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: tillwright-window-shot OUT.png PORT\n");
+        return 2;
+    }
+    store::StartupOptions startup = store::startupOptionsFromEnvironment(QCoreApplication::applicationDirPath());
+    const store::StartupResult prepared = store::prepareWorkingFolder(startup);
+    if (!prepared.status) {
+        std::fprintf(stderr, "%s\n", prepared.status.message().toUtf8().constData());
+        return 1;
+    }
+    SilentBoxes boxes;
+    ui::TForm1 window(prepared.workingDir, {args[1]}, boxes);
+    window.show();
+    for (const char* button : {"Button9", "Button7"}) {
+        window.findChild<QPushButton*>(QLatin1StringView(button))->click();
+        if (!waitUntilIdle(window, 300)) {
+            std::fprintf(stderr, "the register did not finish in time\n");
+            return 1;
+        }
+    }
+    const bool saved = window.grab().save(args[0]);
+    window.close();
+    while (window.isVisible())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,100 @@
+#include "TDiapazon.h"
+
+#include "DialogTexts.h"
+#include "MessageBoxes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tw::ui {
+
+namespace {
+
+constexpr int kVisibleOffers = 15;
+// The dialog stands this far below the main window's top edge, on its left edge.
+constexpr int kBelowMainTop = 45;
+
+QComboBox* articleList(const QString& objectName, const QList<int>& offered, int start, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(objectName);
+    list->setEditable(true);
+    // What the operator types is checked, not added to the offers.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setMaxVisibleItems(kVisibleOffers);
+    for (int article : offered)
+        list->addItem(QString::number(article));
+    list->setEditText(QString::number(start));
+    return list;
+}
+
+} // namespace
+
+TDiapazon::TDiapazon(const exchange::ArticleRangeProposal& proposal, int artQnt, MessageBoxes& boxes,
+                     QWidget* mainWindow)
+    : QDialog(mainWindow), m_artQnt(artQnt), m_boxes(boxes)
+{
+    setWindowTitle(texts::kArticleRangeTitle);
+
+    auto* explanation = new QLabel(proposal.explanation, this);
+    explanation->setObjectName(QStringLiteral("Label1"));
+    explanation->setWordWrap(true);
+
+    m_first = articleList(QStringLiteral("ComboBox1"), proposal.offered, proposal.first, this);
+    m_last = articleList(QStringLiteral("ComboBox2"), proposal.offered, proposal.last, this);
+    auto* fromCaption = new QLabel(texts::kRangeFromCaption, this);
+    auto* toCaption = new QLabel(texts::kRangeToCaption, this);
+    fromCaption->setBuddy(m_first);
+    toCaption->setBuddy(m_last);
+
+    auto* proceed = new QPushButton(texts::kRangeContinue, this);
+    proceed->setObjectName(QStringLiteral("Button1"));
+    // Enter in either drop-down confirms, as the button does.
+    proceed->setDefault(true);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(explanation, 0, 0, 1, 2);
+    layout->addWidget(fromCaption, 1, 0);
+    layout->addWidget(toCaption, 1, 1);
+    layout->addWidget(m_first, 2, 0);
+    layout->addWidget(m_last, 2, 1);
+    layout->addWidget(proceed, 3, 0, 1, 2, Qt::AlignHCenter);
+
+    connect(proceed, &QPushButton::clicked, this, &TDiapazon::continueClicked);
+
+    if (mainWindow) {
+        const QRect main = mainWindow->frameGeometry();
+        move(main.left(), main.top() + kBelowMainTop);
+    }
+}
+
+void TDiapazon::continueClicked()
+{
+    const exchange::ArticleRangeCheck check =
+        exchange::checkArticleRange(m_first->currentText(), m_last->currentText(), m_artQnt);
+    if (check.ok) {
+        m_range = check.range;
+        accept();
+        return;
+    }
+    m_boxes.inform(this, QString(), check.message);
+    QComboBox* wrong = check.focus == exchange::ArticleRangeField::Last ? m_last : m_first;
+    wrong->setFocus();
+    wrong->lineEdit()->selectAll();
+}
+
+std::optional<exchange::ArticleRange> chooseRangeInDialog(QWidget* mainWindow,
+                                                          const exchange::ArticleRangeProposal& proposal,
+                                                          int artQnt, MessageBoxes& boxes)
+{
+    TDiapazon dialog(proposal, artQnt, boxes, mainWindow);
+    dialog.exec();
+    if (mainWindow)
+        mainWindow->activateWindow();
+    return dialog.range();
+}
+
+} // namespace tw::ui

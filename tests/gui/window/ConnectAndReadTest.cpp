@@ -1,0 +1,43 @@
+// The window against the emulator: connecting, reading everything, and the link group.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+
+#include "MainWindowOverPty.h"
+
+namespace tw::ui::testing {
+
+using ConnectAndRead = MainWindowOverPty;
+
+TEST_F(ConnectAndRead, TheConnectButtonShowsTheIdentificationInTheLinkGroupAndTheFactoryNumber)
+{
+    open();
+    EXPECT_TRUE(widget("Label3")->isVisible()); // the instructions until a register is found
+    connectRegister();
+    EXPECT_FALSE(widget("Button9")->isVisible());
+    EXPECT_FALSE(widget("Label3")->isVisible());
+    EXPECT_EQ(widget<QLineEdit>("Edit1")->text().trimmed(), QStringLiteral("ВЛ20110042"));
+    EXPECT_EQ(widget<QLineEdit>("Edit6")->text(), QStringLiteral("COM3"));
+    EXPECT_EQ(widget<QLineEdit>("Edit9")->text(), QStringLiteral("4800"));
+    EXPECT_TRUE(widget("Edit6")->isVisible());
+    EXPECT_EQ(widget<QLabel>("Label4")->text(), QStringLiteral("Установлена связь с VELT -500.02"));
+    EXPECT_EQ(widget<QLabel>("Label7")->text(), QStringLiteral("версия = !52-09!"));
+    EXPECT_FALSE(widget("Label69")->isVisible()); // the process caption is gone again
+    EXPECT_FALSE(widget("ProgressBar2")->isVisible());
+}
+
+TEST_F(ConnectAndRead, ReadingAllFillsEveryTableAndSaysSoInTheStatusLine)
+{
+    open({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 30"), QStringLiteral("goods_seed = 10")})});
+    connectRegister();
+    click("Button7");
+    waitIdle();
+    EXPECT_TRUE(shown().tables.all()) << m_boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(widget<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("Все данные успешно считаны из ЭККА"));
+    EXPECT_EQ(widget<QLabel>("Label47")->text(), QStringLiteral("(данные из ЭККА)"));
+    EXPECT_EQ(widget<QLineEdit>("Edit7")->text(), QStringLiteral("1"));
+    EXPECT_EQ(widget<QLineEdit>("Edit8")->text(), QStringLiteral("30"));
+}
+
+} // namespace tw::ui::testing

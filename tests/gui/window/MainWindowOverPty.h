@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "EmulatorProcess.h"
+#include "RecordingMessageBoxes.h"
+#include "TForm1.h"
+#include "TempFolder.h"
+#include "store/DecimalSeparator.h"
+#include "store/Startup.h"
+
+namespace tw::ui::testing {
+
+// The main window over the register emulator, which is COM3. Message boxes are recorded and
+// answered from a script.
+class MainWindowOverPty : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (m_window) {
+            m_window->close();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 15000)) << "the window did not close";
+            m_window.reset();
+        }
+        qunsetenv("TILLWRIGHT_COM3");
+    }
+
+    // Starts the register (speed and further emulator options) and opens the window on COM3.
+    void open(const QStringList& emulatorArgs = {}, const QString& speed = QStringLiteral("4800"))
+    {
+        const QString link = m_folder.filePath(QStringLiteral("ttyECR"));
+        ASSERT_TRUE(m_register.start(link, QStringList{QStringLiteral("--speed"), speed, QStringLiteral("--state"),
+                                                       m_folder.filePath(QStringLiteral("memory.txt"))}
+                                               + emulatorArgs))
+            << m_register.output().toStdString();
+        qputenv("TILLWRIGHT_COM3", link.toLocal8Bit());
+        openWindowOnly();
+    }
+
+    // The window without a register behind COM3.
+    void openWindowOnly()
+    {
+        store::StartupOptions options;
+        options.programDir = test::programDir();
+        options.homeOverride = m_folder.path();
+        const store::StartupResult prepared = store::prepareWorkingFolder(options);
+        ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
+        store::setDecimalSeparator(u',');
+        m_window = std::make_unique<TForm1>(prepared.workingDir, QStringList{QStringLiteral("3")}, m_boxes);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    QString profile(const QStringList& lines)
+    {
+        return test::writeProfile(m_folder.filePath(QStringLiteral("profile.txt")), lines);
+    }
+
+    template <class W = QWidget>
+    W* widget(const char* name)
+    {
+        W* w = m_window->findChild<W*>(QLatin1StringView(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void click(const char* name) { QTest::mouseClick(widget<QAbstractButton>(name), Qt::LeftButton); }
+    void choose(const char* radioGroup, int item)
+    {
+        const QString name = QLatin1StringView(radioGroup) + QStringLiteral("_item") + QString::number(item);
+        QTest::mouseClick(m_window->findChild<QAbstractButton*>(name), Qt::LeftButton);
+    }
+
+    // Waits until the operation posted last has ended (the window shows its outcome).
+    void waitIdle(int timeoutMs = 60000)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->busy(); }, timeoutMs)) << "the operation did not end";
+        QTest::qWait(30);
+    }
+
+    void connectRegister()
+    {
+        click("Button9");
+        ASSERT_TRUE(m_window->busy());
+        waitIdle();
+        ASSERT_TRUE(m_window->shown().connection.established()) << m_boxes.texts().join(u'|').toStdString();
+    }
+
+    // Runs `step` on the next modal dialog once it is up (the register's thread asks through
+    // the window, so the dialog comes up a moment later).
+    void whenDialog(std::function<void(QDialog&)> step)
+    {
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                step(*dialog);
+            }
+        });
+        poll->start(5);
+    }
+
+    const WindowSnapshot& shown() const { return m_window->shown(); }
+
+    test::TempFolder m_folder;
+    test::EmulatorProcess m_register;
+    RecordingMessageBoxes m_boxes;
+    std::unique_ptr<TForm1> m_window;
+};
+
+} // namespace tw::ui::testing
