@@ -128,8 +128,7 @@ bool New_All(EcrSession& session)
 
 bool New_param(EcrSession& session)
 {
-    if (!registerConnected(session))
-        return false;
+    // The read checks the link itself; the origin is new whatever came of it.
     const bool read = Read_param(session);
     session.window.operations.setParamOrigin(store::DataOrigin::New);
     session.stateChanged();

@@ -12,7 +12,8 @@ bool New_tovar(EcrSession& session);
 // Both, and marks the parameters read from the register as new.
 bool New_All(EcrSession& session);
 // New parameters on their own: the register's parameters, messages, cashiers and factory
-// settings read afresh and marked as new. True when everything was read.
+// settings read afresh and marked as new, also when the read failed or found no link. True when
+// everything was read.
 bool New_param(EcrSession& session);
 
 } // namespace tw::exchange

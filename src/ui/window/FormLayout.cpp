@@ -131,6 +131,7 @@ void buildParamGroups(QWidget* client)
     QGroupBox* taxes = makeGroup(client, "GroupBox2", t::kTaxGroup, {578, 8, 202, 141});
     makeLabel(taxes, "Label18", t::kVatColumn, {50, 14, 40, 13});
     makeLabel(taxes, "Label19", t::kLevyColumn, {120, 14, 40, 13});
+    setPointSize(makeLabel(taxes, "Label46", QString(), {100, 0, 98, 13}), 7);
     const char* rowLabels[] = {"Label14", "Label15", "Label16", "Label17"};
     const char* vat[] = {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
     const char* percent[] = {"Label25", "Label26", "Label27", "Label28"};

@@ -1,0 +1,123 @@
+// A goods write the register ignored: the error menu, the error view and the "Minimize" strip.
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "DiagnosticsPanelWidget.h"
+#include "EcrSession.h"
+#include "MainWindowOverPty.h"
+
+namespace tw::ui::testing {
+
+using DiagnosticsPanels = MainWindowOverPty;
+
+namespace {
+
+// Whether the panel lies in front of the goods grid it covers.
+bool inFrontOfGrid(QWidget* panel, QWidget* grid)
+{
+    const QObjectList& siblings = panel->parentWidget()->children();
+    return siblings.indexOf(panel) > siblings.indexOf(grid);
+}
+
+} // namespace
+
+TEST_F(DiagnosticsPanels, AnIgnoredGoodsChangeEnablesTheErrorViewWhoseGoodsPanelShrinksToAStripAndComesBack)
+{
+    open({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 30"), QStringLiteral("goods_seed = 10")}),
+          QStringLiteral("--ignore-changes"), QStringLiteral("art:7")});
+    connectRegister();
+    click("Button7");
+    waitIdle();
+    auto* errors = m_window->findChild<QAction*>(QStringLiteral("N3"));
+    EXPECT_FALSE(errors->isEnabled());
+
+    // A new price for article 7, as the goods grid stores it.
+    ASSERT_TRUE(m_window->runJob([](exchange::EcrSession& s) {
+        store::Table& goods = s.tables.goods();
+        if (goods.locate("ART", 7) && goods.edit().isOk() && goods.setNumber("CENA_TOV", 99.5).isOk())
+            (void)goods.post();
+    }));
+    waitIdle();
+    QString explanation;
+    whenDialog([&](QDialog& range) {
+        explanation = range.findChild<QWidget*>(QStringLiteral("Label1"))->property("text").toString();
+        QTest::mouseClick(range.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    click("Button10");
+    waitIdle();
+    EXPECT_EQ(explanation, QStringLiteral("Для записи товаров в ЭККА определите диапазон артикулов"));
+    ASSERT_TRUE(errors->isEnabled()) << m_boxes.texts().join(u'|').toStdString();
+    EXPECT_TRUE(shown().window.diagnostics.Memo1.lines.join(u'\n').contains(QStringLiteral("Артикул = 7")));
+
+    auto* panel = widget<DiagnosticsPanelWidget>("Panel14");
+    QWidget* grid = widget("DBGrid1");
+    auto* minimize = widget<QPushButton>("Button11");
+    // Behind the grid first, so that F4 has something to bring forward.
+    QTest::mouseClick(minimize, Qt::LeftButton);
+    QTest::mouseClick(minimize, Qt::LeftButton);
+    QTest::mouseClick(minimize, Qt::LeftButton);
+    ASSERT_EQ(panel->geometry(), QRect(0, 208, 10, 272));
+    EXPECT_FALSE(inFrontOfGrid(panel, grid));
+
+    QTest::keyClick(m_window.get(), Qt::Key_F4);
+    EXPECT_EQ(panel->geometry(), QRect(6, 208, 434, 272));
+    EXPECT_TRUE(inFrontOfGrid(panel, grid));
+    EXPECT_EQ(minimize->width(), 46);
+
+    QTest::mouseClick(minimize, Qt::LeftButton);
+    EXPECT_EQ(panel->geometry(), QRect(0, 208, 10, 272)) << "a strip at the window's left edge";
+    EXPECT_EQ(minimize->width(), 8);
+    EXPECT_EQ(minimize->toolTip(), QStringLiteral("Maximize"));
+    EXPECT_EQ(minimize->text(), QStringLiteral("Minimize"));
+    EXPECT_FALSE(inFrontOfGrid(panel, grid));
+
+    QTest::mouseClick(minimize, Qt::LeftButton);
+    EXPECT_EQ(panel->geometry(), QRect(6, 208, 434, 272));
+    EXPECT_TRUE(inFrontOfGrid(panel, grid));
+    EXPECT_EQ(minimize->toolTip(), QStringLiteral("Minimize"));
+
+    // The state the register's thread keeps says the same once it has caught up.
+    QTest::qWait(300);
+    EXPECT_TRUE(shown().window.diagnostics.Memo1.home);
+    EXPECT_TRUE(shown().window.diagnostics.Memo1.inFront);
+}
+
+TEST_F(DiagnosticsPanels, WithoutErrorsMinimizeOnlySendsAPanelBehindAndTheErrorViewShowsNothing)
+{
+    openWindowOnly();
+    auto* panel = widget<DiagnosticsPanelWidget>("Panel19");
+    QWidget* grid = widget("DBGrid2");
+    QTest::keyClick(m_window.get(), Qt::Key_F4);
+    EXPECT_FALSE(inFrontOfGrid(panel, grid));
+    for (int press = 0; press < 2; ++press) {
+        QTest::mouseClick(widget<QPushButton>("Button12"), Qt::LeftButton);
+        EXPECT_EQ(panel->geometry(), QRect(454, 365, 323, 135));
+        EXPECT_FALSE(inFrontOfGrid(panel, grid));
+    }
+}
+
+TEST_F(DiagnosticsPanels, APanelFollowsTheMouseInsideTheWindow)
+{
+    openWindowOnly();
+    auto* panel = widget<DiagnosticsPanelWidget>("Panel21");
+    const QPoint grab(100, 60);
+    QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grab - QPoint(40, 10)),
+                     QPointF(panel->mapToGlobal(grab - QPoint(40, 10))), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(panel, &move);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, grab - QPoint(40, 10));
+    EXPECT_EQ(panel->pos(), QPoint(451 - 40, 20 - 10));
+
+    // Dragged far past the window's corner, it stops at the edge.
+    QTest::mousePress(panel, Qt::LeftButton, {}, grab);
+    QMouseEvent far(QEvent::MouseMove, QPointF(grab + QPoint(900, 900)),
+                    QPointF(panel->mapToGlobal(grab + QPoint(900, 900))), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(panel, &far);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, grab);
+    const QWidget* client = panel->parentWidget();
+    EXPECT_EQ(panel->geometry().bottomRight(), QPoint(client->width() - 1, client->height() - 1));
+}
+
+} // namespace tw::ui::testing

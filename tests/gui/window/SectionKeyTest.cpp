@@ -1,0 +1,92 @@
+// F3 and the active-section indicator.
+
+#include <QLabel>
+
+#include "MainWindowOverPty.h"
+#include "SectionNavigator.h"
+
+namespace tw::ui::testing {
+
+using SectionKey = MainWindowOverPty;
+
+namespace {
+
+struct Stop
+{
+    const char* focus;   // where the focus is after F3
+    int section;         // ActiveSection
+    QString caption;     // Label72
+};
+
+} // namespace
+
+TEST_F(SectionKey, F3VisitsTheSectionsInTheirOrderWithEveryTableOpen)
+{
+    open({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 20"), QStringLiteral("goods_seed = 5")})});
+    connectRegister();
+    click("Button7");
+    waitIdle();
+    ASSERT_TRUE(shown().tables.all());
+    widget("Button5")->setFocus();
+    ASSERT_EQ(m_window->sections().ActiveSection, 1);
+
+    // Connected, so the connect button is hidden: the service code comes first.
+    const Stop stops[] = {
+        {"Edit2", 3, QStringLiteral("Параметры ЭККА")},
+        {"MaskEdit2", 4, QStringLiteral("НАЛОГИ")},
+        {"CheckBox4", 5, QStringLiteral("Наценки / Скидки")},
+        {"DBGrid1", 6, QStringLiteral("ТОВАРЫ и УСЛУГИ")},
+        {"DBGrid3", 8, QStringLiteral("Сообщения на чеке")}, // the list choice hands on to the shown list
+        {"DBGrid2", 9, QStringLiteral("ОТДЕЛЫ")},
+        {"Button5", 1, QStringLiteral("Операции с данными")}, // the receive choice hands on to its first button
+    };
+    for (const Stop& stop : stops) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        EXPECT_EQ(QApplication::focusWidget(), widget(stop.focus)) << stop.focus;
+        EXPECT_EQ(m_window->sections().ActiveSection, stop.section) << stop.focus;
+        EXPECT_EQ(widget<QLabel>("Label72")->text(), stop.caption) << stop.focus;
+    }
+}
+
+TEST_F(SectionKey, GridsAndListsWithClosedTablesPassTheFocusOnAtOnce)
+{
+    openWindowOnly();
+    widget("Button5")->setFocus();
+    const Stop stops[] = {
+        {"Button9", 2, QStringLiteral("Связь с ЭККА")}, // the connect button while it is shown
+        {"Edit2", 3, QStringLiteral("Параметры ЭККА")},
+        {"MaskEdit2", 4, QStringLiteral("НАЛОГИ")},
+        {"CheckBox4", 5, QStringLiteral("Наценки / Скидки")},
+        // No goods: on to the lists, no messages: on to the departments, none either: back to
+        // the operations panel.
+        {"Button5", 1, QStringLiteral("Операции с данными")},
+    };
+    for (const Stop& stop : stops) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        EXPECT_EQ(QApplication::focusWidget(), widget(stop.focus)) << stop.focus;
+        EXPECT_EQ(m_window->sections().ActiveSection, stop.section) << stop.focus;
+        EXPECT_EQ(widget<QLabel>("Label72")->text(), stop.caption) << stop.focus;
+    }
+}
+
+TEST_F(SectionKey, OnlyPlainCtrlDAsksForTheFirmwareDate)
+{
+    open();
+    connectRegister();
+    widget("Button5")->setFocus();
+    const auto datesAsked = [&] {
+        QTest::qWait(400); // a posted query would be on the line by now
+        m_window->pump();
+        return m_window->busy() || m_boxes.shown.size() > 0;
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(datesAsked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_FALSE(datesAsked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    waitIdle();
+    ASSERT_EQ(m_boxes.shown.size(), 1);
+    EXPECT_FALSE(m_boxes.shown[0].text.isEmpty()); // the eight bytes of the firmware date
+}
+
+} // namespace tw::ui::testing
