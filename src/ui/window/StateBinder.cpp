@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "DiagnosticsPanelWidget.h"
+#include "MessageBoxes.h"
 #include "WidgetFactory.h"
 #include "WindowBindings.h"
 
@@ -22,7 +23,7 @@ using exchange::ControlAspect;
 void setText(QObject* o, const QString& text)
 {
     if (auto* label = qobject_cast<QLabel*>(o))
-        label->setText(text);
+        label->setText(boxText(text)); // captions break their lines with carriage returns
     else if (auto* edit = qobject_cast<QLineEdit*>(o))
         edit->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(o))

@@ -65,6 +65,8 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     setWindowTitle(texts::kWindowCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    // The dialogs and message boxes of the program take the same font.
+    QApplication::setFont(formFont());
     setFont(formFont());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));

@@ -146,3 +146,36 @@ TEST_F(OperationsPanel, NewParametersWithoutALinkStillMarkTheOriginNew)
 }
 
 } // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+TEST_F(OperationsPanel, TheStatusLineKeepsItsTextWhileItIsOff)
+{
+    openWindowOnly();
+    const QString folder = m_folder.path();
+    QTimer::singleShot(50, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
+        }
+    });
+    choose("RadioGroup3", 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+    auto* status = widget<QStatusBar>("StatusBar1");
+    m_window->activateWindow(); // back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    widget("Edit5")->setFocus();
+    const QString expected = QStringLiteral("Путь к папке:  ") + folder + QStringLiteral("      <Enter>  - выбрать папку");
+    EXPECT_EQ(status->currentMessage(), expected);
+    widget("Button8")->setFocus(); // leaving the field switches the line off
+    EXPECT_TRUE(status->currentMessage().isEmpty());
+    EXPECT_EQ(shown().window.frame().statusText, expected) << "kept while the line is off";
+    widget("CheckBox26")->setFocus();
+    EXPECT_EQ(status->currentMessage(),
+              QStringLiteral("Выполнение перекодировки из \"Windows-кода\" --> в \"OEM-код\" при копировании данных в папку"));
+    widget("Button8")->setFocus();
+    EXPECT_TRUE(status->currentMessage().isEmpty());
+    EXPECT_TRUE(shown().window.frame().statusText.startsWith(QStringLiteral("Выполнение"))) << "and kept again";
+}
+
+} // namespace tw::ui::testing

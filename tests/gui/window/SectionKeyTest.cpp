@@ -90,3 +90,38 @@ TEST_F(SectionKey, OnlyPlainCtrlDAsksForTheFirmwareDate)
 }
 
 } // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+TEST_F(SectionKey, TabbingIntoTheOperationsPanelNeverStopsOnARadioGroup)
+{
+    openWindowOnly();
+    widget("Button5")->setFocus();
+    // Back from the first small button: the transfer choice hands the focus forward again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), widget("Button5"));
+    // With the receive choice on "из папки" the path field is the first stop of its column.
+    QTimer::singleShot(50, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    choose("RadioGroup2", 1);
+    m_window->activateWindow(); // back from the dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    widget("RadioGroup2")->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), widget("Edit4"));
+}
+
+TEST_F(SectionKey, TheSectionCaptionPulsesWhileTheRegisterIsConnected)
+{
+    open();
+    const auto red = [&] { return widget("Label72")->palette().color(QPalette::WindowText).red(); };
+    EXPECT_EQ(red(), 245);
+    QTest::qWait(1500);
+    EXPECT_EQ(red(), 245) << "no pulse before a connection";
+    connectRegister();
+    // One step of 0.023 per poll of the register (every 100 ms): a whole level in about 2.2 s.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return red() < 245; }, 8000));
+}
+
+} // namespace tw::ui::testing
