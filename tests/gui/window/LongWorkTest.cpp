@@ -19,6 +19,20 @@ using LongWork = MainWindowOverPty;
 
 namespace {
 
+// Under ThreadSanitizer every memory access is watched and the pace of the window is not the
+// program's own: the bound on the cancel's latency is checked in the plain build only.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kTimingMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kTimingMeasurable = false;
+#else
+constexpr bool kTimingMeasurable = true;
+#endif
+#else
+constexpr bool kTimingMeasurable = true;
+#endif
+
 // The articles of the goods table, in record order.
 QList<int> articlesOf(store::Table& goods)
 {
@@ -95,7 +109,9 @@ TEST_F(LongWork, CancelStopsAGoodsReadQuicklyAndLeavesTheArticlesReadSoFar)
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->busy(); }, 5000));
     const qint64 stoppedAfterMs = stopping.elapsed();
-    EXPECT_LE(stoppedAfterMs, 200);
+    if (kTimingMeasurable) {
+        EXPECT_LE(stoppedAfterMs, 200);
+    }
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_TRUE(widget("Button7")->isEnabled());
 
