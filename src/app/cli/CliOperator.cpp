@@ -4,16 +4,14 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "LineBreaks.h"
 #include "LinkTexts.h"
 
 namespace tw::cli {
 
 QString forTerminal(const QString& text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(u'\r', u'\n');
-    return t;
+    return withLineBreaks(text);
 }
 
 void printError(const QString& text)

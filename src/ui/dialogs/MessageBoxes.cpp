@@ -4,16 +4,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "LineBreaks.h"
 #include "WindowTexts.h"
 
 namespace tw::ui {
 
 QString boxText(const QString& text)
 {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    return shown;
+    return withLineBreaks(text);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "ParamWriter.h"
 #include "ReadDepartments.h"
 #include "ReadGoods.h"
+#include "SectionNavigator.h"
 #include "WidgetFactory.h"
 #include "WindowTexts.h"
 #include "WorkerOperator.h"
@@ -41,12 +42,50 @@ const char* const kTransferLabels[] = {"Label66", "Label65", "Label64", "Label60
 
 void focusNeighbour(QWidget* from, bool forward)
 {
-    QWidget* w = from;
-    do {
-        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-    } while (w != from && !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)));
-    w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    neighbourTabStop(from, forward)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
+
+// The operations of the eight buttons, run on the register's thread.
+void readGoods(exchange::EcrSession& s, RegisterWorker& worker)
+{
+    DialogRangeChooser chooser(worker);
+    exchange::Read_tovar(s, chooser);
+}
+void newGoods(exchange::EcrSession& s, RegisterWorker&) { exchange::New_tovar(s); }
+void readDepartments(exchange::EcrSession& s, RegisterWorker&) { exchange::Read_otdel(s); }
+void newDepartments(exchange::EcrSession& s, RegisterWorker&) { exchange::New_otdel(s); }
+void readParams(exchange::EcrSession& s, RegisterWorker&) { exchange::Read_param(s); }
+void newParams(exchange::EcrSession& s, RegisterWorker&) { exchange::New_param(s); }
+void readAll(exchange::EcrSession& s, RegisterWorker&) { exchange::Read_All(s); }
+void loadFolder(exchange::EcrSession& s, RegisterWorker&) { exchange::ReadDir(s, s.window.operations.Edit4); }
+void newAll(exchange::EcrSession& s, RegisterWorker&) { exchange::New_All(s); }
+void writeGoods(exchange::EcrSession& s, RegisterWorker& worker)
+{
+    DialogRangeChooser chooser(worker);
+    exchange::WriteTovar(s, chooser);
+}
+void writeDepartments(exchange::EcrSession& s, RegisterWorker&) { exchange::WriteOtdel(s); }
+void writeParams(exchange::EcrSession& s, RegisterWorker&) { exchange::WriteParam(s); }
+void writeAll(exchange::EcrSession& s, RegisterWorker&)
+{
+    // The goods of the bounds shown in "с арт" and "по арт".
+    const exchange::GridsView& g = s.window.grids;
+    exchange::WriteAll(s, {exchange::articleFromText(g.Edit7), exchange::articleFromText(g.Edit8)});
+}
+void saveFolder(exchange::EcrSession& s, RegisterWorker&)
+{
+    exchange::WriteDir(s, s.window.operations.Edit5, s.window.operations.CheckBox26);
+}
+
+// By row (goods, departments, parameters, all data) and choice; none where the button is hidden.
+const OperationsPanel::Operation kReceiveOperations[4][3] = {{readGoods, nullptr, newGoods},
+                                                             {readDepartments, nullptr, newDepartments},
+                                                             {readParams, nullptr, newParams},
+                                                             {readAll, loadFolder, newAll}};
+const OperationsPanel::Operation kTransferOperations[4][2] = {{writeGoods, nullptr},
+                                                              {writeDepartments, nullptr},
+                                                              {writeParams, nullptr},
+                                                              {writeAll, saveFolder}};
 
 } // namespace
 
@@ -244,53 +283,19 @@ bool OperationsPanel::eventFilter(QObject* watched, QEvent* event)
 void OperationsPanel::receiveClicked(int row)
 {
     clearStatusText();
-    const int choice = radioIndex(m_receive);
-    RegisterWorker& worker = m_host.worker();
-    RegisterWorker::Job job;
-    switch (row) {
-    case 0:
-        if (choice == FromOrToEcr)
-            job = [&worker](exchange::EcrSession& s) {
-                DialogRangeChooser chooser(worker);
-                exchange::Read_tovar(s, chooser);
-            };
-        else if (choice == NewOrPrinter)
-            job = [](exchange::EcrSession& s) { exchange::New_tovar(s); };
-        break;
-    case 1:
-        if (choice == FromOrToEcr)
-            job = [](exchange::EcrSession& s) { exchange::Read_otdel(s); };
-        else if (choice == NewOrPrinter)
-            job = [](exchange::EcrSession& s) { exchange::New_otdel(s); };
-        break;
-    case 2:
-        if (choice == FromOrToEcr)
-            job = [](exchange::EcrSession& s) { exchange::Read_param(s); };
-        else if (choice == NewOrPrinter)
-            job = [](exchange::EcrSession& s) { exchange::New_param(s); };
-        break;
-    default:
+    if (row == 3) {
         m_host.edit([](exchange::WindowState& s) {
             for (exchange::DiagnosticsPanel* p :
                  {&s.diagnostics.Memo1, &s.diagnostics.Memo2, &s.diagnostics.Memo3, &s.diagnostics.Memo4})
                 p->restore();
         });
-        if (choice == FromOrToEcr)
-            job = [](exchange::EcrSession& s) { exchange::Read_All(s); };
-        else if (choice == Folder)
-            job = [](exchange::EcrSession& s) { exchange::ReadDir(s, s.window.operations.Edit4); };
-        else
-            job = [](exchange::EcrSession& s) { exchange::New_All(s); };
-        break;
     }
-    if (job)
-        m_host.runJob(std::move(job));
+    start(kReceiveOperations[row][radioIndex(m_receive)]);
 }
 
 void OperationsPanel::transferClicked(int row)
 {
     clearStatusText();
-    const int choice = radioIndex(m_transfer);
     if (row == 0)
         m_host.edit([](exchange::WindowState& s) {
             s.diagnostics.errors.GoodsWriteErrors = false;
@@ -301,42 +306,19 @@ void OperationsPanel::transferClicked(int row)
             s.diagnostics.errors.DeptWriteErrors = false;
             s.diagnostics.Memo2.restore();
         });
-    if (choice == NewOrPrinter) {
+    const int choice = radioIndex(m_transfer);
+    if (choice == NewOrPrinter)
         print(Listing(row));
-        return;
-    }
+    else
+        start(kTransferOperations[row][choice]);
+}
+
+void OperationsPanel::start(Operation operation)
+{
+    if (!operation)
+        return; // the button is hidden under this choice
     RegisterWorker& worker = m_host.worker();
-    RegisterWorker::Job job;
-    switch (row) {
-    case 0:
-        if (choice == FromOrToEcr)
-            job = [&worker](exchange::EcrSession& s) {
-                DialogRangeChooser chooser(worker);
-                exchange::WriteTovar(s, chooser);
-            };
-        break;
-    case 1:
-        if (choice == FromOrToEcr)
-            job = [](exchange::EcrSession& s) { exchange::WriteOtdel(s); };
-        break;
-    case 2:
-        if (choice == FromOrToEcr)
-            job = [](exchange::EcrSession& s) { exchange::WriteParam(s); };
-        break;
-    default:
-        if (choice == FromOrToEcr)
-            job = [](exchange::EcrSession& s) {
-                const exchange::GridsView& g = s.window.grids;
-                exchange::WriteAll(s, {exchange::articleFromText(g.Edit7), exchange::articleFromText(g.Edit8)});
-            };
-        else
-            job = [](exchange::EcrSession& s) {
-                exchange::WriteDir(s, s.window.operations.Edit5, s.window.operations.CheckBox26);
-            };
-        break;
-    }
-    if (job)
-        m_host.runJob(std::move(job));
+    m_host.runJob([operation, &worker](exchange::EcrSession& s) { operation(s, worker); });
 }
 
 void OperationsPanel::print(Listing listing)

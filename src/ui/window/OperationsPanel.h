@@ -6,9 +6,14 @@ class QGroupBox;
 class QLineEdit;
 class QWidget;
 
+namespace tw::exchange {
+class EcrSession;
+}
+
 namespace tw::ui {
 
 class FormHost;
+class RegisterWorker;
 
 // What a transfer button prints under "на принтер".
 enum class Listing
@@ -24,6 +29,9 @@ enum class Listing
 class OperationsPanel : public QObject
 {
 public:
+    // An operation of a button, run on the register's thread.
+    using Operation = void (*)(exchange::EcrSession&, RegisterWorker&);
+
     OperationsPanel(FormHost& host, QWidget* client);
 
     // While an operation runs the buttons that would start another one are disabled.
@@ -45,6 +53,7 @@ private:
     void receiveClicked(int row);
     void transferClicked(int row);
     void print(Listing listing);
+    void start(Operation operation);
     void clearStatusText();
     QWidget* child(const char* name) const;
 

@@ -22,11 +22,11 @@ bool contains(QWidget* container, QWidget* w)
 
 } // namespace
 
-QWidget* nextTabStop(QWidget* from)
+QWidget* neighbourTabStop(QWidget* from, bool forward)
 {
     QWidget* w = from;
     do {
-        w = w->nextInFocusChain();
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
     } while (w != from && !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)));
     return w;
 }
@@ -94,7 +94,7 @@ bool SectionNavigator::enter(QWidget* container)
         return open.goods ? (setSection(6, texts::kSectionGoods), true) : passOn("RadioGroup5");
     else if (name == u"RadioGroup5") {
         setSection(7, texts::kSectionLists);
-        nextTabStop(container)->setFocus(Qt::TabFocusReason);
+        neighbourTabStop(container)->setFocus(Qt::TabFocusReason);
         return false;
     } else if (name == u"DBGrid3")
         return open.mesg ? (setSection(8, texts::kSectionMessages), true) : passOn("DBGrid2");

@@ -37,7 +37,7 @@ private:
     QList<QPointer<QWidget>> m_sections; // controls with entry rules, innermost last
 };
 
-// The next tab stop after `from` that is visible and enabled.
-QWidget* nextTabStop(QWidget* from);
+// The next (or previous) tab stop from `from` that is visible and enabled.
+QWidget* neighbourTabStop(QWidget* from, bool forward = true);
 
 } // namespace tw::ui
