@@ -115,8 +115,9 @@ bool RegisterWorker::answerPendingQuestion(GuiContext& context)
     std::function<void(GuiContext&)> question;
     {
         std::lock_guard lock(m_mutex);
-        if (!m_question || m_questionAnswered)
+        if (!m_question || m_questionTaken || m_stopRequested)
             return false;
+        m_questionTaken = true;
         question = m_question;
     }
     question(context); // modal: the worker waits meanwhile
@@ -135,11 +136,13 @@ bool RegisterWorker::askAndWait(std::function<void(GuiContext&)> question)
     if (m_stopRequested)
         return false;
     m_question = std::move(question);
+    m_questionTaken = false;
     m_questionAnswered = false;
-    // A question already on screen is answered even when the window starts closing meanwhile.
-    m_wake.wait(lock, [this] { return m_questionAnswered; });
+    // A question already on screen is answered even when the window starts closing meanwhile;
+    // one not yet shown is withdrawn.
+    m_wake.wait(lock, [this] { return m_questionAnswered || (m_stopRequested && !m_questionTaken); });
     m_question = nullptr;
-    return true;
+    return m_questionAnswered;
 }
 
 void RegisterWorker::publish()

@@ -107,6 +107,7 @@ private:
                                                // and by requestCancel under the lock
     WindowSnapshot m_snapshot;
     std::function<void(GuiContext&)> m_question;
+    bool m_questionTaken = false;    // the window has it on screen
     bool m_questionAnswered = false;
     Status m_closeStatus;
 };

@@ -1,0 +1,91 @@
+// The register's thread on its own: jobs one at a time, questions handed to the window, the
+// operator's edits, and stopping.
+
+#include <QTest>
+#include <atomic>
+#include <gtest/gtest.h>
+
+#include "EcrSession.h"
+#include "RegisterWorker.h"
+#include "TempFolder.h"
+
+namespace tw::ui {
+
+namespace {
+
+// Takes snapshots until `done` says yes or a few seconds passed.
+bool waitForSnapshot(RegisterWorker& worker, const std::function<bool(const WindowSnapshot&)>& done)
+{
+    WindowSnapshot s;
+    return QTest::qWaitFor([&] { return worker.snapshotSince(0, s) && done(s); }, 5000);
+}
+
+} // namespace
+
+TEST(RegisterWorker, RunsOneJobAtATimeAndCountsTheFinishedOnes)
+{
+    test::TempFolder folder;
+    RegisterWorker worker(folder.path(), {});
+    worker.start();
+    std::atomic<bool> release{false};
+    ASSERT_TRUE(worker.post([&](exchange::EcrSession&) {
+        while (!release)
+            QThread::msleep(1);
+    }));
+    EXPECT_FALSE(worker.post([](exchange::EcrSession&) {})) << "a second job while the first runs";
+    EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.jobRunning; }));
+    release = true;
+    EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.finishedJobs == 1 && !s.jobRunning; }));
+    EXPECT_TRUE(worker.post([](exchange::EcrSession&) {}));
+    EXPECT_EQ(worker.postedJobs(), 2u);
+}
+
+TEST(RegisterWorker, TheOperatorsEditsReachTheStateInTheirOrder)
+{
+    test::TempFolder folder;
+    RegisterWorker worker(folder.path(), {});
+    worker.start();
+    worker.postEdit(1, [](exchange::WindowState& s) { s.operations.Edit5 = QStringLiteral("/a"); });
+    worker.postEdit(2, [](exchange::WindowState& s) { s.operations.Edit5 += QStringLiteral("/b"); });
+    EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) {
+        return s.editsApplied == 2 && s.window.operations.Edit5 == QStringLiteral("/a/b");
+    }));
+}
+
+TEST(RegisterWorker, AQuestionIsAnsweredOnTheWindowsSideAndTheJobGetsTheAnswer)
+{
+    test::TempFolder folder;
+    RegisterWorker worker(folder.path(), {});
+    worker.start();
+    std::atomic<int> answer{-1};
+    ASSERT_TRUE(worker.post([&](exchange::EcrSession&) {
+        answer = worker.ask<int>([](GuiContext& c) { return c.window == nullptr ? 7 : 0; }, -2);
+    }));
+    GuiContext context;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.answerPendingQuestion(context); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer == 7; }, 5000));
+}
+
+TEST(RegisterWorker, StoppingWithdrawsAQuestionNobodyHasSeenAndEndsTheThread)
+{
+    test::TempFolder folder;
+    RegisterWorker worker(folder.path(), {});
+    worker.start();
+    std::atomic<int> answer{-1};
+    std::atomic<bool> asking{false};
+    ASSERT_TRUE(worker.post([&](exchange::EcrSession&) {
+        asking = true;
+        answer = worker.ask<int>([](GuiContext&) { return 1; }, 0);
+    }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asking.load(); }, 5000));
+    QThread::msleep(20); // the question is waiting now
+    worker.requestStop();
+    ASSERT_TRUE(worker.wait(5000)) << "the thread ends without an answer from the window";
+    EXPECT_EQ(answer, 0);
+    GuiContext context;
+    EXPECT_FALSE(worker.answerPendingQuestion(context));
+    EXPECT_TRUE(worker.closeStatus().isOk());
+    EXPECT_FALSE(worker.post([](exchange::EcrSession&) {}));
+}
+
+} // namespace tw::ui
