@@ -110,17 +110,25 @@ bool SectionNavigator::enter(QWidget* container)
 void SectionNavigator::leave(QWidget* container)
 {
     const QString name = container->objectName();
-    if (name == u"DBGrid1" || name == u"DBGrid4" || name == u"DBGrid5" || name == u"DBGrid3")
-        m_caption->clear();
-    if (name == u"DBGrid2" || name == u"DBGrid3")
-        m_host.edit([](exchange::WindowState& s) { s.frame().statusText.clear(); });
-    else if (name.startsWith(u"GroupBox") && name != u"GroupBox6" && name != u"GroupBox7")
-        m_host.edit([](exchange::WindowState& s) {
-            s.frame().statusText.clear();
-            s.frame().statusOn = false;
+    const auto statusLine = [this](bool emptyText, bool off) {
+        m_host.edit([emptyText, off](exchange::WindowState& s) {
+            if (emptyText)
+                s.frame().statusText.clear();
+            if (off)
+                s.frame().statusOn = false;
         });
-    else if (name != u"RadioGroup5" && name != u"Edit26")
-        m_host.edit([](exchange::WindowState& s) { s.frame().statusOn = false; });
+    };
+    if (name == u"DBGrid1" || name == u"DBGrid4" || name == u"DBGrid5"
+        || (name == u"DBGrid3" && m_host.shown().tables.mesg)) {
+        m_caption->clear();
+        statusLine(true, true);
+    } else if (name == u"DBGrid2" || name == u"DBGrid3") {
+        statusLine(true, false);
+    } else if (name == u"GroupBox6" || name == u"GroupBox7") {
+        statusLine(false, true);
+    } else if (name.startsWith(u"GroupBox")) {
+        statusLine(true, true);
+    }
 }
 
 void SectionNavigator::nextSection()
