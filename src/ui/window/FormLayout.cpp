@@ -315,6 +315,7 @@ void buildForm(QWidget* client)
     buildLinkGroup(top);
     QLabel* owed = makeLabel(top, "Label6", QString(), {186, 14, 56, 140});
     owed->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    owed->setWordWrap(true); // "не выданы отчеты" takes three lines in its narrow column
     setTextColour(owed, 255, 0, 0);
     owed->hide();
 
