@@ -102,6 +102,12 @@ TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
     m_pump.stop();
+    // The panels go before the controls: a control losing the focus while it is destroyed must
+    // not reach into a window whose members are already gone.
+    delete m_sections;
+    m_sections = nullptr;
+    delete m_operations;
+    m_operations = nullptr;
     m_worker->requestStop();
     m_worker->wait();
 }
@@ -216,7 +222,8 @@ void TForm1::showSnapshot()
     m_showing = true;
     m_binder->show(m_shown.window);
     const bool working = busy();
-    m_operations->setBusy(working);
+    if (m_operations)
+        m_operations->setBusy(working);
     auto* connectButton = centralWidget()->findChild<QWidget*>(QStringLiteral("Button9"));
     connectButton->setEnabled(m_shown.window.link.Button9.enabled && !working);
     if (QAction* reports = findChild<QAction*>(QStringLiteral("N2")))

@@ -38,6 +38,9 @@ RegisterWorker::~RegisterWorker()
 {
     requestStop();
     wait();
+    // The thread's last writes were made under the lock; taking it once more orders them before
+    // the members go, in a way every checker of thread use can see (QThread::wait is not one).
+    std::lock_guard lock(m_mutex);
 }
 
 bool RegisterWorker::post(Job job)
