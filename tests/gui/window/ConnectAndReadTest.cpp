@@ -41,3 +41,41 @@ TEST_F(ConnectAndRead, ReadingAllFillsEveryTableAndSaysSoInTheStatusLine)
 }
 
 } // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+TEST_F(ConnectAndRead, WithNoRegisterOnThePortTheConnectButtonComesBackAndSaysNoLink)
+{
+    test::SilentLine line;
+    ASSERT_TRUE(line.isValid());
+    qputenv("TILLWRIGHT_COM3", line.path().toLocal8Bit());
+    openWindowOnly();
+    click("Button9");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !widget("Button9")->isVisible(); }, 2000))
+        << "hidden while the ports are scanned";
+    waitIdle();
+    EXPECT_TRUE(widget("Button9")->isVisible());
+    EXPECT_TRUE(widget("Label20")->isVisible());
+    EXPECT_TRUE(widget("Label3")->isVisible());
+    EXPECT_FALSE(widget("Edit6")->isVisible());
+    EXPECT_FALSE(shown().connection.established());
+}
+
+TEST_F(ConnectAndRead, APortArgumentThatIsNoPortNumberIsRefusedBeforeAnyPortOpens)
+{
+    store::StartupOptions options;
+    options.programDir = test::programDir();
+    options.homeOverride = m_folder.path();
+    const store::StartupResult prepared = store::prepareWorkingFolder(options);
+    ASSERT_TRUE(prepared.status.isOk());
+    m_window = std::make_unique<TForm1>(prepared.workingDir, QStringList{QStringLiteral("COM3")}, m_boxes);
+    m_window->show();
+    click("Button9");
+    waitIdle(5000);
+    ASSERT_EQ(m_boxes.shown.size(), 1);
+    EXPECT_FALSE(m_boxes.shown[0].text.isEmpty());
+    EXPECT_TRUE(widget("Button9")->isVisible());
+    EXPECT_FALSE(shown().connection.established());
+}
+
+} // namespace tw::ui::testing
