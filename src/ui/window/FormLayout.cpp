@@ -313,7 +313,7 @@ void buildForm(QWidget* client)
     top->setPalette(light);
     buildOperations(top);
     buildLinkGroup(top);
-    QLabel* owed = makeLabel(top, "Label6", QString(), {186, 14, 56, 140});
+    QLabel* owed = makeLabel(top, "Label6", QString(), {192, 14, 56, 140});
     owed->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     owed->setWordWrap(true); // "не выданы отчеты" takes three lines in its narrow column
     setTextColour(owed, 255, 0, 0);
