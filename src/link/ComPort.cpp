@@ -68,7 +68,15 @@ std::optional<char> ComPort::nextByte(int timeoutMs)
 {
     if (m_lookahead)
         return std::exchange(m_lookahead, std::nullopt);
-    return m_port.readByte(timeoutMs);
+    if (!m_interrupt)
+        return m_port.readByte(timeoutMs);
+    // Waited in slices, so that a raised flag ends the wait soon.
+    constexpr int SliceMs = 20;
+    for (int left = timeoutMs; left > 0 && !interrupted(); left -= SliceMs) {
+        if (const std::optional<char> got = m_port.readByte(std::min(left, SliceMs)))
+            return got;
+    }
+    return std::nullopt;
 }
 
 bool ComPort::inputWaiting()
@@ -89,9 +97,11 @@ ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
     int payloadLength = 0;
     bool lengthKnown = false;
     while (reply.size() < maxLength) {
+        if (interrupted())
+            return {LinkStatus::Interrupted, {}};
         const std::optional<char> got = nextByte(byteTimeoutMs);
         if (!got) // what came before the time-out is dropped
-            return {LinkStatus::TimedOut, {}};
+            return {interrupted() ? LinkStatus::Interrupted : LinkStatus::TimedOut, {}};
         const char c = *got;
         if (skipping) {
             if (c != FrameStartAlt && c != CR) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <optional>
 
 #include "LinkStatus.h"
@@ -43,6 +44,10 @@ public:
     // speed: what the register sent before the program looked. The byte stays for the next read.
     bool inputWaiting();
 
+    // While a flag is set here, reads end as Interrupted as soon as it is raised, within a
+    // slice of a byte time-out; the reply being read is dropped (see InterruptibleReads).
+    void setInterrupt(const std::atomic<bool>* flag) { m_interrupt = flag; }
+
     bool isOpen() const { return m_portNumber != 0; }
     int portNumber() const { return m_portNumber; }
     int speed() const { return m_speed; }
@@ -51,12 +56,28 @@ public:
 private:
     ReadResult readOneReply(int maxLength, int byteTimeoutMs);
     std::optional<char> nextByte(int timeoutMs);
+    bool interrupted() const { return m_interrupt && m_interrupt->load(); }
 
     Port& m_port;
     int m_portNumber = 0;
     int m_speed = 0;
     QString m_devicePath;
     std::optional<char> m_lookahead; // taken by inputWaiting(), not yet read
+    const std::atomic<bool>* m_interrupt = nullptr;
+};
+
+// The replies read in this scope end early when the flag is raised (the cancel button of a long
+// read): the operator need not wait for the rest of a block of records.
+class InterruptibleReads
+{
+public:
+    InterruptibleReads(ComPort& port, const std::atomic<bool>& flag) : m_port(port) { m_port.setInterrupt(&flag); }
+    ~InterruptibleReads() { m_port.setInterrupt(nullptr); }
+    InterruptibleReads(const InterruptibleReads&) = delete;
+    InterruptibleReads& operator=(const InterruptibleReads&) = delete;
+
+private:
+    ComPort& m_port;
 };
 
 } // namespace tw::link

@@ -11,6 +11,7 @@ enum class LinkStatus
     Failed = 1,   // a write timed out, a line piece was not acknowledged, or the register
                   // never went idle during an Idle read
     TimedOut = 3, // a byte of a reply did not arrive in time
+    Interrupted = 5, // the operator cancelled while a reply was being read; it is dropped
 };
 
 // How ComRead treats the register's lines.

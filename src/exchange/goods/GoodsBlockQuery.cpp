@@ -30,6 +30,8 @@ std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& ro
     const int asked = goodsBlockRecords(first, last, 0);
     int unfitReplies = 0;
     for (;;) {
+        if (kind == GoodsBlockRead::Read && session.CancelRequested)
+            return std::nullopt;
         while (!ex.EcrReady(0)) {
             if (!ex.EcrGo(routine))
                 return std::nullopt;
@@ -38,8 +40,15 @@ std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& ro
         if (kind == GoodsBlockRead::Control)
             clock.sleepMs(25);
         link::ReadResult r;
+        // A read the operator cancels ends in the middle of a block; what the register still
+        // sends of it is taken by the next read of the line.
+        std::optional<link::InterruptibleReads> interruptible;
+        if (kind == GoodsBlockRead::Read)
+            interruptible.emplace(com, session.CancelRequested);
         for (int attempt = 0; attempt < link::EcrExchange::MaxReplyTries; ++attempt) {
             r = com.ComRead(link::ReadMode::Plain, MaxGoodsReply, link::ComPort::ByteTimeoutMs);
+            if (r.status == link::LinkStatus::Interrupted)
+                return std::nullopt;
             if (kind == GoodsBlockRead::Read) {
                 if (r.status == link::LinkStatus::TimedOut)
                     break;

@@ -29,7 +29,8 @@ inline constexpr int MaxUnfitGoodsReplies = 10;
 // with one record per article up to the register's last, or per article asked for): what does
 // not fit (a reply cut short, noise, a reply to another query) is dropped, never decoded under
 // this block's articles.
-// Nothing when the operator gave up.
+// Nothing when the operator gave up, or (for a Read) pressed cancel: the reply being read is then
+// dropped at once rather than read to its end.
 std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& routine, int first, int last,
                                           const GoodsLayout& layout, GoodsBlockRead kind);
 

@@ -99,6 +99,8 @@ bool Read925(EcrSession& session, int first, int last)
 
         const std::optional<QByteArray> reply =
             queryGoodsBlock(session, QStringLiteral("Read925"), s, e, layout, GoodsBlockRead::Read);
+        if (!reply && session.CancelRequested)
+            break; // cancelled in the middle of a block: the articles before it stay
         if (!reply) {
             finishRead(session);
             return false;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "EcrSession.h"
 #include "MainWindowOverPty.h"
@@ -123,6 +124,12 @@ TEST_F(LongWork, CancelStopsAGoodsReadQuicklyAndLeavesTheArticlesReadSoFar)
     EXPECT_TRUE(runFrom1To(articles)) << "the articles read are whole and in order";
     EXPECT_EQ(shown().window.grids.Edit7, QStringLiteral("1"));
     EXPECT_EQ(shown().window.grids.Edit8, QString::number(articles.size()));
+
+    // What the register still sent of the dropped block does not disturb the next exchange.
+    click("Button1");
+    waitIdle();
+    EXPECT_EQ(widget<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("Данные об отделах успешно считаны из ЭККА"))
+        << m_boxes.texts().join(u'|').toStdString();
 }
 
 TEST_F(LongWork, ClosingTheWindowDuringAGoodsReadStopsItAndClosesTheTables)

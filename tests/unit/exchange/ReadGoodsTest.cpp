@@ -243,13 +243,13 @@ TEST_F(ReadGoodsTest, NoLink)
     EXPECT_EQ(op.messages[0].second, QString::fromUtf8("Прежде чем считать из ЭККА данные\rустановите с ЭККА связь"));
 }
 
-TEST_F(ReadGoodsTest, CancelBetweenBlocks)
+TEST_F(ReadGoodsTest, CancelBetweenBlocksKeepsTheBlocksRead)
 {
     for (int a = 1; a <= 200; ++a)
         addArticle(a);
     port.setWriteHook([this](tw::test::FakePort& p, const QByteArray& w) {
         react(p, w);
-        if (goodsQueries == 2)
+        if (goodsQueries == 2 && w == "\r") // the second block's reply acknowledged
             session->CancelRequested = true;
     });
     read("1", "200");
@@ -259,6 +259,24 @@ TEST_F(ReadGoodsTest, CancelBetweenBlocks)
     EXPECT_FALSE(session->window.link.frame.BitBtn1.visible);
     EXPECT_FALSE(session->CancelRequested);
     EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("32"));
+}
+
+TEST_F(ReadGoodsTest, CancelWhileABlockArrivesDropsThatBlockAtOnce)
+{
+    for (int a = 1; a <= 200; ++a)
+        addArticle(a);
+    port.setWriteHook([this](tw::test::FakePort& p, const QByteArray& w) {
+        react(p, w);
+        if (goodsQueries == 2)
+            session->CancelRequested = true; // the second block is on its way
+    });
+    read("1", "200");
+    EXPECT_EQ(goodsQueries, 2);
+    EXPECT_EQ(table().recordCount(), 16) << "no article of the interrupted block";
+    EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadOk);
+    EXPECT_FALSE(session->CancelRequested);
+    EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("16"));
+    EXPECT_TRUE(op.questions.isEmpty()) << "a cancel is no silent register";
 }
 
 // A value the goods table cannot hold (OSTATOK is ###0.000 in 10 characters) leaves that article
