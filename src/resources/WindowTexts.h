@@ -72,6 +72,28 @@ inline const QString kFactoryChoice = QStringLiteral("ЗавУстановки")
 inline const QString kMessagesTitle = QStringLiteral("СООБЩЕНИЯ на ЧЕКЕ");
 inline const QString kCashierCount = QStringLiteral("Установлено к-во кассиров");
 
+// Goods grid column titles.
+inline const QString kGoodsArticle = QStringLiteral("Арт");
+inline const QString kGoodsName = QStringLiteral("Наименование");
+inline const QString kGoodsPrice = QStringLiteral("Цена");
+inline const QString kGoodsStock = QStringLiteral("Остаток");
+inline const QString kGoodsDept = QStringLiteral("Отд");
+inline const QString kGoodsBarcode = QStringLiteral("Штрих-код");
+inline const QString kGoodsSingleSale = QStringLiteral("1-п");
+inline const QString kGoodsQuantity = QStringLiteral("Кол-во");
+inline const QString kGoodsAmount = QStringLiteral("На сумму");
+inline const QString kGoodsTurnoverKind = QStringLiteral("Тип");
+inline const QString kErrorColumn = QStringLiteral("Ош.");
+
+// Departments grid header captions.
+inline const QString kDeptNumber = QStringLiteral("№ отд");
+inline const QString kDeptName = QStringLiteral("Наименование отдела");
+inline const QString kDeptPrice = QStringLiteral("Цена");
+inline const QString kDeptSingleSale = QStringLiteral("  1  пр");
+inline const QString kDeptTaxGroup = QStringLiteral("Нлг грп");
+inline const QString kDeptSold = QStringLiteral("Продано на сумму");
+inline const QString kDeptPaidOut = QStringLiteral("Выплачено на сумму");
+
 // Frame.
 inline const QString kGoodsCaption = QStringLiteral("ТОВАРЫ и УСЛУГИ");
 inline const QString kFromArticle = QStringLiteral("с арт");

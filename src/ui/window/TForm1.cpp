@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 
 #include "TVersij.h"
 #include "DiagnosticsPanelWidget.h"
@@ -16,6 +18,8 @@
 #include "OperationsPanel.h"
 #include "ReportIssue.h"
 #include "SectionNavigator.h"
+#include "TableModel.h"
+#include "store/WorkingTables.h"
 #include "WindowTexts.h"
 #include "link/Identification.h"
 
@@ -77,6 +81,7 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     centreOnScreen();
 
     m_binder = std::make_unique<StateBinder>(this);
+    buildGrids();
     m_operations = new OperationsPanel(*this, client);
     m_sections = new SectionNavigator(*this, client);
 
@@ -108,6 +113,8 @@ TForm1::~TForm1()
     m_sections = nullptr;
     delete m_operations;
     m_operations = nullptr;
+    m_goodsModel->attach(nullptr);
+    m_deptModel->attach(nullptr);
     m_worker->requestStop();
     m_worker->wait();
 }
@@ -157,6 +164,35 @@ void TForm1::buildMenu()
     connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
+void TForm1::buildGrids()
+{
+    m_goodsModel = new GoodsTableModel(this);
+    m_deptModel = new DeptTableModel(this);
+    for (const auto& [name, model] : {std::pair{"DBGrid1", m_goodsModel}, std::pair{"DBGrid2", m_deptModel}}) {
+        auto* grid = centralWidget()->findChild<QTableView*>(QLatin1StringView(name));
+        grid->setModel(model);
+        QFont titles = grid->horizontalHeader()->font();
+        titles.setPointSize(7);
+        grid->horizontalHeader()->setFont(titles);
+        for (int c = 0; c < int(model->columns().size()); ++c)
+            if (model->columns()[size_t(c)].width > 0)
+                grid->setColumnWidth(c, model->columns()[size_t(c)].width);
+        model->onRefused = [this](const QString& message) { m_boxes.inform(this, QString(), message); };
+    }
+}
+
+void TForm1::attachGrids()
+{
+    const bool attached = !busy() && !m_closing;
+    if (attached == m_gridsAttached && m_gridsShowJob == m_shown.finishedJobs)
+        return;
+    m_gridsAttached = attached;
+    m_gridsShowJob = m_shown.finishedJobs;
+    store::WorkingTables* tables = attached ? m_worker->tablesBetweenJobs() : nullptr;
+    m_goodsModel->attach(tables && m_shown.tables.goods ? &tables->goods() : nullptr);
+    m_deptModel->attach(tables && m_shown.tables.dept ? &tables->dept() : nullptr);
+}
+
 void TForm1::centreOnScreen()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -170,9 +206,16 @@ bool TForm1::busy() const
 
 bool TForm1::runJob(RegisterWorker::Job job)
 {
-    if (m_closing || !m_worker->post(std::move(job)))
+    if (m_closing || busy())
         return false;
+    // The tables go to the register's thread with the job: the grids let go of them first.
     ++m_postedJobs;
+    attachGrids();
+    if (!m_worker->post(std::move(job))) {
+        --m_postedJobs;
+        attachGrids();
+        return false;
+    }
     showSnapshot();
     return true;
 }
@@ -228,6 +271,7 @@ void TForm1::showSnapshot()
     connectButton->setEnabled(m_shown.window.link.Button9.enabled && !working);
     if (QAction* reports = findChild<QAction*>(QStringLiteral("N2")))
         reports->setEnabled(m_shown.window.link.N2.enabled && !working);
+    attachGrids();
     m_showing = false;
 }
 
@@ -301,6 +345,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->ignore();
     if (!m_closing) {
         m_closing = true;
+        attachGrids(); // the register's thread closes the tables
         m_worker->requestStop();
         edit([](exchange::WindowState& s) { s.frame().setStatus(texts::kClosingWhileBusy); });
     }

@@ -15,6 +15,7 @@ namespace tw::ui {
 
 class OperationsPanel;
 class SectionNavigator;
+class TableModel;
 
 // The main window. It shows the window state the register's thread publishes, takes the
 // operator's input, and posts every operation that talks to the register to that thread; it
@@ -54,7 +55,10 @@ protected:
 
 private:
     void buildMenu();
+    void buildGrids();
     void showSnapshot();
+    // The grids show the tables only while no job runs on the register's thread.
+    void attachGrids();
     void centreOnScreen();
 
     MessageBoxes& m_boxes;
@@ -72,6 +76,10 @@ private:
     bool m_showing = false;
     bool m_closing = false;
     QAction* m_searchItem = nullptr;
+    TableModel* m_goodsModel = nullptr;
+    TableModel* m_deptModel = nullptr;
+    bool m_gridsAttached = false;
+    quint64 m_gridsShowJob = 0; // the finished job count the grids last showed
 };
 
 } // namespace tw::ui

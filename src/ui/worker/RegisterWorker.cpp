@@ -98,6 +98,12 @@ void RegisterWorker::requestStop()
     m_wake.notify_all();
 }
 
+store::WorkingTables* RegisterWorker::tablesBetweenJobs() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_session ? &m_session->tables : nullptr;
+}
+
 Status RegisterWorker::closeStatus() const
 {
     std::lock_guard lock(m_mutex);
@@ -162,7 +168,7 @@ void RegisterWorker::publishLocked(bool jobRunning)
     m_snapshot.editsApplied = m_editsApplied;
     m_snapshot.window = m_session->window;
     m_snapshot.connection = m_session->state;
-    m_snapshot.tables = openTables(*m_session);
+    m_snapshot.tables = m_openTables;
     m_snapshot.finishedJobs = m_finished;
     m_snapshot.jobRunning = jobRunning;
     ++m_snapshot.sequence;
@@ -178,6 +184,7 @@ void RegisterWorker::run()
     {
         std::lock_guard lock(m_mutex);
         m_session = &session;
+        m_openTables = openTables(session);
         publishLocked(false);
     }
 
@@ -204,6 +211,7 @@ void RegisterWorker::run()
         if (job) {
             job(session);
             std::lock_guard lock(m_mutex);
+            m_openTables = openTables(session);
             m_jobRunning = false;
             ++m_finished;
             publishLocked(false);
@@ -218,6 +226,7 @@ void RegisterWorker::run()
     const Status closed = session.close();
     std::lock_guard lock(m_mutex);
     m_closeStatus = closed;
+    m_openTables = OpenTables();
     publishLocked(false);
     m_session = nullptr;
 }

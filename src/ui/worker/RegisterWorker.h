@@ -15,6 +15,9 @@ class QWidget;
 namespace tw::exchange {
 class EcrSession;
 }
+namespace tw::store {
+struct WorkingTables;
+}
 
 namespace tw::ui {
 
@@ -63,6 +66,11 @@ public:
     // What closing the tables and the port said (after the thread ended).
     Status closeStatus() const;
 
+    // The working tables, for the grids. They belong to the window only between jobs: read or
+    // change them only while no job of the window's is waiting or running (the snapshot says
+    // so). Null before the thread has started.
+    store::WorkingTables* tablesBetweenJobs() const;
+
     // The newest snapshot when it is newer than `sequence`.
     bool snapshotSince(quint64 sequence, WindowSnapshot& out) const;
 
@@ -106,6 +114,7 @@ private:
     exchange::EcrSession* m_session = nullptr; // set while run() lives; used on the worker only,
                                                // and by requestCancel under the lock
     WindowSnapshot m_snapshot;
+    OpenTables m_openTables; // taken when a job starts and ends: only jobs open and close tables
     std::function<void(GuiContext&)> m_question;
     bool m_questionTaken = false;    // the window has it on screen
     bool m_questionAnswered = false;

@@ -1,0 +1,133 @@
+#include "TableModel.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "WindowTexts.h"
+#include "store/Table.h"
+
+namespace tw::ui {
+
+namespace {
+
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+
+std::vector<GridColumn> goodsColumns()
+{
+    namespace t = texts;
+    return {
+        {"ART", t::kGoodsArticle, 26, false, false},
+        {"IM_TOV", t::kGoodsName, 65, false, false},
+        {"CENA_TOV", t::kGoodsPrice, 40, false, false, Qt::AlignRight | Qt::AlignVCenter},
+        {"OSTATOK", t::kGoodsStock, 42, false, false, Qt::AlignRight | Qt::AlignVCenter},
+        {"KOD_OTD", t::kGoodsDept, 20, false, false, Qt::AlignRight | Qt::AlignVCenter},
+        {"SH_KOD", t::kGoodsBarcode, 63, false, false},
+        {"F_ODIN", t::kGoodsSingleSale, 14, false, false, kCentred},
+        {"KOL_VO", t::kGoodsQuantity, 38, true, true, Qt::AlignRight | Qt::AlignVCenter},
+        {"SUMMA", t::kGoodsAmount, 48, true, true, Qt::AlignRight | Qt::AlignVCenter},
+        {"TIP_PROD", t::kGoodsTurnoverKind, 23, true, true, kCentred},
+        {"ERR", t::kErrorColumn, 0, true, true, kCentred},
+    };
+}
+
+std::vector<GridColumn> deptColumns()
+{
+    namespace t = texts;
+    return {
+        {"K_OTD", t::kDeptNumber, 20, true, false, Qt::AlignRight | Qt::AlignVCenter},
+        {"IM_OTD", t::kDeptName, 72, false, false},
+        {"CENA_OTD", t::kDeptPrice, 39, false, false, Qt::AlignRight | Qt::AlignVCenter},
+        {"F_ODIN", t::kDeptSingleSale, 16, false, false, kCentred},
+        {"F_NLG", t::kDeptTaxGroup, 24, false, false, kCentred},
+        {"SUM_PROD", t::kDeptSold, 53, true, true, Qt::AlignRight | Qt::AlignVCenter},
+        {"SUM_VIPLAT", t::kDeptPaidOut, 55, true, true, Qt::AlignRight | Qt::AlignVCenter},
+        {"ERR", t::kErrorColumn, 19, true, true, kCentred},
+    };
+}
+
+} // namespace
+
+TableModel::TableModel(std::vector<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns))
+{
+}
+
+void TableModel::attach(store::Table* table)
+{
+    beginResetModel();
+    m_table = table && table->isOpen() ? table : nullptr;
+    endResetModel();
+}
+
+int TableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_table ? 0 : m_table->recordCount();
+}
+
+int TableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const
+{
+    if (!m_table || !index.isValid())
+        return {};
+    const GridColumn& c = m_columns[size_t(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_table->displayTextAt(index.row(), c.field);
+    case Qt::EditRole:
+        return m_table->editTextAt(index.row(), c.field);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(c.alignment);
+    default:
+        return {};
+    }
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const GridColumn& c = m_columns[size_t(section)];
+    if (role == Qt::DisplayRole)
+        return c.title;
+    if (role == Qt::ForegroundRole && c.maroonTitle)
+        return QBrush(QColor(128, 0, 0));
+    return {};
+}
+
+Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
+{
+    if (!m_table || !index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!m_columns[size_t(index.column())].readOnly)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!m_table || !index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const char* field = m_columns[size_t(index.column())].field;
+    const QString text = value.toString();
+    if (text == m_table->editTextAt(index.row(), field))
+        return true; // unchanged: nothing to store
+    const Status stored = m_table->setTextAt(index.row(), field, text);
+    if (!stored) {
+        if (onRefused)
+            onRefused(stored.message());
+        return false;
+    }
+    emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    return true;
+}
+
+GoodsTableModel::GoodsTableModel(QObject* parent) : TableModel(goodsColumns(), parent) {}
+
+DeptTableModel::DeptTableModel(QObject* parent) : TableModel(deptColumns(), parent) {}
+
+} // namespace tw::ui

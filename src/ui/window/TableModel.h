@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <functional>
+#include <vector>
+
+namespace tw::store {
+class Table;
+}
+
+namespace tw::ui {
+
+// One column of a grid over a working table.
+struct GridColumn
+{
+    const char* field;
+    QString title;
+    int width;          // pixels; 0 for the grid's default
+    bool readOnly;
+    bool maroonTitle;   // the turnover and error columns
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// A grid's view of a working table: it reads the table's records in place, row by row (no copy
+// of the table), and writes an edit through the table layer, which checks it. The table belongs
+// to the register's thread while a job runs: the model is detached then and shows no rows, and
+// it is attached again, showing the table as it is, when the job has ended.
+class TableModel : public QAbstractTableModel
+{
+public:
+    TableModel(std::vector<GridColumn> columns, QObject* parent);
+
+    // The table to show, or none (closed, or the register's thread is working on it).
+    void attach(store::Table* table);
+    store::Table* table() const { return m_table; }
+    const std::vector<GridColumn>& columns() const { return m_columns; }
+
+    // Told when the table refuses an edit: the table's own message.
+    std::function<void(const QString& message)> onRefused;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+private:
+    std::vector<GridColumn> m_columns;
+    store::Table* m_table = nullptr;
+};
+
+// The goods grid DBGrid1 over the table goods, and the departments grid DBGrid2 over Dept.
+class GoodsTableModel : public TableModel
+{
+public:
+    explicit GoodsTableModel(QObject* parent);
+};
+
+class DeptTableModel : public TableModel
+{
+public:
+    explicit DeptTableModel(QObject* parent);
+};
+
+} // namespace tw::ui
