@@ -85,6 +85,22 @@ inline const QString kGoodsAmount = QStringLiteral("На сумму");
 inline const QString kGoodsTurnoverKind = QStringLiteral("Тип");
 inline const QString kErrorColumn = QStringLiteral("Ош.");
 
+// Goods grid status texts, by column.
+inline const QString kStatusArticle = QStringLiteral("Артикул");
+inline const QString kStatusPrice = QStringLiteral("Цена товара (если 0 - \"свободная цена\")");
+inline const QString kStatusStock = QStringLiteral(
+    "ОСТАТОК (если 0 - контроль остатка при продажах не выполняется; если больше 0 - контроль будет выполняться)");
+inline const QString kStatusDept = QStringLiteral("Номер отдела");
+inline const QString kStatusBarcode = QStringLiteral("<Штрих-код> или <Код> товара  ");
+inline const QString kStatusSingleSale = QStringLiteral("Признак одиночной продажи  (+ одиночная; пробел - нет)");
+inline const QString kStatusTurnoverKind = QStringLiteral("ТИП ОПЕРАЦИИ:   Продажа или Выплата");
+inline const QString kStatusSoldQuantity = QStringLiteral("Продано количество");
+inline const QString kStatusPaidOutCount = QStringLiteral("Количество выплат");
+inline const QString kStatusSoldAmount = QStringLiteral("Продано на сумму");
+inline const QString kStatusPaidOutAmount = QStringLiteral("Выплачено на сумму");
+inline const QString kStatusEquals = QStringLiteral(" = ");
+inline const QString kStatusGap = QStringLiteral("    ");
+
 // Departments grid header captions.
 inline const QString kDeptNumber = QStringLiteral("№ отд");
 inline const QString kDeptName = QStringLiteral("Наименование отдела");
@@ -129,6 +145,7 @@ inline const QString kVersionMenu = QStringLiteral("Версия");
 inline const QString kReportsMenu = QStringLiteral("Отчеты");
 inline const QString kErrorsMenu = QStringLiteral("Ошибки");
 inline const QString kErrorsView = QStringLiteral("Просмотр");
+inline const QString kSearchByValue = QStringLiteral("Поиск по значению");
 inline const QString kExitMenu = QStringLiteral("Выход");
 
 // The lost-link notice's second button: stop waiting and drop the link.

@@ -57,16 +57,29 @@ void SectionNavigator::setSection(int section, const QString& caption)
     m_caption->setText(caption);
 }
 
+void SectionNavigator::setHooks(QWidget* control, std::function<void()> entered, std::function<void()> left)
+{
+    m_hooks.insert(control, {std::move(entered), std::move(left)});
+}
+
 void SectionNavigator::focusChanged(QWidget* old, QWidget* now)
 {
     if (!m_client->isAncestorOf(now) && !m_client->isAncestorOf(old))
         return;
-    for (const QPointer<QWidget>& section : m_sections)
-        if (section && contains(section, old) && !contains(section, now))
-            leave(section);
     for (const QPointer<QWidget>& section : m_sections) {
-        if (section && contains(section, now) && !contains(section, old) && !enter(section))
-            return; // the focus went on; the next change runs the rules again
+        if (section && contains(section, old) && !contains(section, now)) {
+            leave(section);
+            if (auto hook = m_hooks.find(section); hook != m_hooks.end() && hook->second)
+                hook->second();
+        }
+    }
+    for (const QPointer<QWidget>& section : m_sections) {
+        if (section && contains(section, now) && !contains(section, old)) {
+            if (!enter(section))
+                return; // the focus went on; the next change runs the rules again
+            if (auto hook = m_hooks.find(section); hook != m_hooks.end() && hook->first)
+                hook->first();
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QHash>
 #include <QPointer>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -19,6 +21,9 @@ public:
     SectionNavigator(FormHost& host, QWidget* client);
 
     int ActiveSection = 1;
+    // What a control does itself when the focus enters or leaves it, run after the section's
+    // rules (and after the control left before has had its say).
+    void setHooks(QWidget* control, std::function<void()> entered, std::function<void()> left);
     // F3: the focus to the next section's first control.
     void nextSection();
 
@@ -35,6 +40,7 @@ private:
     QWidget* m_client;
     QLabel* m_caption;
     QList<QPointer<QWidget>> m_sections; // controls with entry rules, innermost last
+    QHash<QWidget*, std::pair<std::function<void()>, std::function<void()>>> m_hooks;
 };
 
 // The next (or previous) tab stop from `from` that is visible and enabled.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QHeaderView>
@@ -17,7 +18,10 @@
 #include "MessageBoxes.h"
 #include "OperationsPanel.h"
 #include "ReportIssue.h"
+#include "GoodsGrid.h"
 #include "SectionNavigator.h"
+#include "TPoisk.h"
+#include "store/DecimalSeparator.h"
 #include "TableModel.h"
 #include "store/WorkingTables.h"
 #include "WindowTexts.h"
@@ -81,9 +85,9 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     centreOnScreen();
 
     m_binder = std::make_unique<StateBinder>(this);
+    m_sections = new SectionNavigator(*this, client);
     buildGrids();
     m_operations = new OperationsPanel(*this, client);
-    m_sections = new SectionNavigator(*this, client);
 
     connect(client->findChild<QPushButton*>(QStringLiteral("Button9")), &QPushButton::clicked, this,
             &TForm1::Button9Click);
@@ -129,11 +133,7 @@ void TForm1::buildMenu()
     m_searchItem = addItem(search, "N6", texts::kSearchMenu);
     m_searchItem->setShortcut(Qt::Key_F2);
     addAction(m_searchItem);
-    connect(m_searchItem, &QAction::triggered, this, [this] {
-        // The goods search opens over the goods grid; with no goods there is nothing to find.
-        if (m_shown.tables.goods)
-            centralWidget()->findChild<QWidget*>(QStringLiteral("DBGrid1"))->setFocus();
-    });
+    connect(m_searchItem, &QAction::triggered, this, &TForm1::N6Click);
 
     QAction* version = bar->addAction(texts::kVersionMenu);
     version->setObjectName(QStringLiteral("N4"));
@@ -179,6 +179,45 @@ void TForm1::buildGrids()
                 grid->setColumnWidth(c, model->columns()[size_t(c)].width);
         model->onRefused = [this](const QString& message) { m_boxes.inform(this, QString(), message); };
     }
+    auto* goodsGrid = centralWidget()->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    auto* goodsBehaviour = new GoodsGrid(*this, goodsGrid, m_goodsModel, findChild<QAction*>(QStringLiteral("N5")));
+    m_sections->setHooks(
+        goodsGrid, [goodsBehaviour] { goodsBehaviour->entered(); }, [goodsBehaviour] { goodsBehaviour->left(); });
+    // Right click on the columns that can be searched: "Поиск по значению" (F2).
+    goodsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* byValue = new QMenu(goodsGrid);
+    QAction* n1 = byValue->addAction(texts::kSearchByValue);
+    n1->setObjectName(QStringLiteral("N1"));
+    n1->setShortcut(Qt::Key_F2); // shown in the menu; the window's "Поиск" answers the key
+    n1->setShortcutContext(Qt::WidgetShortcut);
+    connect(n1, &QAction::triggered, this, &TForm1::N6Click);
+    connect(goodsGrid, &QWidget::customContextMenuRequested, this, [goodsGrid, byValue](const QPoint& at) {
+        const QModelIndex cell = goodsGrid->indexAt(at);
+        if (cell.isValid() && cell.column() <= GoodsTableModel::F_ODIN) {
+            goodsGrid->setCurrentIndex(cell);
+            byValue->popup(goodsGrid->viewport()->mapToGlobal(at));
+        }
+    });
+}
+
+void TForm1::N6Click()
+{
+    store::Table* goods = m_goodsModel->table();
+    if (!goods)
+        return; // no goods: nothing to find
+    auto* grid = centralWidget()->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const QModelIndex current = grid->currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    const auto moveTo = [this, grid, column](int row) {
+        if (row >= 0 && row < m_goodsModel->rowCount())
+            grid->setCurrentIndex(m_goodsModel->index(row, column));
+    };
+    const int row = searchGoodsInDialog(this, *goods, QLatin1StringView(m_goodsModel->columns()[size_t(column)].field),
+                                        current.isValid() ? current.row() : 0, store::decimalSeparator(), m_boxes,
+                                        moveTo);
+    moveTo(row);
+    activateWindow();
+    grid->setFocus();
 }
 
 void TForm1::attachGrids()

@@ -47,6 +47,9 @@ public:
     void DateVersECR();
     void issueReport(const QString& number);
     void N7Click();
+    // "Поиск" (F2) and the goods grid's "Поиск по значению": the goods search over the column
+    // under the cursor.
+    void N6Click();
     void minimizeClicked(int panel);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 
 #include "WindowTexts.h"
 #include "store/Table.h"
@@ -81,6 +82,11 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
         return m_table->editTextAt(index.row(), c.field);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(c.alignment);
+    case Qt::FontRole: {
+        QFont font;
+        font.setPointSize(index.column() == m_magnified ? m_magnifiedPoints : m_otherPoints);
+        return font;
+    }
     default:
         return {};
     }
@@ -113,7 +119,7 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!m_table || !index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const char* field = m_columns[size_t(index.column())].field;
-    const QString text = value.toString();
+    const QString text = stored(index.column(), value.toString());
     if (text == m_table->editTextAt(index.row(), field))
         return true; // unchanged: nothing to store
     const Status stored = m_table->setTextAt(index.row(), field, text);
@@ -126,7 +132,31 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     return true;
 }
 
+void TableModel::setCellFonts(int magnifiedColumn, int magnifiedPoints, int otherPoints)
+{
+    m_magnified = magnifiedColumn;
+    m_magnifiedPoints = magnifiedPoints;
+    m_otherPoints = otherPoints;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
+}
+
+QString TableModel::stored(int, const QString& typed) const
+{
+    return typed;
+}
+
+QString singleSaleFlag(const QString& typed)
+{
+    return typed.trimmed().isEmpty() ? typed : QStringLiteral("+");
+}
+
 GoodsTableModel::GoodsTableModel(QObject* parent) : TableModel(goodsColumns(), parent) {}
+
+QString GoodsTableModel::stored(int column, const QString& typed) const
+{
+    return column == F_ODIN ? singleSaleFlag(typed) : typed;
+}
 
 DeptTableModel::DeptTableModel(QObject* parent) : TableModel(deptColumns(), parent) {}
 

@@ -35,6 +35,10 @@ public:
     store::Table* table() const { return m_table; }
     const std::vector<GridColumn>& columns() const { return m_columns; }
 
+    // Cell type sizes: the magnified column's (-1 none) and every other column's.
+    void setCellFonts(int magnifiedColumn, int magnifiedPoints, int otherPoints);
+    int magnifiedColumn() const { return m_magnified; }
+
     // Told when the table refuses an edit: the table's own message.
     std::function<void(const QString& message)> onRefused;
 
@@ -45,17 +49,44 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+protected:
+    // The text a column stores for what was typed; by default as typed.
+    virtual QString stored(int column, const QString& typed) const;
+
 private:
     std::vector<GridColumn> m_columns;
     store::Table* m_table = nullptr;
+    int m_magnified = -1;
+    int m_magnifiedPoints = 10;
+    int m_otherPoints = 8;
 };
 
 // The goods grid DBGrid1 over the table goods, and the departments grid DBGrid2 over Dept.
 class GoodsTableModel : public TableModel
 {
 public:
+    enum Column
+    {
+        ART,
+        IM_TOV,
+        CENA_TOV,
+        OSTATOK,
+        KOD_OTD,
+        SH_KOD,
+        F_ODIN,
+        KOL_VO,
+        SUMMA,
+        TIP_PROD,
+        ERR,
+    };
     explicit GoodsTableModel(QObject* parent);
+
+protected:
+    QString stored(int column, const QString& typed) const override;
 };
+
+// The single-sale flag for what was typed: blank stays blank (or empty), anything else is "+".
+QString singleSaleFlag(const QString& typed);
 
 class DeptTableModel : public TableModel
 {

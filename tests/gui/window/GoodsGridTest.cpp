@@ -1,0 +1,216 @@
+// The goods grid's own behaviour: the single-sale column, magnifying, the bounds, the status
+// texts and "Поиск".
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTableView>
+
+#include "EcrSession.h"
+#include "MainWindowOverPty.h"
+#include "TableModel.h"
+
+namespace tw::ui::testing {
+
+namespace {
+
+using C = GoodsTableModel::Column;
+
+class GoodsGrid : public MainWindowOverPty
+{
+protected:
+    // Articles 1 to 20 of a register of 40 read, the first ten with data.
+    void SetUp() override
+    {
+        open({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 40"), QStringLiteral("goods_seed = 10")})});
+        connectRegister();
+        whenDialog([](QDialog& range) {
+            range.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("1"));
+            range.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("20"));
+            QTest::mouseClick(range.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        });
+        click("Button5");
+        waitIdle();
+        m_grid = widget<QTableView>("DBGrid1");
+        ASSERT_EQ(m_grid->model()->rowCount(), 20);
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void enterCell(int row, int column)
+    {
+        m_grid->setFocus();
+        m_grid->setCurrentIndex(m_grid->model()->index(row, column));
+    }
+    QString cell(int row, int column) const { return m_grid->model()->index(row, column).data(Qt::EditRole).toString(); }
+    QString status() { return widget<QStatusBar>("StatusBar1")->currentMessage(); }
+
+    QTableView* m_grid = nullptr;
+};
+
+} // namespace
+
+TEST_F(GoodsGrid, TheSingleSaleColumnStoresPlusForAnyKeyButBlank)
+{
+    struct Case
+    {
+        int key;
+        QString text;
+        QString stored;
+    };
+    const Case cases[] = {
+        {Qt::Key_X, QStringLiteral("x"), QStringLiteral("+")},
+        {Qt::Key_Space, QStringLiteral(" "), QString()},
+        {Qt::Key_Backspace, QString(), QStringLiteral("+")},
+        {Qt::Key_Plus, QStringLiteral("+"), QStringLiteral("+")},
+        {Qt::Key_Space, QStringLiteral(" "), QString()},
+        {Qt::Key_Escape, QString(), QStringLiteral("+")},
+    };
+    enterCell(2, C::F_ODIN);
+    for (const Case& c : cases) {
+        QTest::keyClick(m_grid, Qt::Key(c.key), Qt::NoModifier);
+        EXPECT_EQ(cell(2, C::F_ODIN).trimmed(), c.stored) << c.text.toStdString() << " key " << c.key;
+    }
+    EXPECT_FALSE(m_grid->isPersistentEditorOpen(m_grid->currentIndex()));
+}
+
+TEST_F(GoodsGrid, AMagnifiedColumnGoesBackToTheWidthTheOperatorDragged)
+{
+    enterCell(0, C::IM_TOV);
+    const int design = 65;
+    EXPECT_EQ(m_grid->columnWidth(C::IM_TOV), design + 20) << "magnified";
+    enterCell(0, C::CENA_TOV);
+    EXPECT_EQ(m_grid->columnWidth(C::IM_TOV), design);
+    // The operator drags the name column wider, leaves the grid and comes back.
+    widget("Edit2")->setFocus();
+    m_grid->horizontalHeader()->resizeSection(C::IM_TOV, 120);
+    enterCell(0, C::IM_TOV);
+    EXPECT_EQ(m_grid->columnWidth(C::IM_TOV), 140);
+    enterCell(0, C::OSTATOK);
+    EXPECT_EQ(m_grid->columnWidth(C::IM_TOV), 120) << "the dragged width, not the design width";
+}
+
+TEST_F(GoodsGrid, TheUpperBoundWidensOnLeavingTheArticleColumnAndTheLowerOneNeverShrinks)
+{
+    ASSERT_EQ(widget<QLineEdit>("Edit7")->text(), QStringLiteral("1"));
+    ASSERT_EQ(widget<QLineEdit>("Edit8")->text(), QStringLiteral("20"));
+    enterCell(19, C::ART);
+    ASSERT_TRUE(m_grid->model()->setData(m_grid->currentIndex(), QStringLiteral("25"), Qt::EditRole));
+    EXPECT_EQ(widget<QLineEdit>("Edit8")->text(), QStringLiteral("20")) << "not before the column is left";
+    enterCell(19, C::IM_TOV);
+    EXPECT_EQ(widget<QLineEdit>("Edit8")->text(), QStringLiteral("25"));
+
+    // The article that held "с арт" raised: "с арт" stays.
+    enterCell(0, C::ART);
+    ASSERT_TRUE(m_grid->model()->setData(m_grid->currentIndex(), QStringLiteral("22"), Qt::EditRole));
+    enterCell(0, C::IM_TOV);
+    EXPECT_EQ(widget<QLineEdit>("Edit7")->text(), QStringLiteral("1"));
+    EXPECT_EQ(widget<QLineEdit>("Edit8")->text(), QStringLiteral("25"));
+
+    // An article above the register's last one is refused by the table and changes nothing.
+    enterCell(5, C::ART);
+    EXPECT_FALSE(m_grid->model()->setData(m_grid->currentIndex(), QStringLiteral("41"), Qt::EditRole));
+    enterCell(5, C::IM_TOV);
+    EXPECT_EQ(widget<QLineEdit>("Edit8")->text(), QStringLiteral("25"));
+}
+
+TEST_F(GoodsGrid, StatusTextsAndSearchFollowTheColumn)
+{
+    struct Case
+    {
+        int column;
+        QString status; // empty: not checked
+        bool search;
+    };
+    const Case cases[] = {
+        {C::ART, QStringLiteral("Артикул"), true},
+        {C::CENA_TOV, QStringLiteral("Цена товара (если 0 - \"свободная цена\")"), true},
+        {C::KOD_OTD, QStringLiteral("Номер отдела"), true},
+        {C::F_ODIN, QStringLiteral("Признак одиночной продажи  (+ одиночная; пробел - нет)"), true},
+        {C::KOL_VO, QString(), false},
+        {C::SUMMA, QString(), false},
+        {C::TIP_PROD, QStringLiteral("ТИП ОПЕРАЦИИ:   Продажа или Выплата"), false},
+        {C::ERR, QStringLiteral("ТИП ОПЕРАЦИИ:   Продажа или Выплата"), true}, // keeps the text before
+        {C::SH_KOD, QString(), true},
+    };
+    auto* search = m_window->findChild<QAction*>(QStringLiteral("N5"));
+    for (const Case& c : cases) {
+        enterCell(1, c.column);
+        if (!c.status.isEmpty()) {
+            EXPECT_EQ(status(), c.status) << c.column;
+        }
+        EXPECT_EQ(search->isEnabled(), c.search) << c.column;
+    }
+    EXPECT_TRUE(status().startsWith(QStringLiteral("<Штрих-код> или <Код> товара  ")));
+    widget("Edit2")->setFocus();
+    EXPECT_FALSE(search->isEnabled()) << "off outside the grid";
+}
+
+TEST_F(GoodsGrid, TheTurnoverColumnsTellSalesAndPayOutsOfBothKinds)
+{
+    // Article 3 was sold twice and paid out one and a half times.
+    ASSERT_TRUE(m_window->runJob([](exchange::EcrSession& s) {
+        store::Table& goods = s.tables.goods();
+        if (goods.locate("ART", 3) && goods.edit().isOk()) {
+            (void)goods.setText("TIP_PROD", QStringLiteral("П+В"));
+            (void)goods.setNumber("KOL_PROD", 2);
+            (void)goods.setNumber("KOL_VIPLAT", 1.5);
+            (void)goods.setNumber("SUM_PROD", 20);
+            (void)goods.setNumber("SUM_VIPLAT", 7.25);
+            (void)goods.post();
+        }
+    }));
+    waitIdle();
+    enterCell(2, C::KOL_VO);
+    EXPECT_EQ(status(), QStringLiteral("Продано количество = 2    Количество выплат = 1,5"));
+    enterCell(2, C::SUMMA);
+    EXPECT_EQ(status(), QStringLiteral("Продано на сумму = 20    Выплачено на сумму = 7,25"));
+    enterCell(1, C::SUMMA); // a row change refreshes it
+    EXPECT_EQ(status(), QStringLiteral("Продано на сумму"));
+}
+
+} // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+TEST_F(GoodsGrid, F2SearchesTheColumnUnderTheCursorAndMovesTheCursorToWhatItFinds)
+{
+    // A piece of article 5's name that no article before it has.
+    const QString whole = cell(4, C::IM_TOV).trimmed();
+    QString name;
+    for (int length = 1; length <= std::min<int>(11, whole.size()) && name.isEmpty(); ++length) {
+        const QString piece = whole.right(length);
+        bool unique = true;
+        for (int row = 0; row < 4; ++row)
+            unique = unique && !cell(row, C::IM_TOV).contains(piece, Qt::CaseInsensitive);
+        if (unique)
+            name = piece;
+    }
+    ASSERT_FALSE(name.isEmpty()) << whole.toStdString();
+    enterCell(0, C::IM_TOV);
+    bool dialogShown = false;
+    whenDialog([&](QDialog& search) {
+        dialogShown = true;
+        auto* value = search.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        ASSERT_NE(value, nullptr);
+        value->setFocus();
+        // Typed as the keyboard would (QTest's own key clicks know only Latin letters).
+        for (const QChar c : name) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(value, &press);
+        }
+        QTest::keyClick(value, Qt::Key_Return);
+        QTest::keyClick(&search, Qt::Key_Escape);
+    });
+    QTest::keyClick(m_grid, Qt::Key_F2);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_EQ(m_grid->currentIndex().row(), 4) << name.toStdString();
+    EXPECT_EQ(m_grid->currentIndex().column(), int(C::IM_TOV));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_grid->hasFocus(); }, 2000)) << "the grid has the focus again";
+}
+
+} // namespace tw::ui::testing
