@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Texts of the main window, its frame, panels and menu, exactly as the operator sees them.
 // Line breaks inside messages are single carriage returns.
@@ -100,6 +101,12 @@ inline const QString kStatusSoldAmount = QStringLiteral("Продано на с�
 inline const QString kStatusPaidOutAmount = QStringLiteral("Выплачено на сумму");
 inline const QString kStatusEquals = QStringLiteral(" = ");
 inline const QString kStatusGap = QStringLiteral("    ");
+
+// Departments grid status texts.
+inline const QString kTurnoverNotice = QStringLiteral("        Изменения возможны после выдачи отчетов: 501,502,503");
+inline const QString kTaxGroupChoice = QStringLiteral("Возможные значения налоговой группы:  ");
+inline const QStringList kUnknownTaxCodes = {QStringLiteral("F"), QStringLiteral("R"), QStringLiteral("C"),
+                                             QStringLiteral("D"), QStringLiteral("E")};
 
 // Departments grid header captions.
 inline const QString kDeptNumber = QStringLiteral("№ отд");

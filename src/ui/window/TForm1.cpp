@@ -18,6 +18,7 @@
 #include "MessageBoxes.h"
 #include "OperationsPanel.h"
 #include "ReportIssue.h"
+#include "DeptGrid.h"
 #include "GoodsGrid.h"
 #include "SectionNavigator.h"
 #include "TPoisk.h"
@@ -183,6 +184,10 @@ void TForm1::buildGrids()
     auto* goodsBehaviour = new GoodsGrid(*this, goodsGrid, m_goodsModel, findChild<QAction*>(QStringLiteral("N5")));
     m_sections->setHooks(
         goodsGrid, [goodsBehaviour] { goodsBehaviour->entered(); }, [goodsBehaviour] { goodsBehaviour->left(); });
+    auto* deptGrid = centralWidget()->findChild<QTableView*>(QStringLiteral("DBGrid2"));
+    auto* deptBehaviour = new DeptGrid(*this, deptGrid, m_deptModel);
+    m_sections->setHooks(
+        deptGrid, [deptBehaviour] { deptBehaviour->entered(); }, [deptBehaviour] { deptBehaviour->left(); });
     // Right click on the columns that can be searched: "Поиск по значению" (F2).
     goodsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* byValue = new QMenu(goodsGrid);

@@ -109,7 +109,7 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
     if (!m_table || !index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!m_columns[size_t(index.column())].readOnly)
+    if (!m_columns[size_t(index.column())].readOnly && !m_locked.contains(index.column()))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -141,6 +141,16 @@ void TableModel::setCellFonts(int magnifiedColumn, int magnifiedPoints, int othe
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
 }
 
+void TableModel::setLocked(int column, bool locked)
+{
+    if (locked == m_locked.contains(column))
+        return;
+    if (locked)
+        m_locked << column;
+    else
+        m_locked.removeAll(column);
+}
+
 QString TableModel::stored(int, const QString& typed) const
 {
     return typed;
@@ -159,5 +169,10 @@ QString GoodsTableModel::stored(int column, const QString& typed) const
 }
 
 DeptTableModel::DeptTableModel(QObject* parent) : TableModel(deptColumns(), parent) {}
+
+QString DeptTableModel::stored(int column, const QString& typed) const
+{
+    return column == F_ODIN ? singleSaleFlag(typed) : typed;
+}
 
 } // namespace tw::ui

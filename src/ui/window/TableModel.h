@@ -39,6 +39,9 @@ public:
     void setCellFonts(int magnifiedColumn, int magnifiedPoints, int otherPoints);
     int magnifiedColumn() const { return m_magnified; }
 
+    // A column locked for editing by the grid's own rules (a department with turnover).
+    void setLocked(int column, bool locked);
+
     // Told when the table refuses an edit: the table's own message.
     std::function<void(const QString& message)> onRefused;
 
@@ -56,6 +59,7 @@ protected:
 private:
     std::vector<GridColumn> m_columns;
     store::Table* m_table = nullptr;
+    QList<int> m_locked;
     int m_magnified = -1;
     int m_magnifiedPoints = 10;
     int m_otherPoints = 8;
@@ -91,7 +95,21 @@ QString singleSaleFlag(const QString& typed);
 class DeptTableModel : public TableModel
 {
 public:
+    enum Column
+    {
+        K_OTD,
+        IM_OTD,
+        CENA_OTD,
+        F_ODIN,
+        F_NLG,
+        SUM_PROD,
+        SUM_VIPLAT,
+        ERR,
+    };
     explicit DeptTableModel(QObject* parent);
+
+protected:
+    QString stored(int column, const QString& typed) const override;
 };
 
 } // namespace tw::ui

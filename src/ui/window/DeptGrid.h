@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class QTableView;
+
+namespace tw::ui {
+
+class FormHost;
+class TableModel;
+
+// What the departments grid DBGrid2 does beyond showing the table: the name and tax group of a
+// department with turnover read from the register are locked with a notice, the tax group takes
+// only the register's codes, the single-sale column only "+" and blank, and no row can be added
+// below the register's last department.
+class DeptGrid : public QObject
+{
+public:
+    DeptGrid(FormHost& host, QTableView* grid, TableModel* model);
+
+    void entered();
+    void left();
+
+    // Whether the department of the row has turnover (sold or paid out).
+    bool hasTurnover(int row) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void columnEntered(int column);
+    void rowChanged();
+    // Locks or frees the name and tax group for the current row; true when locked.
+    bool applyLock();
+    QStringList taxCodes() const;
+
+    FormHost& m_host;
+    QTableView* m_grid;
+    TableModel* m_model;
+};
+
+// The text that asks for the status line without the turnover notice (case ignored).
+QString withoutTurnoverNotice(QString text);
+
+} // namespace tw::ui

@@ -1,0 +1,111 @@
+// The departments grid's own behaviour: locks for departments with turnover, the tax codes,
+// the single-sale column, the last department.
+
+#include <QKeyEvent>
+#include <QStatusBar>
+#include <QTableView>
+
+#include "MainWindowOverPty.h"
+#include "TableModel.h"
+
+namespace tw::ui::testing {
+
+namespace {
+
+using C = DeptTableModel::Column;
+
+// Sixteen departments read from the register, the third of them with sales.
+class DeptGrid : public MainWindowOverPty
+{
+protected:
+    void SetUp() override
+    {
+        open({QStringLiteral("--profile"), profile({QStringLiteral("sold_departments = 3")})});
+        connectRegister();
+        click("Button1");
+        waitIdle();
+        m_grid = widget<QTableView>("DBGrid2");
+        ASSERT_EQ(m_grid->model()->rowCount(), 16) << m_boxes.texts().join(u'|').toStdString();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void enterCell(int row, int column)
+    {
+        m_grid->setFocus();
+        m_grid->setCurrentIndex(m_grid->model()->index(row, column));
+    }
+    QString cell(int row, int column) const { return m_grid->model()->index(row, column).data(Qt::EditRole).toString(); }
+    bool editable(int row, int column) const
+    {
+        return m_grid->model()->flags(m_grid->model()->index(row, column)) & Qt::ItemIsEditable;
+    }
+    QString status() { return widget<QStatusBar>("StatusBar1")->currentMessage(); }
+    void type(const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(m_grid, &press);
+    }
+
+    QTableView* m_grid = nullptr;
+};
+
+const QString kNotice = QStringLiteral("        Изменения возможны после выдачи отчетов: 501,502,503");
+
+} // namespace
+
+TEST_F(DeptGrid, ADepartmentWithSalesKeepsItsNameAndTaxGroupAndSaysWhy)
+{
+    ASSERT_NE(cell(2, C::SUM_PROD).replace(u',', u'.').toDouble(), 0.0) << "department 3 has sales";
+    struct Case
+    {
+        int row;
+        int column;
+        bool editable;
+        QString status;
+    };
+    const Case cases[] = {
+        {2, C::IM_OTD, false, kNotice},
+        {0, C::IM_OTD, true, QString()},
+        {2, C::CENA_OTD, true, QString()},
+        {2, C::F_NLG, false, QStringLiteral("Возможные значения налоговой группы:  А, Б, В, Г, Д")},
+        {1, C::F_NLG, true, QStringLiteral("Возможные значения налоговой группы:  А, Б, В, Г, Д")},
+    };
+    for (const Case& c : cases) {
+        enterCell(c.row, C::K_OTD); // a column entry recomputes the lock for the row
+        enterCell(c.row, c.column);
+        EXPECT_EQ(editable(c.row, c.column), c.editable) << c.row << "/" << c.column;
+        EXPECT_EQ(status(), c.status) << c.row << "/" << c.column;
+    }
+    widget("Edit2")->setFocus();
+    EXPECT_TRUE(editable(2, C::IM_OTD)) << "the lock is lifted when the grid is left";
+}
+
+TEST_F(DeptGrid, TheTaxGroupTakesOnlyTheRegistersCodesAndSingleSaleOnlyPlusOrBlank)
+{
+    enterCell(0, C::F_NLG);
+    const QString before = cell(0, C::F_NLG);
+    type(QStringLiteral("Z"));
+    type(QStringLiteral("а")); // the codes are capitals
+    EXPECT_EQ(cell(0, C::F_NLG), before);
+    type(QStringLiteral("В"));
+    EXPECT_EQ(cell(0, C::F_NLG).trimmed(), QStringLiteral("В"));
+
+    enterCell(0, C::F_ODIN);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(cell(0, C::F_ODIN).trimmed(), QStringLiteral("+"));
+    type(QStringLiteral(" "));
+    EXPECT_EQ(cell(0, C::F_ODIN).trimmed(), QString());
+}
+
+TEST_F(DeptGrid, TheDownArrowStopsAtTheLastDepartment)
+{
+    enterCell(14, C::IM_OTD);
+    QTest::keyClick(m_grid, Qt::Key_Down);
+    EXPECT_EQ(m_grid->currentIndex().row(), 15);
+    QTest::keyClick(m_grid, Qt::Key_Down);
+    EXPECT_EQ(m_grid->currentIndex().row(), 15);
+    EXPECT_EQ(m_grid->model()->rowCount(), 16);
+}
+
+} // namespace tw::ui::testing
