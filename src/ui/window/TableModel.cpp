@@ -129,6 +129,9 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     }
     emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    // A posted row is in the file at once: another program (or a crash) finds it there.
+    if (const Status written = m_table->flush(); !written && onRefused)
+        onRefused(written.message());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTableView>
@@ -211,6 +212,23 @@ TEST_F(GoodsGrid, F2SearchesTheColumnUnderTheCursorAndMovesTheCursorToWhatItFind
     EXPECT_EQ(m_grid->currentIndex().row(), 4) << name.toStdString();
     EXPECT_EQ(m_grid->currentIndex().column(), int(C::IM_TOV));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_grid->hasFocus(); }, 2000)) << "the grid has the focus again";
+}
+
+} // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+TEST_F(GoodsGrid, AStoredValueIsInTheWorkingFileAtOnce)
+{
+    // A new name is in the working file as soon as it is stored, as another program reads it.
+    enterCell(3, C::IM_TOV);
+    ASSERT_TRUE(m_grid->model()->setData(m_grid->currentIndex(), QStringLiteral("Кефир"), Qt::EditRole));
+    QProcess dbfread;
+    dbfread.start(QStringLiteral("/usr/bin/python3"), // the Debian one, with python3-dbfread
+                  {QStringLiteral(INTEROP_SCRIPTS "/read_with_dbfread.py"), m_folder.filePath(QStringLiteral("CURRENT/goods.dbf"))});
+    ASSERT_TRUE(dbfread.waitForFinished(30000));
+    const QString json = QString::fromUtf8(dbfread.readAllStandardOutput());
+    EXPECT_TRUE(json.contains(QStringLiteral("\"IM_TOV\": \"Кефир\""))) << json.left(600).toStdString() << dbfread.readAllStandardError().toStdString();
 }
 
 } // namespace tw::ui::testing
