@@ -18,6 +18,7 @@
 #include "MessageBoxes.h"
 #include "OperationsPanel.h"
 #include "ReportIssue.h"
+#include "CellEditing.h"
 #include "DeptGrid.h"
 #include "GoodsGrid.h"
 #include "SectionNavigator.h"
@@ -172,6 +173,7 @@ void TForm1::buildGrids()
     for (const auto& [name, model] : {std::pair{"DBGrid1", m_goodsModel}, std::pair{"DBGrid2", m_deptModel}}) {
         auto* grid = centralWidget()->findChild<QTableView*>(QLatin1StringView(name));
         grid->setModel(model);
+        grid->setItemDelegate(new CellEditing(grid));
         QFont titles = grid->horizontalHeader()->font();
         titles.setPointSize(7);
         grid->horizontalHeader()->setFont(titles);

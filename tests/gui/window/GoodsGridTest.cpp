@@ -218,8 +218,35 @@ TEST_F(GoodsGrid, F2SearchesTheColumnUnderTheCursorAndMovesTheCursorToWhatItFind
 
 namespace tw::ui::testing {
 
-TEST_F(GoodsGrid, AStoredValueIsInTheWorkingFileAtOnce)
+TEST_F(GoodsGrid, ARefusedValueStaysInEditingAndAStoredOneIsInTheFileAtOnce)
 {
+    // An article above the register's 40 is refused with the table's message; the cell stays
+    // open with what was typed.
+    const auto openEditor = [&] {
+        auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return focus && m_grid->isAncestorOf(focus) ? focus : nullptr;
+    };
+    enterCell(3, C::ART);
+    QTest::keyClick(m_grid, Qt::Key_4); // typing starts the editor
+    ASSERT_NE(openEditor(), nullptr);
+    QTest::keyClick(openEditor(), Qt::Key_1);
+    QTest::keyClick(openEditor(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_boxes.shown.size() == 1; }, 2000)) << "the table's message";
+    EXPECT_FALSE(m_boxes.shown[0].text.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openEditor() && openEditor()->text() == QStringLiteral("41"); }, 2000))
+        << "still in editing with what was typed";
+    QTest::keyClick(openEditor(), Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(cell(3, C::ART), QStringLiteral("4"));
+
+    // Typed and confirmed with Enter, a value the table takes is stored.
+    enterCell(3, C::CENA_TOV);
+    QTest::keyClick(m_grid, Qt::Key_5);
+    ASSERT_NE(openEditor(), nullptr);
+    QTest::keyClick(openEditor(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell(3, C::CENA_TOV).startsWith(u'5'); }, 2000)) << cell(3, C::CENA_TOV).toStdString();
+    EXPECT_EQ(m_boxes.shown.size(), 1);
+
     // A new name is in the working file as soon as it is stored, as another program reads it.
     enterCell(3, C::IM_TOV);
     ASSERT_TRUE(m_grid->model()->setData(m_grid->currentIndex(), QStringLiteral("Кефир"), Qt::EditRole));

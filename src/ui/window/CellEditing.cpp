@@ -1,0 +1,44 @@
+#include "CellEditing.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace tw::ui {
+
+void CellEditing::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && m_refusedCell.isValid() && index == m_refusedCell) {
+        line->setText(m_refusedText);
+        m_refusedCell = QPersistentModelIndex();
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void CellEditing::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    const QString typed = line->text();
+    if (model->setData(index, typed, Qt::EditRole))
+        return;
+    // The view closes this editor when this returns: the cell is opened again with the text.
+    m_refusedCell = index;
+    m_refusedText = typed;
+    QPointer<QAbstractItemView> view = qobject_cast<QAbstractItemView*>(parent());
+    const QPersistentModelIndex cell(index);
+    QTimer::singleShot(0, view, [view, cell] {
+        if (!view || !cell.isValid())
+            return;
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+    });
+}
+
+} // namespace tw::ui
