@@ -2,6 +2,11 @@
 // the single-sale column, the last department.
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "FolderPicker.h"
+#include "store/DataOrigin.h"
 #include <QStatusBar>
 #include <QTableView>
 
@@ -18,9 +23,12 @@ using C = DeptTableModel::Column;
 class DeptGrid : public MainWindowOverPty
 {
 protected:
+    // The register's profile lines beyond the built-in ones.
+    virtual QStringList registerProfile() const { return {QStringLiteral("sold_departments = 3")}; }
+
     void SetUp() override
     {
-        open({QStringLiteral("--profile"), profile({QStringLiteral("sold_departments = 3")})});
+        open({QStringLiteral("--profile"), profile(registerProfile())});
         connectRegister();
         click("Button1");
         waitIdle();
@@ -106,6 +114,67 @@ TEST_F(DeptGrid, TheDownArrowStopsAtTheLastDepartment)
     QTest::keyClick(m_grid, Qt::Key_Down);
     EXPECT_EQ(m_grid->currentIndex().row(), 15);
     EXPECT_EQ(m_grid->model()->rowCount(), 16);
+}
+
+} // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+namespace {
+
+class DeptGridThreeTaxGroups : public DeptGrid
+{
+protected:
+    QStringList registerProfile() const override
+    {
+        return {QStringLiteral("TAX_QNT = 3"), QStringLiteral("TAX_CODS = АБВ"), QStringLiteral("tax_rates = 2000,700"),
+                QStringLiteral("levy_rates = 0,0"), QStringLiteral("turnover = 1234500,56000,0"),
+                QStringLiteral("tax_sums = 0,0"), QStringLiteral("payout_turnover = 0,0,0"),
+                QStringLiteral("sold_departments = 3")};
+    }
+};
+
+} // namespace
+
+TEST_F(DeptGridThreeTaxGroups, TheTaxGroupColumnListsTheThreeCodes)
+{
+    enterCell(0, C::F_NLG);
+    EXPECT_EQ(status(), QStringLiteral("Возможные значения налоговой группы:  А, Б, В"));
+    type(QStringLiteral("Г")); // a fourth group the register does not have
+    EXPECT_NE(cell(0, C::F_NLG).trimmed(), QStringLiteral("Г"));
+}
+
+TEST_F(DeptGrid, DepartmentsLoadedFromAFolderAreNotLocked)
+{
+    const QString folder = m_folder.filePath(QStringLiteral("set"));
+    whenDialog([&](QDialog& destination) {
+        destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
+        QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
+    });
+    choose("RadioGroup3", 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+    click("Button7"); // everything read, so that the set is whole
+    waitIdle();
+    click("Button8");
+    waitIdle();
+    whenDialog([&](QDialog& source) {
+        source.findChild<FolderPicker*>()->setFolder(folder);
+        QTest::mouseClick(source.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
+    });
+    choose("RadioGroup2", 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit4")->text() == folder; }, 5000));
+    m_boxes.answers = {true, true, true, true};
+    click("Button7");
+    waitIdle();
+    ASSERT_EQ(shown().window.operations.origins.DeptOrigin, store::DataOrigin::Folder)
+        << m_boxes.texts().join(u'|').toStdString();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_NE(cell(2, C::SUM_PROD).replace(u',', u'.').toDouble(), 0.0) << "department 3 still has sales";
+    enterCell(2, C::K_OTD);
+    enterCell(2, C::IM_OTD);
+    EXPECT_TRUE(editable(2, C::IM_OTD));
+    EXPECT_EQ(status(), QString());
 }
 
 } // namespace tw::ui::testing
