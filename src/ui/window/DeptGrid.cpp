@@ -20,6 +20,7 @@ namespace {
 using C = DeptTableModel::Column;
 constexpr int kMagnifiedPoints = 10;
 constexpr int kRestingPoints = 7;
+constexpr int kWideNameWidth = 129; // the name column without the price and single-sale columns
 
 bool editingKey(const QKeyEvent* key)
 {
@@ -87,6 +88,15 @@ DeptGrid::DeptGrid(FormHost& host, QTableView* grid, TableModel* model)
                 else
                     rowChanged();
             });
+}
+
+void DeptGrid::showSalesColumns(bool shown)
+{
+    if (m_grid->isColumnHidden(C::CENA_OTD) == !shown)
+        return;
+    m_grid->setColumnHidden(C::CENA_OTD, !shown);
+    m_grid->setColumnHidden(C::F_ODIN, !shown);
+    m_grid->setColumnWidth(C::IM_OTD, shown ? m_model->columns()[C::IM_OTD].width : kWideNameWidth);
 }
 
 bool DeptGrid::hasTurnover(int row) const

@@ -21,6 +21,9 @@ public:
     void entered();
     void left();
 
+    // A register without sales by department: no price and single-sale columns, a wider name.
+    void showSalesColumns(bool shown);
+
     // Whether the department of the row has turnover (sold or paid out).
     bool hasTurnover(int row) const;
 

@@ -187,7 +187,7 @@ void TForm1::buildGrids()
     m_sections->setHooks(
         goodsGrid, [goodsBehaviour] { goodsBehaviour->entered(); }, [goodsBehaviour] { goodsBehaviour->left(); });
     auto* deptGrid = centralWidget()->findChild<QTableView*>(QStringLiteral("DBGrid2"));
-    auto* deptBehaviour = new DeptGrid(*this, deptGrid, m_deptModel);
+    auto* deptBehaviour = m_deptGrid = new DeptGrid(*this, deptGrid, m_deptModel);
     m_sections->setHooks(
         deptGrid, [deptBehaviour] { deptBehaviour->entered(); }, [deptBehaviour] { deptBehaviour->left(); });
     // Right click on the columns that can be searched: "Поиск по значению" (F2).
@@ -318,6 +318,7 @@ void TForm1::showSnapshot()
     if (QAction* reports = findChild<QAction*>(QStringLiteral("N2")))
         reports->setEnabled(m_shown.window.link.N2.enabled && !working);
     attachGrids();
+    m_deptGrid->showSalesColumns(m_shown.window.link.deptSalesColumnsVisible);
     m_showing = false;
 }
 

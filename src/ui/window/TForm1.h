@@ -16,6 +16,7 @@ namespace tw::ui {
 class OperationsPanel;
 class SectionNavigator;
 class TableModel;
+class DeptGrid;
 
 // The main window. It shows the window state the register's thread publishes, takes the
 // operator's input, and posts every operation that talks to the register to that thread; it
@@ -81,6 +82,7 @@ private:
     QAction* m_searchItem = nullptr;
     TableModel* m_goodsModel = nullptr;
     TableModel* m_deptModel = nullptr;
+    DeptGrid* m_deptGrid = nullptr;
     bool m_gridsAttached = false;
     quint64 m_gridsShowJob = 0; // the finished job count the grids last showed
 };

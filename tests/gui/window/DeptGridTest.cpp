@@ -178,3 +178,25 @@ TEST_F(DeptGrid, DepartmentsLoadedFromAFolderAreNotLocked)
 }
 
 } // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+namespace {
+
+class DeptGridWithoutSalesByDepartment : public DeptGrid
+{
+protected:
+    QStringList registerProfile() const override { return {QStringLiteral("OPTION_7 = 0")}; }
+};
+
+} // namespace
+
+TEST_F(DeptGridWithoutSalesByDepartment, ShowsNoPriceOrSingleSaleColumnAndAWiderName)
+{
+    EXPECT_TRUE(m_grid->isColumnHidden(C::CENA_OTD));
+    EXPECT_TRUE(m_grid->isColumnHidden(C::F_ODIN));
+    EXPECT_FALSE(m_grid->isColumnHidden(C::F_NLG));
+    EXPECT_EQ(m_grid->columnWidth(C::IM_OTD), 129);
+}
+
+} // namespace tw::ui::testing
