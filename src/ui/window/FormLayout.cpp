@@ -177,6 +177,9 @@ QTableView* makeGrid(QWidget* parent, const char* name, const QRect& place)
     grid->setObjectName(QLatin1StringView(name));
     grid->setGeometry(place);
     grid->verticalHeader()->hide();
+    // Rows as tall as a line of the grid's text, as the register's lists are dense.
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 3);
     grid->setFocusPolicy(Qt::StrongFocus);
     return grid;
 }
