@@ -38,12 +38,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
-    void enterCell(int row, int column)
-    {
-        m_grid->setFocus();
-        m_grid->setCurrentIndex(m_grid->model()->index(row, column));
-    }
-    QString cell(int row, int column) const { return m_grid->model()->index(row, column).data(Qt::EditRole).toString(); }
+    void enterCell(int row, int column) { MainWindowOverPty::enterCell(m_grid, row, column); }
+    QString cell(int row, int column) const { return cellText(m_grid, row, column); }
     bool editable(int row, int column) const
     {
         return m_grid->model()->flags(m_grid->model()->index(row, column)) & Qt::ItemIsEditable;

@@ -29,11 +29,7 @@ protected:
     {
         open({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 40"), QStringLiteral("goods_seed = 10")})});
         connectRegister();
-        whenDialog([](QDialog& range) {
-            range.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("1"));
-            range.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("20"));
-            QTest::mouseClick(range.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-        });
+        whenRangeAsked(1, 20);
         click("Button5");
         waitIdle();
         m_grid = widget<QTableView>("DBGrid1");
@@ -42,12 +38,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
-    void enterCell(int row, int column)
-    {
-        m_grid->setFocus();
-        m_grid->setCurrentIndex(m_grid->model()->index(row, column));
-    }
-    QString cell(int row, int column) const { return m_grid->model()->index(row, column).data(Qt::EditRole).toString(); }
+    void enterCell(int row, int column) { MainWindowOverPty::enterCell(m_grid, row, column); }
+    QString cell(int row, int column) const { return cellText(m_grid, row, column); }
     QString status() { return widget<QStatusBar>("StatusBar1")->currentMessage(); }
 
     QTableView* m_grid = nullptr;

@@ -39,11 +39,7 @@ TEST_F(Grids, TheGridsShowTheTablesReadAndAnEditReachesTheRegister)
 
     // A new price, written to the register.
     ASSERT_TRUE(goods->model()->setData(price, QStringLiteral("77,5"), Qt::EditRole));
-    whenDialog([](QDialog& range) {
-        range.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("7"));
-        range.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("7"));
-        QTest::mouseClick(range.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    });
+    whenRangeAsked(7, 7);
     click("Button10");
     waitIdle();
     EXPECT_FALSE(shown().window.diagnostics.errors.GoodsWriteErrors)

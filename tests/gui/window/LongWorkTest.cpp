@@ -95,11 +95,7 @@ TEST_F(LongWork, CancelStopsAGoodsReadQuicklyAndLeavesTheArticlesReadSoFar)
     open({QStringLiteral("--pace"), QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 2000")})},
          QStringLiteral("38400"));
     connectRegister();
-    whenDialog([](QDialog& range) {
-        range.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(QStringLiteral("1"));
-        range.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("2000"));
-        QTest::mouseClick(range.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    });
+    whenRangeAsked(1, 2000);
     click("Button5");
     auto* cancel = widget<QPushButton>("BitBtn1");
     auto* progress = widget<QProgressBar>("ProgressBar1");

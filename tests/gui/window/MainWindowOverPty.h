@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QDialog>
 #include <QGroupBox>
 #include <QTest>
@@ -108,6 +111,27 @@ protected:
             }
         });
         poll->start(5);
+    }
+
+    // Confirms the article range dialog, when it comes up, with first..last.
+    void whenRangeAsked(int first, int last)
+    {
+        whenDialog([first, last](QDialog& range) {
+            range.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(QString::number(first));
+            range.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QString::number(last));
+            QTest::mouseClick(range.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        });
+    }
+
+    // A grid's cell: the focus to the grid and the cursor to the cell; its text as edited.
+    static void enterCell(QTableView* grid, int row, int column)
+    {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+    }
+    static QString cellText(const QTableView* grid, int row, int column)
+    {
+        return grid->model()->index(row, column).data(Qt::EditRole).toString();
     }
 
     const WindowSnapshot& shown() const { return m_window->shown(); }
