@@ -181,7 +181,8 @@ bool DeptGrid::eventFilter(QObject*, QEvent* event)
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         return false;
     if (current.column() == C::F_ODIN) {
-        m_model->setData(current, key->text() == u" " ? QStringLiteral(" ") : QStringLiteral("+"), Qt::EditRole);
+        if (const QChar typed = singleSaleKey(key->key(), key->text()); !typed.isNull())
+            m_model->setData(current, QString(typed), Qt::EditRole);
         return true;
     }
     if (current.column() == C::F_NLG) {

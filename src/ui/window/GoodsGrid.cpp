@@ -56,17 +56,6 @@ bool navigationKey(int key)
 
 } // namespace
 
-QChar singleSaleKey(int key, const QString& text)
-{
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        return {};
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return u'\r';
-    if (text == u" " || text == u"+")
-        return text[0];
-    return u'+';
-}
-
 GoodsGrid::GoodsGrid(FormHost& host, QTableView* grid, TableModel* model, QAction* searchMenu)
     : QObject(grid), m_host(host), m_grid(grid), m_model(model), m_search(searchMenu)
 {

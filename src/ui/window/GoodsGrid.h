@@ -47,8 +47,4 @@ private:
     int m_column = -1; // the magnified column
 };
 
-// The character the single-sale column ("1-п") takes for a typed one: Tab is dropped (null),
-// blank, "+" and Enter pass, anything else (Backspace and Escape too) becomes "+".
-QChar singleSaleKey(int key, const QString& text);
-
 } // namespace tw::ui

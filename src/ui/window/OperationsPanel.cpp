@@ -176,7 +176,6 @@ void OperationsPanel::receiveChoiceChanged(int choice)
         return;
     }
     m_host.edit([](exchange::WindowState& s) { s.operations.Edit4.clear(); });
-    m_source->clear();
     showPathField(true, false);
 }
 
@@ -191,7 +190,6 @@ void OperationsPanel::transferChoiceChanged(int choice)
     }
     child("CheckBox26")->setVisible(false);
     m_host.edit([](exchange::WindowState& s) { s.operations.Edit5.clear(); });
-    m_destination->clear();
     showPathField(false, false);
 }
 
@@ -203,7 +201,6 @@ void OperationsPanel::chooseSource()
         return;
     const QString path = *chosen;
     m_host.edit([path](exchange::WindowState& s) { s.operations.Edit4 = path; });
-    m_source->setText(path);
 }
 
 void OperationsPanel::chooseDestination()
@@ -215,7 +212,6 @@ void OperationsPanel::chooseDestination()
         return;
     const QString path = *chosen;
     m_host.edit([path](exchange::WindowState& s) { s.operations.Edit5 = path; });
-    m_destination->setText(path);
 }
 
 void OperationsPanel::pathChanged(QLineEdit* field)

@@ -164,6 +164,17 @@ QString singleSaleFlag(const QString& typed)
     return typed.trimmed().isEmpty() ? typed : QStringLiteral("+");
 }
 
+QChar singleSaleKey(int key, const QString& text)
+{
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return {};
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return u'\r';
+    if (text == u" " || text == u"+")
+        return text[0];
+    return u'+';
+}
+
 GoodsTableModel::GoodsTableModel(QObject* parent) : TableModel(goodsColumns(), parent) {}
 
 QString GoodsTableModel::stored(int column, const QString& typed) const

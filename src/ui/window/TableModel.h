@@ -91,6 +91,9 @@ protected:
 
 // The single-sale flag for what was typed: blank stays blank (or empty), anything else is "+".
 QString singleSaleFlag(const QString& typed);
+// The character a single-sale column takes for a key: Tab is dropped (null), blank, "+" and
+// Enter pass, anything else (Backspace and Escape too) becomes "+".
+QChar singleSaleKey(int key, const QString& text);
 
 class DeptTableModel : public TableModel
 {

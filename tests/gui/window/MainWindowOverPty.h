@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "EmulatorProcess.h"
+#include "ModalSteps.h"
 #include "RecordingMessageBoxes.h"
 #include "TForm1.h"
 #include "TempFolder.h"
@@ -98,20 +99,8 @@ protected:
         ASSERT_TRUE(m_window->shown().connection.established()) << m_boxes.texts().join(u'|').toStdString();
     }
 
-    // Runs `step` on the next modal dialog once it is up (the register's thread asks through
-    // the window, so the dialog comes up a moment later).
-    void whenDialog(std::function<void(QDialog&)> step)
-    {
-        auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                poll->stop();
-                poll->deleteLater();
-                step(*dialog);
-            }
-        });
-        poll->start(5);
-    }
+    // Runs `step` on the next modal dialog once it is up.
+    void whenDialog(std::function<void(QDialog&)> step) { whenModal<QDialog>(std::move(step)); }
 
     // Confirms the article range dialog, when it comes up, with first..last.
     void whenRangeAsked(int first, int last)

@@ -8,23 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "MessageBoxes.h"
+#include "ModalSteps.h"
 
 namespace tw::ui {
 
 namespace {
 
-// Runs `step` on the message box once it is on screen.
 void onBox(std::function<void(QMessageBox&)> step)
 {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            step(*box);
-        }
-    });
-    poll->start(5);
+    testing::whenModal<QMessageBox>(std::move(step));
 }
 
 } // namespace
