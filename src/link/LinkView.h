@@ -107,7 +107,7 @@ struct LinkView
     WidgetState Label6 = WidgetState::hidden();        // reports owed
     WidgetState N2 = WidgetState::disabled();// menu "Отчеты"
     WidgetState N5101;                          // report menu item "510"
-    WidgetState Label50;                        // bar-code width
+    WidgetState Label50 = WidgetState::hidden();       // bar-code width, with "Штрих-код:"
 
     // Tax groups: Label14..Label17 captions; each label's visibility is its whole row's (label,
     // rate field MaskEdit2..MaskEdit5, "%" label Label25..Label28), shown or hidden as one.

@@ -67,6 +67,35 @@ inline const QString kVatIncluded = QStringLiteral("НДС влж");
 inline const QString kVatAdded = QStringLiteral("НДС нлж");
 inline const QString kVatAndLevies = QStringLiteral("НДСвлж+Сб");
 inline const QString kPercent = QStringLiteral("%");
+inline const QString kRate = QStringLiteral("Ставка");
+inline const QString kTaxKind = QStringLiteral("Вид налога");
+inline const QString kSales = QStringLiteral("Продажи");
+inline const QString kSalesByArticles = QStringLiteral("Арт и коды");
+inline const QString kSalesByCodes = QStringLiteral("По кодам");
+inline const QString kFactoryNumberHint = QStringLiteral("Заводской № ЭККА");
+inline const QString kServiceCodeHint = QStringLiteral(
+    "Сервисный код доступа к командам (если 0 - то его ввод при наборе команд не потребуется)");
+
+// The switches of "Параметры ЭККА" and the hidden ones of "НАЛОГИ": caption and hint.
+inline const QString kCopyToPc = QStringLiteral("копия печати --> ПК");
+inline const QString kCopyToPcHint = QStringLiteral("Поток печати ЭККА дублируется через Com-порт на ПК");
+inline const QString kPrinterOff = QStringLiteral("отключить принтер");
+inline const QString kPrinterOffHint = QStringLiteral("Отключить принтер (для нефискализированного ЭККА)");
+inline const QString kPowerSaving = QStringLiteral("энергоэкономия");
+inline const QString kPowerSavingHint = QStringLiteral("Выключать ЭККА через 1 мин простоя");
+inline const QString kShortestInterval = QStringLiteral("min межчек интервал");
+inline const QString kShortestIntervalHint = QStringLiteral("Установить минимальный межчековый интервал");
+inline const QString kToJournal = QStringLiteral("сообщения --> журнал");
+inline const QString kToJournalHint =
+    QStringLiteral("Конечное сообщение или Х-отчеты регистрировать в эл.журнале");
+inline const QString kOnlineEvents = QStringLiteral("OnLine-события -> ПК");
+inline const QString kDiscountsInGoodsReport = QStringLiteral("скидки/наценки --> отчет по товарам");
+
+// Edit masks of the rate fields as the register's program writes them ("," stands for the
+// system decimal separator, "9" an optional digit, "0" a required one).
+inline const QString kTaxRateMask = QStringLiteral("!99,99;1; ");
+inline const QString kTaxRateCheckMask = QStringLiteral("!90,00;1; ");
+inline const QString kWholeRateMask = QStringLiteral("!99;1; ");
 inline const QString kMessagesChoice = QStringLiteral("Сообщения");
 inline const QString kCashiersChoice = QStringLiteral("Кассиры");
 inline const QString kFactoryChoice = QStringLiteral("ЗавУстановки");

@@ -23,6 +23,7 @@ const std::vector<ControlBinding>& windowBindings()
         {"N2", A::Widget, [](WindowState& w) -> StateMember { return &w.link.N2; }},
         {"N5101", A::Widget, [](WindowState& w) -> StateMember { return &w.link.N5101; }},
         {"Label50", A::Widget, [](WindowState& w) -> StateMember { return &w.link.Label50; }},
+        {"Label49", A::Visible, [](WindowState& w) -> StateMember { return &w.link.Label50.visible; }},
         {"Label14", A::Widget, [](WindowState& w) -> StateMember { return &w.link.taxGroupLabels[0]; }},
         {"Label15", A::Widget, [](WindowState& w) -> StateMember { return &w.link.taxGroupLabels[1]; }},
         {"Label16", A::Widget, [](WindowState& w) -> StateMember { return &w.link.taxGroupLabels[2]; }},

@@ -1,5 +1,6 @@
 #include "FormLayout.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -13,8 +14,10 @@
 #include <QTableView>
 
 #include "DiagnosticsPanelWidget.h"
+#include "EditMask.h"
 #include "WidgetFactory.h"
 #include "WindowTexts.h"
+#include "store/DecimalSeparator.h"
 
 namespace tw::ui {
 
@@ -110,55 +113,148 @@ void buildLinkGroup(QWidget* panel)
     progress->hide();
 }
 
+// A rate field at rest: 28 pixels wide, 7-point type, its edit mask from start-up on.
+QLineEdit* makeRateField(QWidget* parent, const char* name, const QRect& place, const QString& editMask)
+{
+    QLineEdit* field = makeEdit(parent, name, place);
+    setPointSize(field, 7);
+    field->setMaxLength(5);
+    field->setInputMask(inputMask(editMask, store::decimalSeparator()));
+    return field;
+}
+
+// A field or group with the 3D-light background.
+void lightBackground(QWidget* w, QPalette::ColorGroup group = QPalette::All)
+{
+    QPalette p = w->palette();
+    p.setColor(group, QPalette::Base, p.color(QPalette::Light));
+    p.setColor(group, QPalette::Window, p.color(QPalette::Light));
+    w->setPalette(p);
+}
+
+void buildParamSwitches(QGroupBox* params)
+{
+    struct Switch
+    {
+        const char* name;
+        const QString& caption;
+        const QString& hint;
+    };
+    const Switch switches[] = {{"CheckBox1", t::kCopyToPc, t::kCopyToPcHint},
+                               {"CheckBox2", t::kPrinterOff, t::kPrinterOffHint},
+                               {"CheckBox3", t::kPowerSaving, t::kPowerSavingHint},
+                               {"CheckBox24", t::kShortestInterval, t::kShortestIntervalHint},
+                               {"CheckBox25", t::kToJournal, t::kToJournalHint}};
+    int top = 57;
+    for (const Switch& s : switches) {
+        QCheckBox* box = makeCheckBox(params, s.name, s.caption, {4, top, 119, 13});
+        box->setToolTip(s.hint);
+        setPointSize(box, 7);
+        top += 12;
+    }
+}
+
+// The parameter groups are dense: their switches and choices have small marks.
+const QString kSmallMarks = QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: 9px; height: 9px; }");
+
 void buildParamGroups(QWidget* client)
 {
     QGroupBox* params = makeGroup(client, "GroupBox1", t::kParamGroup, {452, 9, 126, 140});
-    makeLabel(params, "Label8", t::kFactoryNumber, {5, 17, 40, 14});
-    QLineEdit* number = makeEdit(params, "Edit1", {44, 15, 78, 17});
+    lightBackground(params);
+    makeLabel(params, "Label43", QString(), {5, 12, 117, 11});
+    makeLabel(params, "Label8", t::kFactoryNumber, {5, 25, 40, 14});
+    QLineEdit* number = makeEdit(params, "Edit1", {44, 23, 78, 16});
     number->setReadOnly(true);
     number->setFocusPolicy(Qt::NoFocus);
-    makeLabel(params, "Label9", t::kServiceCode, {5, 37, 72, 14});
-    makeEdit(params, "Edit2", {78, 35, 44, 17});
-    makeLabel(params, "Label43", QString(), {5, 56, 117, 14});
-    QLabel* fiscal = makeLabel(params, "Label31", QString(), {5, 104, 117, 14});
+    number->setToolTip(t::kFactoryNumberHint);
+    lightBackground(number);
+    makeLabel(params, "Label9", t::kServiceCode, {5, 42, 72, 14});
+    makeEdit(params, "Edit2", {78, 40, 44, 16})->setToolTip(t::kServiceCodeHint);
+    buildParamSwitches(params);
+    QLabel* fiscal = makeLabel(params, "Label31", QString(), {5, 115, 117, 12});
     setTextColour(fiscal, 255, 0, 0);
     fiscal->hide();
-    makeLabel(params, "Label49", t::kBarcode, {5, 121, 52, 14});
-    makeLabel(params, "Label50", QString(), {56, 121, 66, 14});
+    makeLabel(params, "Label49", t::kBarcode, {5, 126, 50, 12})->hide();
+    makeLabel(params, "Label50", QString(), {56, 126, 66, 12})->hide();
     for (QLabel* l : params->findChildren<QLabel*>())
         setPointSize(l, 7);
 
     QGroupBox* taxes = makeGroup(client, "GroupBox2", t::kTaxGroup, {578, 8, 202, 141});
-    makeLabel(taxes, "Label18", t::kVatColumn, {50, 14, 40, 13});
-    makeLabel(taxes, "Label19", t::kLevyColumn, {120, 14, 40, 13});
     setPointSize(makeLabel(taxes, "Label46", QString(), {100, 0, 98, 13}), 7);
+    setPointSize(makeLabel(taxes, "VatColumnLabel", t::kVatColumn, {38, 12, 40, 12}), 7);
+    setPointSize(makeLabel(taxes, "LevyColumnLabel", t::kLevyColumn, {86, 12, 40, 12}), 7);
     const char* rowLabels[] = {"Label14", "Label15", "Label16", "Label17"};
     const char* vat[] = {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
     const char* percent[] = {"Label25", "Label26", "Label27", "Label28"};
     const char* levy[] = {"MaskEdit1", "MaskEdit7", "MaskEdit8", "MaskEdit10"};
+    const char* levyPercent[] = {"LevyPercent1", "LevyPercent2", "LevyPercent3", "LevyPercent4"};
     for (int i = 0; i < 4; ++i) {
-        const int top = 30 + i * 19;
-        makeLabel(taxes, rowLabels[i], QStringLiteral("Грп%1").arg(i + 1), {6, top + 2, 40, 14});
-        makeEdit(taxes, vat[i], {50, top, 38, 17});
-        makeLabel(taxes, percent[i], t::kPercent, {91, top + 2, 12, 14});
+        const int top = 23 + i * 15;
+        setPointSize(makeLabel(taxes, rowLabels[i], QStringLiteral("Грп%1").arg(i + 1), {4, top + 2, 32, 13}), 7);
+        makeRateField(taxes, vat[i], {36, top, 28, 15}, t::kTaxRateMask);
+        setPointSize(makeLabel(taxes, percent[i], t::kPercent, {66, top + 2, 12, 13}), 7);
+        QLineEdit* levyField = makeRateField(taxes, levy[i], {84, top, 28, 15}, t::kTaxRateMask);
+        lightBackground(levyField, QPalette::Disabled);
+        setPointSize(makeLabel(taxes, levyPercent[i], t::kPercent, {114, top + 2, 12, 13}), 7);
     }
-    for (int i = 0; i < 4; ++i)
-        makeEdit(taxes, levy[i], {120, 30 + i * 19, 38, 17});
-    QGroupBox* kind = makeRadioGroup(taxes, "RadioGroup1", QString(), {t::kVatIncluded, t::kVatAdded, t::kVatAndLevies},
-                                     {4, 106, 194, 32}, 3);
-    for (QWidget* item : kind->findChildren<QWidget*>())
-        setPointSize(item, 7);
+    // The wide fields of a magnified group lie over their "%" signs.
+    for (const char* const* names : {vat, levy})
+        for (int i = 0; i < 4; ++i)
+            taxes->findChild<QWidget*>(QLatin1StringView(names[i]))->raise();
+    QGroupBox* kind = makeRadioGroup(taxes, "RadioGroup1", t::kTaxKind, {t::kVatIncluded, t::kVatAdded, t::kVatAndLevies},
+                                     {4, 84, 194, 30}, 3);
+    setRadioIndex(kind, -1);
+    // "НДСвлж+Сб" takes the rest of the row.
+    QWidget* levyKind = kind->findChild<QWidget*>(QStringLiteral("RadioGroup1_item2"));
+    levyKind->resize(kind->width() - levyKind->x() - 2, levyKind->height());
+    QGroupBox* sales = makeRadioGroup(taxes, "RadioGroup4", t::kSales, {t::kSalesByArticles, t::kSalesByCodes},
+                                      {126, 12, 74, 44});
+    for (QGroupBox* group : {kind, sales}) {
+        setPointSize(group, 7);
+        for (QWidget* item : group->findChildren<QWidget*>())
+            setPointSize(item, 7);
+    }
+    sales->hide();
+    for (const auto& [name, caption, top] :
+         {std::tuple{"CheckBox7", t::kOnlineEvents, 115}, std::tuple{"CheckBox8", t::kDiscountsInGoodsReport, 127}}) {
+        QCheckBox* box = makeCheckBox(taxes, name, caption, {6, top, 192, 12});
+        setPointSize(box, 7);
+        box->hide();
+    }
 
-    for (const auto& [panelName, groupName, boxName, rateName, title, place] :
-         {std::tuple{"Panel8", "GroupBox5", "CheckBox4", "MaskEdit6", t::kMarkups, QRect(452, 146, 171, 41)},
-          std::tuple{"Panel9", "GroupBox3", "CheckBox5", "MaskEdit9", t::kDiscounts, QRect(619, 146, 162, 41)}}) {
+    struct Small
+    {
+        const char* panel;
+        const char* group;
+        const char* box;
+        const char* rate;
+        const char* rateLabel;
+        const char* percentLabel;
+        const QString& title;
+        QRect place;
+    };
+    for (const Small& s : {Small{"Panel8", "GroupBox5", "CheckBox4", "MaskEdit6", "Label24", "Label29", t::kMarkups,
+                                 QRect(452, 146, 171, 41)},
+                           Small{"Panel9", "GroupBox3", "CheckBox5", "MaskEdit9", "Label18", "Label19", t::kDiscounts,
+                                 QRect(619, 146, 162, 41)}}) {
         auto* raised = new QFrame(client);
-        raised->setObjectName(QLatin1StringView(panelName));
+        raised->setObjectName(QLatin1StringView(s.panel));
         raised->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        raised->setGeometry(place);
-        QGroupBox* group = makeGroup(raised, groupName, title, {2, 0, place.width() - 4, place.height() - 2});
-        makeCheckBox(group, boxName, t::kProhibited, {6, 17, 80, 16});
-        makeEdit(group, rateName, {group->width() - 50, 15, 40, 18});
+        raised->setGeometry(s.place);
+        QGroupBox* group = makeGroup(raised, s.group, s.title, {2, 0, s.place.width() - 4, s.place.height() - 2});
+        makeCheckBox(group, s.box, t::kProhibited, {4, 17, 72, 16});
+        const int right = group->width() - 4;
+        makeLabel(group, s.percentLabel, t::kPercent, {right - 10, 19, 10, 13});
+        QLineEdit* rate = makeEdit(group, s.rate, {right - 46, 16, 34, 17});
+        setPointSize(rate, 7);
+        rate->setInputMask(inputMask(t::kWholeRateMask, store::decimalSeparator()));
+        rate->setText(textInMask(QStringLiteral("0"), rate->inputMask()));
+        setPointSize(makeLabel(group, s.rateLabel, t::kRate, {right - 80, 19, 33, 13}), 7);
+    }
+    for (const char* name : {"GroupBox1", "GroupBox2", "Panel8", "Panel9"}) {
+        QWidget* group = client->findChild<QWidget*>(QLatin1StringView(name));
+        for (QAbstractButton* mark : group->findChildren<QAbstractButton*>())
+            mark->setStyleSheet(kSmallMarks);
     }
 }
 
@@ -286,9 +382,11 @@ void chainTabOrder(QWidget* client)
 {
     const char* order[] = {"RadioGroup2", "RadioGroup3", "Button5",   "Button1",   "Button6",    "Edit4",
                            "Button7",     "Button10",    "Button4",   "Button3",   "Edit5",      "Button8",
-                           "CheckBox26",  "CheckBox6",   "Button9",   "Edit2",     "MaskEdit2",  "MaskEdit3",
+                           "CheckBox26",  "CheckBox6",   "Button9",   "Edit2",     "CheckBox1",  "CheckBox2",
+                           "CheckBox3",   "CheckBox24",  "CheckBox25", "MaskEdit2", "MaskEdit3",
                            "MaskEdit4",   "MaskEdit5",   "MaskEdit1", "MaskEdit7", "MaskEdit8",  "MaskEdit10",
-                           "RadioGroup1", "CheckBox4",   "MaskEdit6", "CheckBox5", "MaskEdit9",  "DBGrid1",
+                           "RadioGroup1", "RadioGroup4", "CheckBox7", "CheckBox8", "CheckBox4",  "MaskEdit6",
+                           "CheckBox5",   "MaskEdit9",   "DBGrid1",
                            "RadioGroup5", "DBGrid3",     "Edit26",    "DBGrid4",   "DBGrid5",    "DBGrid2"};
     QWidget* previous = nullptr;
     for (const char* name : order) {

@@ -40,11 +40,6 @@ const char* const kReceiveLabels[] = {"Label58", "Label57", "Label56", "Label59"
 const char* const kTransferButtons[] = {"Button10", "Button4", "Button3", "Button8"};
 const char* const kTransferLabels[] = {"Label66", "Label65", "Label64", "Label60"};
 
-void focusNeighbour(QWidget* from, bool forward)
-{
-    neighbourTabStop(from, forward)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
 // The operations of the eight buttons, run on the register's thread.
 void readGoods(exchange::EcrSession& s, RegisterWorker& worker)
 {

@@ -31,6 +31,11 @@ QWidget* neighbourTabStop(QWidget* from, bool forward)
     return w;
 }
 
+void focusNeighbour(QWidget* from, bool forward)
+{
+    neighbourTabStop(from, forward)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 SectionNavigator::SectionNavigator(FormHost& host, QWidget* client)
     : QObject(client), m_host(host), m_client(client), m_caption(client->findChild<QLabel*>(QStringLiteral("Label72")))
 {

@@ -45,5 +45,7 @@ private:
 
 // The next (or previous) tab stop from `from` that is visible and enabled.
 QWidget* neighbourTabStop(QWidget* from, bool forward = true);
+// Gives the focus to that tab stop, as Tab (or Shift+Tab) would.
+void focusNeighbour(QWidget* from, bool forward);
 
 } // namespace tw::ui

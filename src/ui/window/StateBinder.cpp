@@ -10,9 +10,11 @@
 #include <QWidget>
 
 #include "DiagnosticsPanelWidget.h"
+#include "EditMask.h"
 #include "MessageBoxes.h"
 #include "WidgetFactory.h"
 #include "WindowBindings.h"
+#include "store/DecimalSeparator.h"
 
 namespace tw::ui {
 
@@ -20,12 +22,25 @@ namespace {
 
 using exchange::ControlAspect;
 
+// A field already showing the text keeps its caret: the operator may be typing in it.
+void setEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->inputMask().isEmpty()) {
+        if (edit->text() != text)
+            edit->setText(text);
+        return;
+    }
+    const QString shown = textInMask(text, edit->inputMask());
+    if (edit->displayText() != shown)
+        edit->setText(shown);
+}
+
 void setText(QObject* o, const QString& text)
 {
     if (auto* label = qobject_cast<QLabel*>(o))
         label->setText(boxText(text)); // captions break their lines with carriage returns
     else if (auto* edit = qobject_cast<QLineEdit*>(o))
-        edit->setText(text);
+        setEditText(edit, text);
     else if (auto* button = qobject_cast<QAbstractButton*>(o))
         button->setText(text);
 }
@@ -177,8 +192,12 @@ void StateBinder::show(const exchange::WindowState& state)
                 panel->place(p.home, p.inFront);
             }
             break;
-        case ControlAspect::On:
         case ControlAspect::Mask:
+            // Empty until the connection sets one: the field keeps the mask it starts with.
+            if (auto* edit = qobject_cast<QLineEdit*>(o); edit && !std::get<QString*>(now)->isEmpty())
+                edit->setInputMask(inputMask(*std::get<QString*>(now), store::decimalSeparator()));
+            break;
+        case ControlAspect::On:
         case ControlAspect::Editable:
         case ControlAspect::Source:
             break; // the status line below; the rest belongs to the panels that edit them

@@ -17,6 +17,7 @@
 #include "FormLayout.h"
 #include "MessageBoxes.h"
 #include "OperationsPanel.h"
+#include "ParamPanel.h"
 #include "ReportIssue.h"
 #include "CellEditing.h"
 #include "DeptGrid.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     m_sections = new SectionNavigator(*this, client);
     buildGrids();
     m_operations = new OperationsPanel(*this, client);
+    m_params = new ParamPanel(*this, client);
 
     connect(client->findChild<QPushButton*>(QStringLiteral("Button9")), &QPushButton::clicked, this,
             &TForm1::Button9Click);
@@ -119,6 +121,8 @@ TForm1::~TForm1()
     m_sections = nullptr;
     delete m_operations;
     m_operations = nullptr;
+    delete m_params;
+    m_params = nullptr;
     m_goodsModel->attach(nullptr);
     m_deptModel->attach(nullptr);
     m_worker->requestStop();

@@ -14,6 +14,7 @@ class QMenu;
 namespace tw::ui {
 
 class OperationsPanel;
+class ParamPanel;
 class SectionNavigator;
 class TableModel;
 class DeptGrid;
@@ -74,6 +75,7 @@ private:
     quint64 m_postedJobs = 0;
     std::unique_ptr<StateBinder> m_binder;
     OperationsPanel* m_operations = nullptr;
+    ParamPanel* m_params = nullptr;
     SectionNavigator* m_sections = nullptr;
     QTimer m_pump;
     bool m_answering = false;

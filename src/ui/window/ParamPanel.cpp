@@ -1,0 +1,238 @@
+#include "ParamPanel.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "EditMask.h"
+#include "FormHost.h"
+#include "MessageBoxes.h"
+#include "ParamTexts.h"
+#include "SectionNavigator.h"
+#include "WidgetFactory.h"
+#include "WindowTexts.h"
+#include "link/VersionGroups.h"
+#include "store/DecimalSeparator.h"
+
+namespace tw::ui {
+
+namespace {
+
+using exchange::ParamFields;
+using exchange::WindowState;
+
+void setGroupSize(const std::array<QLineEdit*, 4>& group, bool magnified)
+{
+    for (QLineEdit* field : group) {
+        field->resize(magnified ? kMagnifiedRateFieldWidth : kRateFieldWidth, field->height());
+        setPointSize(field, magnified ? kMagnifiedRateFieldPoints : kRateFieldPoints);
+    }
+}
+
+// The switches whose click only records the new state.
+struct Switch
+{
+    const char* name;
+    bool ParamFields::*member;
+};
+constexpr Switch kSwitches[] = {
+    {"CheckBox1", &ParamFields::CheckBox1},   {"CheckBox3", &ParamFields::CheckBox3},
+    {"CheckBox24", &ParamFields::CheckBox24}, {"CheckBox25", &ParamFields::CheckBox25},
+    {"CheckBox7", &ParamFields::CheckBox7},   {"CheckBox8", &ParamFields::CheckBox8},
+    {"CheckBox4", &ParamFields::CheckBox4},   {"CheckBox5", &ParamFields::CheckBox5},
+};
+
+} // namespace
+
+ParamPanel::ParamPanel(FormHost& host, QWidget* client) : QObject(client), m_host(host), m_client(client)
+{
+    const char* vat[] = {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
+    const char* levy[] = {"MaskEdit1", "MaskEdit7", "MaskEdit8", "MaskEdit10"};
+    for (int g = 0; g < 4; ++g) {
+        m_vat[size_t(g)] = client->findChild<QLineEdit*>(QLatin1StringView(vat[g]));
+        m_levy[size_t(g)] = client->findChild<QLineEdit*>(QLatin1StringView(levy[g]));
+    }
+    m_markupRate = client->findChild<QLineEdit*>(QStringLiteral("MaskEdit6"));
+    m_discountRate = client->findChild<QLineEdit*>(QStringLiteral("MaskEdit9"));
+    m_serviceCode = client->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    connectRateFields();
+    connectSwitches();
+    connectChoices();
+}
+
+void ParamPanel::connectRateFields()
+{
+    for (int g = 0; g < 4; ++g) {
+        for (const bool isVat : {true, false}) {
+            QLineEdit* field = (isVat ? m_vat : m_levy)[size_t(g)];
+            field->installEventFilter(this);
+            // The text as the field shows it, blanks of the mask included.
+            connect(field, &QLineEdit::textEdited, this, [this, field, g, isVat] {
+                const QString text = field->displayText();
+                m_host.edit([text, g, isVat](WindowState& s) {
+                    (isVat ? s.params.vatField(g) : s.params.levyField(g)) = text;
+                });
+            });
+        }
+    }
+    for (const auto& [field, member] :
+         {std::pair{m_markupRate, &ParamFields::MaskEdit6}, std::pair{m_discountRate, &ParamFields::MaskEdit9}}) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textEdited, this, [this, field, member] {
+            const QString text = field->displayText();
+            m_host.edit([text, member](WindowState& s) { s.params.*member = text; });
+        });
+    }
+    m_serviceCode->installEventFilter(this);
+    connect(m_serviceCode, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_host.edit([text](WindowState& s) { s.params.Edit2 = text; });
+    });
+}
+
+void ParamPanel::connectSwitches()
+{
+    for (const Switch& sw : kSwitches) {
+        auto* box = m_client->findChild<QCheckBox*>(QLatin1StringView(sw.name));
+        const auto member = sw.member;
+        connect(box, &QCheckBox::clicked, this, [this, member](bool checked) {
+            m_host.edit([member, checked](WindowState& s) { s.params.*member = checked; });
+        });
+    }
+    // "запрещены" hides the rate whenever it is set, by a click or by a read.
+    for (const char* name : {"CheckBox4", "CheckBox5"}) {
+        auto* box = m_client->findChild<QCheckBox*>(QLatin1StringView(name));
+        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) { showRate(box, !checked); });
+    }
+    connect(m_client->findChild<QCheckBox*>(QStringLiteral("CheckBox2")), &QCheckBox::clicked, this,
+            &ParamPanel::printerSwitchClicked);
+}
+
+void ParamPanel::connectChoices()
+{
+    auto* kind = m_client->findChild<QGroupBox*>(QStringLiteral("RadioGroup1"));
+    connect(kind->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, &ParamPanel::taxKindClicked);
+    auto* sales = m_client->findChild<QGroupBox*>(QStringLiteral("RadioGroup4"));
+    connect(sales->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this,
+            [this](int item) { m_host.edit([item](WindowState& s) { s.params.RadioGroup4 = item; }); });
+    // The choices are made with the mouse: the groups hand the focus on.
+    for (QGroupBox* group : {kind, sales})
+        group->installEventFilter(this);
+}
+
+void ParamPanel::showRate(QCheckBox* prohibited, bool shown)
+{
+    const bool markups = prohibited->objectName() == u"CheckBox4";
+    for (const char* name : markups ? std::array{"Label24", "MaskEdit6", "Label29"}
+                                    : std::array{"Label18", "MaskEdit9", "Label19"})
+        m_client->findChild<QWidget*>(QLatin1StringView(name))->setVisible(shown);
+    m_client->update();
+}
+
+void ParamPanel::printerSwitchClicked(bool checked)
+{
+    // The printer of a fiscalized register stays on.
+    if (checked && m_host.shown().connection.Fiscalized) {
+        m_client->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(false);
+        checked = false;
+    }
+    m_host.edit([checked](WindowState& s) { s.params.CheckBox2 = checked; });
+}
+
+void ParamPanel::taxKindClicked(int item)
+{
+    // Only firmware with levies couples the levy fields to the kind of taxation.
+    const bool levies = link::isLevyVersion(m_host.shown().connection.EcrVersion);
+    m_host.edit([item, levies](WindowState& s) {
+        s.params.RadioGroup1 = item;
+        if (levies)
+            s.link.levyRateFieldsEnabled = item == 2;
+    });
+}
+
+void ParamPanel::serviceCodeEntered()
+{
+    const QString text = m_serviceCode->text();
+    QString kept = text.trimmed().isEmpty() ? QString() : text;
+    while (kept.endsWith(u' '))
+        kept.chop(1);
+    if (kept == text)
+        return;
+    m_serviceCode->setText(kept);
+    m_host.edit([kept](WindowState& s) { s.params.Edit2 = kept; });
+}
+
+const ParamPanel::RateGroup* ParamPanel::groupOf(const QObject* field) const
+{
+    for (const RateGroup* group : {&m_vat, &m_levy})
+        if (std::find(group->begin(), group->end(), field) != group->end())
+            return group;
+    return nullptr;
+}
+
+void ParamPanel::rateFieldLeft(QLineEdit* field, QWidget* focusNow)
+{
+    // The value must have its units and both decimals; what was typed stays either way.
+    const QChar separator = store::decimalSeparator();
+    field->setInputMask(inputMask(texts::kTaxRateCheckMask, separator));
+    const bool fits = field->hasAcceptableInput();
+    field->setInputMask(inputMask(texts::kTaxRateMask, separator));
+    if (!fits)
+        m_host.boxes().inform(m_host.form(), QString(), exchange::param_texts::FixTheError);
+    const RateGroup* group = groupOf(field);
+    if (std::find(group->begin(), group->end(), focusNow) == group->end()) {
+        setGroupSize(*group, false);
+        m_client->update();
+    }
+}
+
+bool ParamPanel::arrowKey(QWidget* field, int key)
+{
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    // In the markup and discount rates both arrows go back, to their "запрещены" box.
+    const bool forward = key == Qt::Key_Down && field != m_markupRate && field != m_discountRate;
+    focusNeighbour(field, forward);
+    return true;
+}
+
+bool ParamPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (const RateGroup* group = groupOf(watched))
+            setGroupSize(*group, true);
+        else if (watched == m_markupRate || watched == m_discountRate)
+            setPointSize(widget, 8);
+        else if (watched == m_serviceCode)
+            serviceCodeEntered();
+        else if (qobject_cast<QGroupBox*>(watched))
+            focusNeighbour(widget, true);
+        break;
+    case QEvent::FocusOut: {
+        // Another window coming in front (a message box) is no leaving of the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (groupOf(watched))
+            rateFieldLeft(static_cast<QLineEdit*>(watched), QApplication::focusWidget());
+        else if (watched == m_markupRate || watched == m_discountRate)
+            setPointSize(widget, 7);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (qobject_cast<QLineEdit*>(watched))
+            return arrowKey(widget, static_cast<QKeyEvent*>(event)->key());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace tw::ui
