@@ -50,15 +50,15 @@ protected:
         openWindowOnly();
     }
 
-    // The window without a register behind COM3.
-    void openWindowOnly()
+    // The window without a register behind COM3, with the system decimal separator given.
+    void openWindowOnly(QChar decimalSeparator = u',')
     {
         store::StartupOptions options;
         options.programDir = test::programDir();
         options.homeOverride = m_folder.path();
         const store::StartupResult prepared = store::prepareWorkingFolder(options);
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
-        store::setDecimalSeparator(u',');
+        store::setDecimalSeparator(decimalSeparator);
         m_window = std::make_unique<TForm1>(prepared.workingDir, QStringList{QStringLiteral("3")}, m_boxes);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
