@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "EditMask.h"
 #include "MainWindowOverPty.h"
+#include "WidgetFactory.h"
 
 namespace tw::ui::testing {
 
@@ -64,6 +66,59 @@ protected:
 };
 
 } // namespace
+
+TEST(EditMask, TurnsTheRegistersMasksIntoQtMasksAndPlacesNumbersInThem)
+{
+    struct Case
+    {
+        QString editMask;
+        QChar separator;
+        QString text;
+        QString qtMask;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("!99,99;1; "), u',', QStringLiteral("5,00"), QStringLiteral("00,00; "), QStringLiteral(" 5,00")},
+        {QStringLiteral("!99,99;1; "), u'.', QStringLiteral("20.5"), QStringLiteral("00.00; "), QStringLiteral("20.5 ")},
+        {QStringLiteral("!90,00;1; "), u',', QStringLiteral("12,34"), QStringLiteral("09,99; "), QStringLiteral("12,34")},
+        {QStringLiteral("!99;1; "), u',', QStringLiteral("0"), QStringLiteral("00; "), QStringLiteral(" 0")},
+        {QStringLiteral("!99,99;1;"), u',', QString(), QStringLiteral("00,00; "), QStringLiteral("  ,  ")},
+        // As the operator left it, and what is no number: untouched.
+        {QStringLiteral("!99,99;1; "), u',', QStringLiteral("5 ,0 "), QStringLiteral("00,00; "), QStringLiteral("5 ,0 ")},
+        {QStringLiteral("!99,99;1; "), u',', QStringLiteral("1x"), QStringLiteral("00,00; "), QStringLiteral("1x")},
+        {QStringLiteral("!99,99;1; "), u',', QStringLiteral("123,4"), QStringLiteral("00,00; "), QStringLiteral("123,4")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(inputMask(c.editMask, c.separator), c.qtMask) << c.editMask.toStdString();
+        EXPECT_EQ(textInMask(c.text, c.qtMask), c.shown) << c.text.toStdString();
+    }
+}
+
+TEST_F(ParamPanel, StartsWithEmptyRatesNoTaxKindNothingCheckedAndEachControlsHint)
+{
+    openWindowOnly();
+    for (const char* const* group : {kVatFields, kLevyFields})
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(field(group[i])->displayText(), QStringLiteral("  ,  ")) << group[i];
+    EXPECT_EQ(radioIndex(widget<QGroupBox>("RadioGroup1")), -1);
+    for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox24", "CheckBox25", "CheckBox4", "CheckBox5"})
+        EXPECT_FALSE(widget<QCheckBox>(name)->isChecked()) << name;
+    for (const char* hidden : {"RadioGroup4", "CheckBox7", "CheckBox8", "Label31", "Label49", "Label50"})
+        EXPECT_FALSE(widget(hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(field("Edit1")->text().isEmpty() && field("Edit2")->text().isEmpty());
+    const std::pair<const char*, QString> hints[] = {
+        {"Edit1", QStringLiteral("Заводской № ЭККА")},
+        {"Edit2", QStringLiteral("Сервисный код доступа к командам (если 0 - то его ввод при наборе команд не "
+                                 "потребуется)")},
+        {"CheckBox1", QStringLiteral("Поток печати ЭККА дублируется через Com-порт на ПК")},
+        {"CheckBox2", QStringLiteral("Отключить принтер (для нефискализированного ЭККА)")},
+        {"CheckBox3", QStringLiteral("Выключать ЭККА через 1 мин простоя")},
+        {"CheckBox24", QStringLiteral("Установить минимальный межчековый интервал")},
+        {"CheckBox25", QStringLiteral("Конечное сообщение или Х-отчеты регистрировать в эл.журнале")},
+    };
+    for (const auto& [name, hint] : hints)
+        EXPECT_EQ(widget(name)->toolTip(), hint) << name;
+}
 
 TEST_F(ParamPanel, AGroupOfRateFieldsIsMagnifiedWhileOneOfItsFieldsHasTheFocus)
 {
@@ -167,11 +222,12 @@ TEST_F(ParamPanel, ArrowKeysMoveTheFocusAlongTheTabOrderAndBothGoBackFromTheMark
         {"MaskEdit3", Qt::Key_Up, "MaskEdit2"}, {"MaskEdit5", Qt::Key_Down, "MaskEdit1"},
         {"MaskEdit2", Qt::Key_Up, "CheckBox25"}, {"MaskEdit6", Qt::Key_Down, "CheckBox4"},
         {"MaskEdit6", Qt::Key_Up, "CheckBox4"}, {"MaskEdit9", Qt::Key_Down, "CheckBox5"},
+        {"MaskEdit10", Qt::Key_Tab, "CheckBox4"}, // the kind of taxation hands the focus on
     };
     for (const Case& c : cases) {
         widget(c.from)->setFocus(Qt::TabFocusReason);
         press(c.from, c.key);
-        EXPECT_EQ(focused(), QLatin1StringView(c.to)) << c.from << (c.key == Qt::Key_Up ? " Up" : " Down");
+        EXPECT_EQ(focused(), QLatin1StringView(c.to)) << c.from << " key " << c.key;
     }
 }
 
