@@ -181,8 +181,12 @@ void ParamPanel::rateFieldLeft(QLineEdit* field, QWidget* focusNow)
     field->setInputMask(inputMask(texts::kTaxRateCheckMask, separator));
     const bool fits = field->hasAcceptableInput();
     field->setInputMask(inputMask(texts::kTaxRateMask, separator));
+    // Told once the focus has settled where the operator sent it: a box shown while the focus is
+    // moving would leave it nowhere when closed.
     if (!fits)
-        m_host.boxes().inform(m_host.form(), QString(), exchange::param_texts::FixTheError);
+        QMetaObject::invokeMethod(
+            this, [this] { m_host.boxes().inform(m_host.form(), QString(), exchange::param_texts::FixTheError); },
+            Qt::QueuedConnection);
     const RateGroup* group = groupOf(field);
     if (std::find(group->begin(), group->end(), focusNow) == group->end()) {
         setGroupSize(*group, false);

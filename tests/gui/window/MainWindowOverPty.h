@@ -59,7 +59,8 @@ protected:
         const store::StartupResult prepared = store::prepareWorkingFolder(options);
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
         store::setDecimalSeparator(decimalSeparator);
-        m_window = std::make_unique<TForm1>(prepared.workingDir, QStringList{QStringLiteral("3")}, m_boxes);
+        m_window = std::make_unique<TForm1>(prepared.workingDir, QStringList{QStringLiteral("3")},
+                                            m_windowBoxes ? *m_windowBoxes : m_boxes);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -128,6 +129,7 @@ protected:
     test::TempFolder m_folder;
     test::EmulatorProcess m_register;
     RecordingMessageBoxes m_boxes;
+    MessageBoxes* m_windowBoxes = nullptr; // other boxes than the recorded ones, set before opening
     std::unique_ptr<TForm1> m_window;
 };
 

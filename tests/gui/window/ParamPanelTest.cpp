@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "EditMask.h"
 #include "MainWindowOverPty.h"
@@ -175,12 +177,44 @@ TEST_F(ParamPanel, ARateFieldLeftWithoutItsUnitsOrBothDecimalsAsksOnceForACorrec
         const qsizetype before = fixTheErrorShown();
         typeInto("MaskEdit3", c.typed);
         press("MaskEdit3", Qt::Key_Tab);
+        QCoreApplication::processEvents(); // the correction is asked for once the focus has moved
         EXPECT_EQ(focused(), QStringLiteral("MaskEdit4")) << "the focus is not forced back";
         EXPECT_EQ(fixTheErrorShown() - before, c.refused ? 1 : 0) << c.typed.toStdString();
         EXPECT_EQ(field("MaskEdit3")->displayText(), c.shown) << c.typed.toStdString();
         EXPECT_EQ(shown().window.params.MaskEdit3, c.shown) << "what the parameter write takes";
         widget("Edit2")->setFocus(Qt::TabFocusReason); // MaskEdit4 (empty) is left: one more refusal
+        QCoreApplication::processEvents();
     }
+}
+
+TEST_F(ParamPanel, TheRealMessageBoxAsksForTheCorrectionOnceAndTheFocusStaysWhereTheOperatorWent)
+{
+    QtMessageBoxes real;
+    m_windowBoxes = &real;
+    openWindowOnly();
+    activate();
+    typeInto("MaskEdit3", QStringLiteral(" 5,0"));
+    int boxes = 0;
+    QString text;
+    whenModal<QMessageBox>([&](QMessageBox& box) {
+        ++boxes;
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    press("MaskEdit3", Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes == 1 && !QApplication::activeModalWidget(); }, 5000));
+    whenModal<QMessageBox>([&](QMessageBox& box) {
+        ++boxes;
+        box.button(QMessageBox::Ok)->click();
+    });
+    QTest::qWait(300);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(text, kFixTheError);
+    // The window's focus (the offscreen platform gives the window no activation back).
+    ASSERT_NE(m_window->focusWidget(), nullptr);
+    EXPECT_EQ(m_window->focusWidget()->objectName(), QStringLiteral("MaskEdit4"));
+    EXPECT_EQ(sizes(kVatFields), all(38, 9)) << "still in the group";
+    EXPECT_EQ(field("MaskEdit3")->displayText(), QStringLiteral(" 5,0 "));
 }
 
 class RateMasks : public ParamPanel, public ::testing::WithParamInterface<QChar>
@@ -201,6 +235,7 @@ TEST_P(RateMasks, UseTheSystemDecimalSeparatorFromStartUpOn)
     }
     typeInto("MaskEdit2", QStringLiteral(" 5") + separator + QStringLiteral("00"));
     press("MaskEdit2", Qt::Key_Tab);
+    QCoreApplication::processEvents();
     EXPECT_EQ(fixTheErrorShown(), 0);
     EXPECT_EQ(shown().window.params.MaskEdit2, QStringLiteral(" 5") + separator + QStringLiteral("00"));
 }
