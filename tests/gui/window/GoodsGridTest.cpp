@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTableView>
@@ -242,12 +241,8 @@ TEST_F(GoodsGrid, ARefusedValueStaysInEditingAndAStoredOneIsInTheFileAtOnce)
     // A new name is in the working file as soon as it is stored, as another program reads it.
     enterCell(3, C::IM_TOV);
     ASSERT_TRUE(m_grid->model()->setData(m_grid->currentIndex(), QStringLiteral("Кефир"), Qt::EditRole));
-    QProcess dbfread;
-    dbfread.start(QStringLiteral("/usr/bin/python3"), // the Debian one, with python3-dbfread
-                  {QStringLiteral(INTEROP_SCRIPTS "/read_with_dbfread.py"), m_folder.filePath(QStringLiteral("CURRENT/goods.dbf"))});
-    ASSERT_TRUE(dbfread.waitForFinished(30000));
-    const QString json = QString::fromUtf8(dbfread.readAllStandardOutput());
-    EXPECT_TRUE(json.contains(QStringLiteral("\"IM_TOV\": \"Кефир\""))) << json.left(600).toStdString() << dbfread.readAllStandardError().toStdString();
+    const QString json = readWithDbfread(m_folder.filePath(QStringLiteral("CURRENT/goods.dbf")));
+    EXPECT_TRUE(json.contains(QStringLiteral("\"IM_TOV\": \"Кефир\""))) << json.left(600).toStdString();
 }
 
 } // namespace tw::ui::testing

@@ -45,13 +45,7 @@ TEST_F(Grids, TheGridsShowTheTablesReadAndAnEditReachesTheRegister)
     EXPECT_FALSE(shown().window.diagnostics.errors.GoodsWriteErrors)
         << shown().window.diagnostics.Memo1.lines.join(u'\n').toStdString();
     EXPECT_EQ(goods->model()->index(6, 2).data(Qt::EditRole).toString().replace(u'.', u','), QStringLiteral("77,50"));
-    m_window->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 15000));
-    m_window.reset();
-    m_register.stop();
-    QFile memory(m_folder.filePath(QStringLiteral("memory.txt")));
-    ASSERT_TRUE(memory.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(memory.readAll()).contains(QStringLiteral("article.7 = 7750,")));
+    EXPECT_TRUE(closeAndReadRegisterMemory().contains(QStringLiteral("article.7 = 7750,")));
 }
 
 } // namespace tw::ui::testing

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QDialog>
+#include <QFile>
+#include <QProcess>
 #include <QGroupBox>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +127,29 @@ protected:
     }
 
     const WindowSnapshot& shown() const { return m_window->shown(); }
+
+    // Closes the window, stops the register and gives what its memory file holds.
+    QString closeAndReadRegisterMemory()
+    {
+        m_window->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 15000)) << "the window did not close";
+        m_window.reset();
+        m_register.stop();
+        QFile memory(m_folder.filePath(QStringLiteral("memory.txt")));
+        EXPECT_TRUE(memory.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(memory.readAll());
+    }
+
+    // A .dbf file as JSON, as the independent reader dbfread sees it.
+    static QString readWithDbfread(const QString& file)
+    {
+        QProcess dbfread;
+        dbfread.start(QStringLiteral("/usr/bin/python3"), // the Debian one, with python3-dbfread
+                      {QStringLiteral(INTEROP_SCRIPTS "/read_with_dbfread.py"), file});
+        EXPECT_TRUE(dbfread.waitForFinished(30000));
+        EXPECT_EQ(dbfread.exitCode(), 0) << dbfread.readAllStandardError().toStdString();
+        return QString::fromUtf8(dbfread.readAllStandardOutput());
+    }
 
     test::TempFolder m_folder;
     test::EmulatorProcess m_register;
