@@ -17,6 +17,8 @@ inline const QString PartCashiers = QStringLiteral("кассиров");
 inline const QString PartFactory = QStringLiteral("заводских установок");
 inline const QString ListSeparator = QStringLiteral(", ");
 inline const QString CashiersMaxHead = QStringLiteral("Max-допустимое кол-во: ");
+// The cashier count caption until the register's maximum is known.
+inline const QString CashiersMaxAtStart = QStringLiteral("Max-допустимое к-во:");
 
 // Message kinds.
 inline const QString TipHeader = QStringLiteral("Начальное сообщение");

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "ParamTexts.h"
+
 namespace tw::exchange {
 
 // The parameter and tax controls of the main window the operator edits: exactly what each
@@ -45,7 +47,7 @@ struct ParamFields
 
     // Cashiers panel: number of cashiers set up and the caption with the register's maximum.
     QString Edit26;
-    QString Label70;
+    QString Label70 = param_texts::CashiersMaxAtStart;
 
     // The controls hold meaningful values (read from the register or loaded from a data set).
     bool ParamsLoaded = false;

@@ -294,11 +294,26 @@ void buildLists(QWidget* client)
     setPointSize(caption, 8, true);
     makeLabel(title, "Label44", QString(), {190, 0, 130, 14});
     makeGrid(client, "DBGrid3", {453, 223, 327, 120});
-    makeLabel(client, "Label21", t::kCashierCount, {456, 226, 150, 14})->hide();
-    makeEdit(client, "Edit26", {610, 224, 24, 17})->hide();
-    makeLabel(client, "Label70", QString(), {640, 226, 138, 14})->hide();
+    // The number of cashiers lies on its own strip above the cashiers grid, over whatever
+    // lies behind the lists.
+    auto* countStrip = new QFrame(client);
+    countStrip->setObjectName(QStringLiteral("CashierCountPanel"));
+    countStrip->setGeometry(453, 223, 327, 22);
+    countStrip->setAutoFillBackground(true);
+    makeLabel(countStrip, "Label21", t::kCashierCount, {3, 3, 150, 14})->hide();
+    QLineEdit* count = makeEdit(countStrip, "Edit26", {157, 1, 24, 18});
+    count->setMaxLength(2);
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    count->hide();
+    makeLabel(countStrip, "Label70", QString(), {187, 3, 138, 14})->hide();
+    countStrip->hide();
     makeGrid(client, "DBGrid4", {454, 245, 325, 98})->hide();
-    makeGrid(client, "DBGrid5", {453, 223, 327, 120})->hide();
+    // The factory settings are only looked at: their grid lies on the light background.
+    QTableView* factory = makeGrid(client, "DBGrid5", {453, 223, 327, 120});
+    QPalette light = factory->palette();
+    light.setColor(QPalette::Base, light.color(QPalette::Light));
+    factory->setPalette(light);
+    factory->hide();
 }
 
 void buildGrids(QWidget* client)

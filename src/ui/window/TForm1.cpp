@@ -22,6 +22,7 @@
 #include "CellEditing.h"
 #include "DeptGrid.h"
 #include "GoodsGrid.h"
+#include "ListsPanel.h"
 #include "SectionNavigator.h"
 #include "TPoisk.h"
 #include "store/DecimalSeparator.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     m_binder = std::make_unique<StateBinder>(this);
     m_sections = new SectionNavigator(*this, client);
     buildGrids();
+    m_lists = new ListsPanel(*this, client, *m_sections);
     m_operations = new OperationsPanel(*this, client);
     m_params = new ParamPanel(*this, client);
 
@@ -125,6 +127,7 @@ TForm1::~TForm1()
     m_params = nullptr;
     m_goodsModel->attach(nullptr);
     m_deptModel->attach(nullptr);
+    m_lists->attach(nullptr, {});
     m_worker->requestStop();
     m_worker->wait();
 }
@@ -241,6 +244,8 @@ void TForm1::attachGrids()
     store::WorkingTables* tables = attached ? m_worker->tablesBetweenJobs() : nullptr;
     m_goodsModel->attach(tables && m_shown.tables.goods ? &tables->goods() : nullptr);
     m_deptModel->attach(tables && m_shown.tables.dept ? &tables->dept() : nullptr);
+    if (m_lists)
+        m_lists->attach(tables, m_shown.tables);
 }
 
 void TForm1::centreOnScreen()

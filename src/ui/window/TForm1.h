@@ -18,6 +18,7 @@ class ParamPanel;
 class SectionNavigator;
 class TableModel;
 class DeptGrid;
+class ListsPanel;
 
 // The main window. It shows the window state the register's thread publishes, takes the
 // operator's input, and posts every operation that talks to the register to that thread; it
@@ -85,6 +86,7 @@ private:
     TableModel* m_goodsModel = nullptr;
     TableModel* m_deptModel = nullptr;
     DeptGrid* m_deptGrid = nullptr;
+    ListsPanel* m_lists = nullptr; // messages, cashiers, factory settings
     bool m_gridsAttached = false;
     quint64 m_gridsShowJob = 0; // the finished job count the grids last showed
 };

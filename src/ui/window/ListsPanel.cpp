@@ -1,0 +1,129 @@
+#include "ListsPanel.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "CellEditing.h"
+#include "FormHost.h"
+#include "ListModels.h"
+#include "ListTexts.h"
+#include "MessageBoxes.h"
+#include "MessagesGrid.h"
+#include "SectionNavigator.h"
+#include "WidgetFactory.h"
+#include "store/WorkingTables.h"
+
+namespace tw::ui {
+
+namespace {
+
+enum Choice
+{
+    Messages,
+    Cashiers,
+    Factory,
+};
+
+// The narrowest a column may be dragged or squeezed: a mark's width.
+constexpr int kNarrowestColumn = 12;
+
+} // namespace
+
+ListsPanel::ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sections)
+    : QObject(client)
+    , m_host(host)
+    , m_client(client)
+    , m_choice(client->findChild<QGroupBox*>(QStringLiteral("RadioGroup5")))
+    , m_title(client->findChild<QLabel*>(QStringLiteral("Label45")))
+    , m_count(client->findChild<QLineEdit*>(QStringLiteral("Edit26")))
+    , m_messages(new MessageTableModel(this))
+    , m_cashiers(new CashierTableModel(this))
+    , m_factory(new FactoryTableModel(this))
+{
+    for (const auto& [name, model] : {std::pair<const char*, TableModel*>{"DBGrid3", m_messages},
+                                      std::pair<const char*, TableModel*>{"DBGrid4", m_cashiers},
+                                      std::pair<const char*, TableModel*>{"DBGrid5", m_factory}}) {
+        auto* grid = static_cast<QTableView*>(child(name));
+        grid->setModel(model);
+        grid->setItemDelegate(new CellEditing(grid));
+        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A column of no set width (the error mark) is the last one and takes what is left.
+        for (int c = 0; c < int(model->columns().size()); ++c)
+            grid->setColumnWidth(c, std::max(model->columns()[size_t(c)].width, kNarrowestColumn));
+        model->onRefused = [this](const QString& message) { m_host.boxes().inform(m_host.form(), QString(), message); };
+    }
+    // The last column takes what the others leave, so that no row is lost to a scroll bar.
+    for (const char* name : {"DBGrid3", "DBGrid4", "DBGrid5"}) {
+        QHeaderView* titles = static_cast<QTableView*>(child(name))->horizontalHeader();
+        titles->setMinimumSectionSize(kNarrowestColumn);
+        titles->setStretchLastSection(true);
+    }
+    static_cast<QTableView*>(child("DBGrid5"))->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* messagesGrid = static_cast<QTableView*>(child("DBGrid3"));
+    m_messagesGrid = new MessagesGrid(host, messagesGrid, m_messages);
+    sections.setHooks(
+        messagesGrid, [this] { m_messagesGrid->entered(); }, [this] { m_messagesGrid->left(); });
+
+    for (QAbstractButton* item : m_choice->findChildren<QAbstractButton*>())
+        connect(item, &QAbstractButton::clicked, this, &ListsPanel::RadioGroup5Click);
+    connect(m_count, &QLineEdit::textEdited, this, &ListsPanel::Edit26Change);
+}
+
+QWidget* ListsPanel::child(const char* name) const
+{
+    return m_client->findChild<QWidget*>(QLatin1StringView(name));
+}
+
+void ListsPanel::attach(store::WorkingTables* tables, const OpenTables& open)
+{
+    m_messages->attach(tables && open.mesg ? &tables->mesg() : nullptr);
+    m_cashiers->attach(tables && open.cashiers ? &tables->cashiers() : nullptr);
+    m_factory->attach(tables && open.mfrParam ? &tables->mfrParam() : nullptr);
+}
+
+void ListsPanel::RadioGroup5Click()
+{
+    const int choice = radioIndex(m_choice);
+    const QString titles[] = {texts::kMessagesListTitle, texts::kCashiersListTitle, texts::kFactoryListTitle};
+    if (choice < Messages || choice > Factory)
+        return;
+    m_title->setText(titles[choice]);
+    const auto show = [](QWidget* w, bool shown) {
+        if (shown)
+            w->raise();
+        else
+            w->lower();
+        w->setVisible(shown);
+    };
+    // The count above the cashiers comes to the front with them.
+    for (const char* name : {"CashierCountPanel", "Label21", "Edit26", "Label70"})
+        show(child(name), choice == Cashiers);
+    show(child("DBGrid3"), choice == Messages);
+    show(child("DBGrid4"), choice == Cashiers);
+    show(child("DBGrid5"), choice == Factory);
+}
+
+void ListsPanel::Edit26Change(const QString& text)
+{
+    m_host.edit([text](exchange::WindowState& s) { s.params.Edit26 = text; });
+    const QString typed = text.trimmed();
+    bool isNumber = true;
+    const int count = typed.isEmpty() ? 0 : typed.toInt(&isNumber);
+    QString refusal;
+    if (!isNumber)
+        refusal = texts::kCashierCountNotANumber;
+    else if (count > m_host.shown().connection.EcrConfig.cashiersQnt)
+        refusal = texts::kCashierCountTooLarge;
+    else
+        return;
+    // The text stays as typed, for the operator to correct.
+    m_host.boxes().inform(m_host.form(), QString(), refusal);
+    m_count->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace tw::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace tw::store {
+struct WorkingTables;
+}
+
+namespace tw::ui {
+
+class CashierTableModel;
+class FactoryTableModel;
+class FormHost;
+class MessageTableModel;
+class MessagesGrid;
+class SectionNavigator;
+struct OpenTables;
+
+// The lists under the parameter groups: the receipt messages (DBGrid3), the cashiers (DBGrid4
+// with the number of cashiers set up, Edit26) and the register's factory settings (DBGrid5),
+// one of them shown at a time as the choice RadioGroup5 says.
+class ListsPanel : public QObject
+{
+public:
+    ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sections);
+
+    // The tables to show (none while a job runs on the register's thread); a closed table
+    // shows as an empty grid.
+    void attach(store::WorkingTables* tables, const OpenTables& open);
+
+    // The list chosen in RadioGroup5 is shown, the others hidden.
+    void RadioGroup5Click();
+    // The number of cashiers the operator typed: into the window state, and checked against
+    // the register's maximum.
+    void Edit26Change(const QString& text);
+
+    MessagesGrid& messages() { return *m_messagesGrid; }
+
+private:
+    QWidget* child(const char* name) const;
+
+    FormHost& m_host;
+    QWidget* m_client;
+    QGroupBox* m_choice;
+    QLabel* m_title;
+    QLineEdit* m_count;
+    MessageTableModel* m_messages;
+    CashierTableModel* m_cashiers;
+    FactoryTableModel* m_factory;
+    MessagesGrid* m_messagesGrid;
+};
+
+} // namespace tw::ui
