@@ -245,11 +245,11 @@ void buildParamGroups(QWidget* client)
         makeCheckBox(group, s.box, t::kProhibited, {4, 17, 72, 16});
         const int right = group->width() - 4;
         makeLabel(group, s.percentLabel, t::kPercent, {right - 10, 19, 10, 13});
-        QLineEdit* rate = makeEdit(group, s.rate, {right - 46, 16, 34, 17});
+        QLineEdit* rate = makeEdit(group, s.rate, {right - 44, 16, 32, 17});
         setPointSize(rate, 7);
         rate->setInputMask(inputMask(t::kWholeRateMask, store::decimalSeparator()));
         rate->setText(textInMask(QStringLiteral("0"), rate->inputMask()));
-        setPointSize(makeLabel(group, s.rateLabel, t::kRate, {right - 80, 19, 33, 13}), 7);
+        setPointSize(makeLabel(group, s.rateLabel, t::kRate, {right - 75, 19, 31, 13}), 7);
     }
     for (const char* name : {"GroupBox1", "GroupBox2", "Panel8", "Panel9"}) {
         QWidget* group = client->findChild<QWidget*>(QLatin1StringView(name));

@@ -42,7 +42,9 @@ TEST_F(SectionKey, F3VisitsTheSectionsInTheirOrderWithEveryTableOpen)
     };
     for (const Stop& stop : stops) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
-        EXPECT_EQ(QApplication::focusWidget(), widget(stop.focus)) << stop.focus;
+        // The messages grid opens its text cell as it takes the focus.
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == widget(stop.focus) || widget(stop.focus)->isAncestorOf(focus)) << stop.focus;
         EXPECT_EQ(m_window->sections().ActiveSection, stop.section) << stop.focus;
         EXPECT_EQ(widget<QLabel>("Label72")->text(), stop.caption) << stop.focus;
     }
