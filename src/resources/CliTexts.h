@@ -37,5 +37,9 @@ inline const QString kReportTakes = QStringLiteral("report takes one of 501, 502
 inline const QString kTakesOneFolder = QStringLiteral("%1 takes one folder");
 inline const QString kOemBelongsToRead = QStringLiteral("--oem belongs to read");
 inline const QString kOnlyRangeBelongToWrite = QStringLiteral("--only and --range belong to write");
+inline const QString kPrintNeedsPdf = QStringLiteral("print needs --pdf OUT, the file to write");
+inline const QString kPdfBelongsToPrint = QStringLiteral("--pdf belongs to print");
+inline const QString kPrintTakesOnePart = QStringLiteral("print takes one --only part (goods, departments or params) and no --range");
+inline const QString kListingsWritten = QStringLiteral("Listings written to %1.");
 
 } // namespace tw::cli::texts

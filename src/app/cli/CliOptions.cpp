@@ -7,7 +7,7 @@ namespace tw::cli {
 namespace {
 
 const QStringList kCommands = {QStringLiteral("identify"), QStringLiteral("report"), QStringLiteral("read"),
-                               QStringLiteral("write")};
+                               QStringLiteral("write"), QStringLiteral("print")};
 const QStringList kParts = {QStringLiteral("goods"), QStringLiteral("departments"), QStringLiteral("params")};
 
 // "F-T" with 1 <= F <= T.
@@ -59,6 +59,10 @@ ParsedOptions parseOptions(const QStringList& args)
                 if (parsed.error.isEmpty() && !kParts.contains(part))
                     parsed.error = QStringLiteral("--only takes goods, departments and params, not \"%1\"").arg(part);
             }
+        } else if (a == u"--pdf" || a.startsWith(u"--pdf=")) {
+            o.pdf = a.contains(u'=') ? a.section(u'=', 1) : value("--pdf");
+            if (parsed.error.isEmpty() && o.pdf.isEmpty())
+                parsed.error = texts::kNeedsValue.arg(QStringLiteral("--pdf"));
         } else if (a == u"--range" || a.startsWith(u"--range=")) {
             const QString v = a.contains(u'=') ? a.section(u'=', 1) : value("--range");
             if (parsed.error.isEmpty() && !parseRange(v, o.rangeFirst, o.rangeLast))
@@ -89,11 +93,17 @@ ParsedOptions parseOptions(const QStringList& args)
              && (o.arguments.size() != 1 || !QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("503"),
                                                         QStringLiteral("510")}.contains(o.arguments[0])))
         parsed.error = texts::kReportTakes;
-    else if ((o.command == u"read" || o.command == u"write") && o.arguments.size() != 1)
+    else if ((o.command == u"read" || o.command == u"write" || o.command == u"print") && o.arguments.size() != 1)
         parsed.error = texts::kTakesOneFolder.arg(o.command);
     else if (o.oem && o.command != u"read")
         parsed.error = texts::kOemBelongsToRead;
-    else if ((!o.only.isEmpty() || o.rangeFirst > 0) && o.command != u"write")
+    else if (o.command == u"print" && o.pdf.isEmpty())
+        parsed.error = texts::kPrintNeedsPdf;
+    else if (!o.pdf.isEmpty() && o.command != u"print")
+        parsed.error = texts::kPdfBelongsToPrint;
+    else if (o.command == u"print" && (o.only.size() > 1 || o.rangeFirst > 0))
+        parsed.error = texts::kPrintTakesOnePart;
+    else if ((!o.only.isEmpty() || o.rangeFirst > 0) && o.command != u"write" && o.command != u"print")
         parsed.error = texts::kOnlyRangeBelongToWrite;
     return parsed;
 }
@@ -118,6 +128,11 @@ QString usageText()
         "                       load the data set in DIR and write it (everything by default; goods\n"
         "                       range by default the loaded bounds), verifying every write by\n"
         "                       reading it back and printing every difference\n"
+        "  print DIR --pdf OUT [--only goods|departments|params]\n"
+        "                       render the listings of the data set in DIR into the PDF file OUT,\n"
+        "                       without a register: all six by default (factory settings, parameters,\n"
+        "                       messages, cashiers, departments, goods); params is the first four.\n"
+        "                       The register's number comes from the data set, the date is today's\n"
         "\n"
         "Options:\n"
         "  --port N             try only COMN (1..18); without it COM1..COM8 are scanned\n"

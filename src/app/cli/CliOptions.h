@@ -15,7 +15,8 @@ struct CliOptions
     bool verbose = false; // progress and status lines on standard error
     bool help = false;
     bool oem = false;      // read: save the data set in the OEM code page
-    QStringList only;      // write: "goods", "departments", "params"; empty means all
+    QStringList only;      // write, print: "goods", "departments", "params"; empty means all
+    QString pdf;           // print: the PDF file to write
     int rangeFirst = 0;    // write: goods range; 0 means the loaded bounds
     int rangeLast = 0;
     QString command;

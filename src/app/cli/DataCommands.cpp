@@ -76,6 +76,14 @@ bool issueAndConfirm(exchange::EcrSession& session, const QString& number)
 
 } // namespace
 
+bool holdsDataSetOrSays(const QString& folder)
+{
+    if (QFileInfo(folder).isDir() && exchange::holdsDataSet(folder))
+        return true;
+    printError(texts::kNoDataSet.arg(folder));
+    return false;
+}
+
 int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
 {
     const int connected = connectRegister(session, op, portArgument(options));
@@ -125,10 +133,8 @@ int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& op
 int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
 {
     const QString folder = options.arguments.value(0);
-    if (!QFileInfo(folder).isDir() || !exchange::holdsDataSet(folder)) {
-        printError(texts::kNoDataSet.arg(folder));
+    if (!holdsDataSetOrSays(folder))
         return 2;
-    }
     const int connected = connectRegister(session, op, portArgument(options));
     if (connected != 0)
         return connected;

@@ -11,6 +11,9 @@ namespace tw::cli {
 class CliOperator;
 struct CliOptions;
 
+// True when the folder holds a data set; otherwise says so on standard error.
+bool holdsDataSetOrSays(const QString& folder);
+
 // Each connects first and returns the exit code.
 int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& options);
 int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& options);

@@ -1,8 +1,10 @@
 // tillwright-cli: the register engine without a window, for scripts and batch work.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 #include "CliOperator.h"
 #include "CliTexts.h"
@@ -10,6 +12,7 @@
 #include "EcrSession.h"
 #include "DataCommands.h"
 #include "IdentifyCommand.h"
+#include "PrintCommand.h"
 #include "StateEcho.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
@@ -19,8 +22,16 @@ using namespace tw;
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const cli::ParsedOptions parsed = cli::parseOptions(app.arguments().mid(1));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const cli::ParsedOptions parsed = cli::parseOptions(arguments);
+    // The listings need fonts, which only a Gui application has; no screen is needed for a file.
+    const bool rendering = parsed.error.isEmpty() && parsed.options.command == u"print";
+    if (rendering && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app(rendering ? new QGuiApplication(argc, argv)
+                                                          : new QCoreApplication(argc, argv));
     if (parsed.options.help) {
         std::fputs(cli::usageText().toUtf8().constData(), stdout);
         return 0;
@@ -68,6 +79,8 @@ int main(int argc, char** argv)
         code = cli::runRead(session, op, options);
     else if (options.command == u"write")
         code = cli::runWrite(session, op, options);
+    else if (options.command == u"print")
+        code = cli::runPrint(session, options);
     if (const Status closed = session.close(); !closed) {
         op.inform(QString(), closed.message());
         if (code == 0)

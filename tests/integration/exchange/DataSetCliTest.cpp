@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -159,6 +160,70 @@ TEST_F(DataSetCliTest, AFolderWithoutADataSetIsAUsageError)
     const CliRun write = cli({QStringLiteral("write"), m_folder.subfolder(QStringLiteral("empty"))});
     EXPECT_EQ(write.exitCode, 2);
     EXPECT_TRUE(write.err.contains(QStringLiteral("does not hold a data set")));
+}
+
+// The listings of a saved data set rendered without a register, read back with pdftotext.
+TEST_F(DataSetCliTest, TheListingsOfADataSetArePrintedToPdfWithoutARegister)
+{
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("printed"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    const QString number = dbfread(QDir(folder).filePath(QStringLiteral("C_param.dbf")))[QStringLiteral("records")]
+                               .toArray()[0]
+                               .toObject()[QStringLiteral("NEKKA")]
+                               .toString()
+                               .trimmed();
+    m_register.stop();
+
+    const QString goods = QStringLiteral("ТОВАРЫ и УСЛУГИ");
+    const QString depts = QStringLiteral("ОТДЕЛЫ");
+    const QString factory = QStringLiteral("Заводские установки");
+    const QString params = QStringLiteral("Общие параметры ЭККА");
+    const QString messages = QStringLiteral("Сообщения на чеке");
+    const QString cashiers = QStringLiteral("Информация о кассирах");
+    struct Case
+    {
+        QStringList only;
+        QStringList titlesInOrder;
+        QStringList absent;
+    };
+    const Case cases[] = {
+        {{}, {factory, params, messages, cashiers, depts, goods}, {}},
+        {{QStringLiteral("--only"), QStringLiteral("goods")}, {goods}, {depts, params}},
+        {{QStringLiteral("--only=departments")}, {depts}, {goods, params}},
+        {{QStringLiteral("--only"), QStringLiteral("params")}, {factory, params, messages, cashiers}, {goods, depts}},
+    };
+    const QString today = QStringLiteral("по состоянию на ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    for (const Case& c : cases) {
+        const QString pdf = m_folder.filePath(QStringLiteral("listing.pdf"));
+        QFile::remove(pdf);
+        const CliRun print = cli(QStringList{QStringLiteral("print"), folder, QStringLiteral("--pdf"), pdf} + c.only);
+        ASSERT_EQ(print.exitCode, 0) << print.err.toStdString();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        qsizetype at = 0;
+        for (const QString& title : c.titlesInOrder) {
+            const qsizetype found = printed.indexOf(title, at);
+            EXPECT_GE(found, at) << title.toStdString() << " in " << c.only.join(u' ').toStdString();
+            at = std::max(at, found);
+        }
+        for (const QString& title : c.absent)
+            EXPECT_FALSE(printed.contains(title)) << title.toStdString();
+        EXPECT_EQ(printed.contains(QStringLiteral("ТОВАР 7")), c.titlesInOrder.contains(goods));
+        EXPECT_TRUE(printed.contains(number)) << "the number of the data set";
+        EXPECT_TRUE(printed.contains(today));
+    }
+    // A folder without a data set, and a file that cannot be written.
+    const CliRun noSet = cli({QStringLiteral("print"), m_folder.subfolder(QStringLiteral("empty")), QStringLiteral("--pdf"),
+                              m_folder.filePath(QStringLiteral("x.pdf"))});
+    EXPECT_EQ(noSet.exitCode, 2);
+    EXPECT_TRUE(noSet.err.contains(QStringLiteral("does not hold a data set")));
+    const QString nowhere = m_folder.filePath(QStringLiteral("no/such/folder/x.pdf"));
+    const CliRun unwritable = cli({QStringLiteral("print"), folder, QStringLiteral("--pdf"), nowhere});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_TRUE(unwritable.err.contains(nowhere)) << unwritable.err.toStdString();
 }
 
 TEST_F(DataSetCliTest, ReportsArePrintedWhereTheModelTakesThem)

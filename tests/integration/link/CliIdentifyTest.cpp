@@ -151,6 +151,15 @@ TEST_F(CliIdentifyTest, WrongArgumentsStopBeforeAnyPortIsOpened)
         {{QStringLiteral("write"), QStringLiteral("x"), QStringLiteral("--only"), QStringLiteral("prices")}, "--only"},
         {{QStringLiteral("identify"), QStringLiteral("--oem")}, "--oem belongs to read"},
         {{QStringLiteral("read"), QStringLiteral("x"), QStringLiteral("--range"), QStringLiteral("1-5")}, "belong to write"},
+        {{QStringLiteral("print"), QStringLiteral("x")}, "print needs --pdf"},
+        {{QStringLiteral("print"), QStringLiteral("--pdf"), QStringLiteral("o.pdf")}, "one folder"},
+        {{QStringLiteral("print"), QStringLiteral("x"), QStringLiteral("--pdf")}, "--pdf"},
+        {{QStringLiteral("write"), QStringLiteral("x"), QStringLiteral("--pdf"), QStringLiteral("o.pdf")}, "--pdf belongs to print"},
+        {{QStringLiteral("print"), QStringLiteral("x"), QStringLiteral("--pdf"), QStringLiteral("o.pdf"), QStringLiteral("--only"),
+          QStringLiteral("goods,params")},
+         "one --only part"},
+        {{QStringLiteral("print"), QStringLiteral("x"), QStringLiteral("--pdf=o.pdf"), QStringLiteral("--range"), QStringLiteral("1-5")},
+         "no --range"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);

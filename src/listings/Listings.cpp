@@ -1,0 +1,79 @@
+#include "Listings.h"
+
+#include "ListingTexts.h"
+#include "store/WorkingTables.h"
+
+namespace tw::listings {
+
+std::vector<ListingKind> listingsOf(PrintSet set)
+{
+    using K = ListingKind;
+    switch (set) {
+    case PrintSet::Goods:
+        return {K::Goods};
+    case PrintSet::Departments:
+        return {K::Departments};
+    case PrintSet::Params:
+        return {K::Factory, K::Params, K::Messages, K::Cashiers};
+    case PrintSet::All:
+        break;
+    }
+    return {K::Factory, K::Params, K::Messages, K::Cashiers, K::Departments, K::Goods};
+}
+
+namespace {
+
+const store::Table& workingTable(ListingKind kind, const store::WorkingTables& tables)
+{
+    switch (kind) {
+    case ListingKind::Factory:
+        return tables.Table7;
+    case ListingKind::Params:
+        return tables.Table3;
+    case ListingKind::Messages:
+        return tables.Table4;
+    case ListingKind::Cashiers:
+        return tables.Table6;
+    case ListingKind::Departments:
+        return tables.Table2;
+    case ListingKind::Goods:
+        break;
+    }
+    return tables.Table1;
+}
+
+} // namespace
+
+const store::Table* tableOf(ListingKind kind, const store::WorkingTables& tables)
+{
+    return kind == ListingKind::Params ? nullptr : &workingTable(kind, tables);
+}
+
+bool tablesOpenFor(PrintSet set, const store::WorkingTables& tables)
+{
+    for (ListingKind kind : listingsOf(set))
+        if (!workingTable(kind, tables).isOpen())
+            return false;
+    return true;
+}
+
+QString listingName(ListingKind kind)
+{
+    switch (kind) {
+    case ListingKind::Factory:
+        return texts::kFactoryTitle;
+    case ListingKind::Params:
+        return texts::kGeneralTitle;
+    case ListingKind::Messages:
+        return texts::kMessagesTitle;
+    case ListingKind::Cashiers:
+        return texts::kCashiersTitle;
+    case ListingKind::Departments:
+        return texts::kDeptTitle;
+    case ListingKind::Goods:
+        break;
+    }
+    return texts::kGoodsTitle;
+}
+
+} // namespace tw::listings
