@@ -25,6 +25,7 @@
 
 #include "GoodsSearch.h"
 #include "TableModel.h"
+#include "ManyGoods.h"
 #include "store/Startup.h"
 #include "store/WorkingTables.h"
 
@@ -118,26 +119,6 @@ void settleAndPaint(QTableView& view)
 
 // Fills the goods table with the articles 1..kArticles; the last alone has "НОЙ 10000" in its
 // name. Returns the table's message when it refuses a value.
-Status fillGoods(store::Table& goods)
-{
-    static const QString kName = QStringLiteral("Хлеб пшеничный %1");
-    static const QString kLastName = QStringLiteral("Хлеб ржаной %1");
-    Status done;
-    for (int art = 1; art <= kArticles && done; ++art) {
-        done.also(goods.append());
-        done.also(goods.setInteger("ART", art));
-        done.also(goods.setText("IM_TOV", (art == kArticles ? kLastName : kName).arg(art, 5, 10, QLatin1Char('0'))));
-        done.also(goods.setNumber("CENA_TOV", art * 1.25));
-        done.also(goods.setNumber("OSTATOK", (art % 100) + 0.5));
-        done.also(goods.setInteger("KOD_OTD", art % 16 + 1));
-        done.also(goods.setText("SH_KOD", QStringLiteral("48200%1").arg(art, 8, 10, QLatin1Char('0'))));
-        done.also(goods.post());
-        if (!done)
-            done = Status::fail(QStringLiteral("article %1: %2").arg(art).arg(done.message()));
-    }
-    return done;
-}
-
 // The goods grid as the main window builds it: no row header, the columns' widths, 7-point titles.
 std::unique_ptr<QTableView> makeGrid(QWidget& host)
 {
@@ -175,42 +156,10 @@ int main(int argc, char** argv)
 
     // --- set-up, not measured --------------------------------------------------------------
     QTemporaryDir home;
-    store::StartupOptions options;
-    const QByteArray programDir = qgetenv("TILLWRIGHT_PROGRAM_DIR");
-    options.programDir = programDir.isEmpty() ? QStringLiteral(TW_PROGRAM_DIR) : QString::fromLocal8Bit(programDir);
-    options.homeOverride = home.path();
-    const store::StartupResult started = store::prepareWorkingFolder(options);
-    if (!started.status) {
-        std::fprintf(stderr, "working folder: %s\n", qPrintable(started.status.message()));
-        return 2;
-    }
     store::WorkingTables tables;
-    tables.setWorkingDir(started.workingDir);
+    if (!bench::openManyGoods(tables, home, kArticles, TW_PROGRAM_DIR))
+        return 2;
     store::Table& goods = tables.goods();
-    if (const Status opened = tables.openWorking(goods); !opened) {
-        std::fprintf(stderr, "goods: %s\n", qPrintable(opened.message()));
-        return 2;
-    }
-    if (!goods.constraint("ART").isEmpty()) {
-        // The template's article constraint may refuse the higher articles: widen it here.
-        std::printf("template ART constraint: %s (widened)\n", qPrintable(goods.constraint("ART")));
-        Status widened = goods.close();
-        widened.also(goods.setConstraint("ART", QStringLiteral("(Art > -1) and (Art < %1)").arg(kArticles + 1),
-                                         QStringLiteral("ART")));
-        widened.also(tables.openWorking(goods));
-        if (!widened) {
-            std::fprintf(stderr, "widening the ART constraint: %s\n", qPrintable(widened.message()));
-            return 2;
-        }
-    }
-    if (const Status filled = fillGoods(goods); !filled) {
-        std::fprintf(stderr, "filling goods: %s\n", qPrintable(filled.message()));
-        return 2;
-    }
-    if (const Status first = goods.first(); !first) {
-        std::fprintf(stderr, "goods: %s\n", qPrintable(first.message()));
-        return 2;
-    }
     std::printf("goods: %d articles; grid 436x271, platform %s\n\n", goods.recordCount(),
                 qPrintable(QGuiApplication::platformName()));
 
