@@ -29,17 +29,14 @@ inline const QString kNeedsValue = QStringLiteral("%1 needs a value");
 inline const QString kBadGiveUpAfter = QStringLiteral("--give-up-after needs a whole number of 1 or more, not \"%1\"");
 inline const QString kBadOnly = QStringLiteral("--only takes goods, departments and params, not \"%1\"");
 inline const QString kBadRange = QStringLiteral("--range needs FIRST-LAST with 1 <= FIRST <= LAST, not \"%1\"");
-inline const QString kUnknownOption = QStringLiteral("unknown option \"%1\"");
 inline const QString kNoCommand = QStringLiteral("no command given");
 inline const QString kUnknownCommand = QStringLiteral("unknown command \"%1\"");
 inline const QString kIdentifyTakesNothing = QStringLiteral("identify takes no arguments");
 inline const QString kReportTakes = QStringLiteral("report takes one of 501, 502, 503, 510");
 inline const QString kTakesOneFolder = QStringLiteral("%1 takes one folder");
-inline const QString kOemBelongsToRead = QStringLiteral("--oem belongs to read");
-inline const QString kOnlyRangeBelongToWrite = QStringLiteral("--only and --range belong to write");
+inline const QString kBelongsTo = QStringLiteral("%1 belongs to %2");
 inline const QString kPrintNeedsPdf = QStringLiteral("print needs --pdf OUT, the file to write");
-inline const QString kPdfBelongsToPrint = QStringLiteral("--pdf belongs to print");
-inline const QString kPrintTakesOnePart = QStringLiteral("print takes one --only part (goods, departments or params) and no --range");
+inline const QString kPrintTakesOnePart = QStringLiteral("print takes one --only part: goods, departments or params");
 inline const QString kListingsWritten = QStringLiteral("Listings written to %1.");
 
 } // namespace tw::cli::texts

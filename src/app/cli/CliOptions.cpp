@@ -1,14 +1,153 @@
 #include "CliOptions.h"
 
+#include <QCommandLineParser>
+#include <vector>
+
 #include "CliTexts.h"
 
 namespace tw::cli {
 
 namespace {
 
-const QStringList kCommands = {QStringLiteral("identify"), QStringLiteral("report"), QStringLiteral("read"),
-                               QStringLiteral("write"), QStringLiteral("print")};
+struct CommandSpec
+{
+    QString name;
+    QString synopsis; // after the program's name and its options
+    QString help;
+};
+
+struct OptionSpec
+{
+    QStringList names;
+    QString valueName; // empty: a switch
+    QString help;
+    QStringList commands; // empty: any command
+};
+
 const QStringList kParts = {QStringLiteral("goods"), QStringLiteral("departments"), QStringLiteral("params")};
+const QStringList kReports = {QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("503"), QStringLiteral("510")};
+
+const std::vector<CommandSpec>& commands()
+{
+    static const std::vector<CommandSpec> all = {
+        {QStringLiteral("identify"), QStringLiteral("identify"),
+         QStringLiteral("Connect as the connect button does and print what the register is: port, speed, version,\n"
+                        "model, number, fiscalized (yes|no) and due (the owed reports 501, 502, 503 and 510,\n"
+                        "space-separated).")},
+        {QStringLiteral("report"), QStringLiteral("report N"),
+         QStringLiteral("Have the register print its report N (501, 502, 503 or 510; 510 is not sent to the\n"
+                        "models 600.01, and 600.04 before version 64-02).")},
+        {QStringLiteral("read"), QStringLiteral("read DIR [--oem]"),
+         QStringLiteral("Read everything (parameters, messages, cashiers, factory settings, departments, goods\n"
+                        "1..ART_QNT) and save it as a data set in DIR (created when missing), optionally in the\n"
+                        "OEM code page 866.")},
+        {QStringLiteral("write"), QStringLiteral("write DIR [--only goods,departments,params] [--range F-T]"),
+         QStringLiteral("Load the data set in DIR and write it (everything by default; goods range by default the\n"
+                        "loaded bounds), verifying every write by reading it back and printing every difference.")},
+        {QStringLiteral("print"), QStringLiteral("print DIR --pdf OUT [--only goods|departments|params]"),
+         QStringLiteral("Render the listings of the data set in DIR into the PDF file OUT, without a register: all\n"
+                        "six by default (factory settings, parameters, messages, cashiers, departments, goods);\n"
+                        "params is the first four. The register's number comes from the data set, the date is\n"
+                        "today's.")},
+    };
+    return all;
+}
+
+const std::vector<OptionSpec>& options()
+{
+    static const std::vector<OptionSpec> all = {
+        {{QStringLiteral("port")}, QStringLiteral("N"),
+         QStringLiteral("try only COMN (1..18); without it COM1..COM8 are scanned"), {}},
+        {{QStringLiteral("give-up-after")}, QStringLiteral("K"),
+         QStringLiteral("when the register stops answering, the program asks whether to go on;\n"
+                        "answer Yes to the first K-1 such questions and No to the K-th (default 3)"),
+         {}},
+        {{QStringLiteral("y"), QStringLiteral("yes")}, {}, QStringLiteral("answer Yes to every confirmation"), {}},
+        {{QStringLiteral("v"), QStringLiteral("verbose")}, {},
+         QStringLiteral("show the scan and the program's status lines on standard error"), {}},
+        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("show the help (of a command: COMMAND --help)"), {}},
+        {{QStringLiteral("version")}, {}, QStringLiteral("show the program's version"), {}},
+        {{QStringLiteral("oem")}, {}, QStringLiteral("save the data set in the OEM code page 866"), {QStringLiteral("read")}},
+        {{QStringLiteral("only")}, QStringLiteral("PARTS"),
+         QStringLiteral("write: goods, departments and params, comma-separated;\nprint: one of them"),
+         {QStringLiteral("write"), QStringLiteral("print")}},
+        {{QStringLiteral("range")}, QStringLiteral("F-T"), QStringLiteral("the articles F to T of the goods"),
+         {QStringLiteral("write")}},
+        {{QStringLiteral("pdf")}, QStringLiteral("OUT"), QStringLiteral("the PDF file to write (replaced whole)"),
+         {QStringLiteral("print")}},
+    };
+    return all;
+}
+
+const CommandSpec* findCommand(const QString& name)
+{
+    for (const CommandSpec& c : commands())
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+QString optionLine(const OptionSpec& o)
+{
+    QStringList spelled;
+    for (const QString& name : o.names)
+        spelled << (name.size() == 1 ? u'-' + name : QStringLiteral("--") + name);
+    QString head = QStringLiteral("  ") + spelled.join(QStringLiteral(", "));
+    if (!o.valueName.isEmpty())
+        head += u' ' + o.valueName;
+    const QString indent(24, u' ');
+    QString help = o.help;
+    help.replace(u'\n', u'\n' + indent);
+    return head.size() < 23 ? head.leftJustified(24) + help : head + u'\n' + indent + help;
+}
+
+QString optionLines(const QString& command)
+{
+    QString text;
+    for (const OptionSpec& o : options())
+        if (o.commands.isEmpty() ? command.isEmpty() : o.commands.contains(command))
+            text += optionLine(o) + u'\n';
+    return text;
+}
+
+QString generalHelp()
+{
+    QString text = QStringLiteral("Usage: tillwright-cli [OPTIONS] COMMAND [ARGS]\n"
+                                  "\n"
+                                  "Talks to a VELT-500.xx / VELT-600.xx cash register over a serial line, without a window.\n"
+                                  "\n"
+                                  "Commands (tillwright-cli COMMAND --help tells more):\n");
+    for (const CommandSpec& c : commands()) {
+        QString help = c.help;
+        text += QStringLiteral("  ") + c.synopsis + QStringLiteral("\n      ") + help.replace(u'\n', QStringLiteral("\n      "))
+                + u'\n';
+    }
+    text += QStringLiteral("\nOptions:\n") + optionLines(QString());
+    text += QStringLiteral(
+        "\n"
+        "COMn is the device named by the environment variable TILLWRIGHT_COMn, else /dev/ttyS<n-1>.\n"
+        "TILLWRIGHT_HOME=DIR makes DIR/CURRENT the working folder; without it a private temporary\n"
+        "folder is used, so the command can run while the desktop program holds its tables.\n"
+        "\n"
+        "Without --yes, confirmations (such as printing owed reports before a header or tax change)\n"
+        "are asked on the terminal, and answered No when there is none.\n"
+        "\n"
+        "Exit status: 0 done (and verified); 1 a part failed, or the register stopped answering and\n"
+        "the questions were answered No; 2 wrong arguments, no register found, or a register of an\n"
+        "unknown version; 3 the verification found differences.\n");
+    return text;
+}
+
+QString commandHelp(const CommandSpec& c)
+{
+    QString text = QStringLiteral("Usage: tillwright-cli [OPTIONS] ") + c.synopsis + QStringLiteral("\n\n") + c.help
+                   + u'\n';
+    const QString own = optionLines(c.name);
+    if (!own.isEmpty())
+        text += QStringLiteral("\nOptions of ") + c.name + QStringLiteral(":\n") + own;
+    text += QStringLiteral("\nOptions of every command:\n") + optionLines(QString());
+    return text;
+}
 
 // "F-T" with 1 <= F <= T.
 bool parseRange(const QString& text, int& first, int& last)
@@ -23,136 +162,91 @@ bool parseRange(const QString& text, int& first, int& last)
     return okFirst && okLast && first >= 1 && first <= last;
 }
 
+// What is wrong with the values of the options; empty when nothing is.
+QString checkValues(const QCommandLineParser& p, CliOptions& o)
+{
+    if (p.isSet(QStringLiteral("give-up-after"))) {
+        const QString v = p.value(QStringLiteral("give-up-after"));
+        bool ok = false;
+        o.giveUpAfter = v.toInt(&ok);
+        if (!ok || o.giveUpAfter < 1)
+            return texts::kBadGiveUpAfter.arg(v);
+    }
+    if (p.isSet(QStringLiteral("only"))) {
+        o.only = p.value(QStringLiteral("only")).split(u',', Qt::SkipEmptyParts);
+        for (const QString& part : o.only)
+            if (!kParts.contains(part))
+                return texts::kBadOnly.arg(part);
+    }
+    if (p.isSet(QStringLiteral("range"))) {
+        const QString v = p.value(QStringLiteral("range"));
+        if (!parseRange(v, o.rangeFirst, o.rangeLast))
+            return texts::kBadRange.arg(v);
+    }
+    for (const char* file : {"pdf"})
+        if (p.isSet(QLatin1StringView(file)) && p.value(QLatin1StringView(file)).isEmpty())
+            return texts::kNeedsValue.arg(QStringLiteral("--") + QLatin1StringView(file));
+    return {};
+}
+
+// What is wrong with the command and its arguments; empty when nothing is.
+QString checkCommand(const QCommandLineParser& p, const CliOptions& o)
+{
+    if (o.command.isEmpty())
+        return texts::kNoCommand;
+    if (!findCommand(o.command))
+        return texts::kUnknownCommand.arg(o.command);
+    for (const OptionSpec& spec : options())
+        if (!spec.commands.isEmpty() && !spec.commands.contains(o.command) && p.isSet(spec.names.first()))
+            return texts::kBelongsTo.arg(QStringLiteral("--") + spec.names.first(), spec.commands.join(QStringLiteral(" and ")));
+    const QString& c = o.command;
+    if (c == u"identify" && !o.arguments.isEmpty())
+        return texts::kIdentifyTakesNothing;
+    if (c == u"report" && (o.arguments.size() != 1 || !kReports.contains(o.arguments[0])))
+        return texts::kReportTakes;
+    if ((c == u"read" || c == u"write" || c == u"print") && o.arguments.size() != 1)
+        return texts::kTakesOneFolder.arg(c);
+    if (c == u"print" && o.pdf.isEmpty())
+        return texts::kPrintNeedsPdf;
+    if (c == u"print" && o.only.size() > 1)
+        return texts::kPrintTakesOnePart;
+    return {};
+}
+
 } // namespace
 
 ParsedOptions parseOptions(const QStringList& args)
 {
     ParsedOptions parsed;
     CliOptions& o = parsed.options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](const char* flag) -> QString {
-            if (i + 1 >= args.size()) {
-                parsed.error = texts::kNeedsValue.arg(QLatin1StringView(flag));
-                return {};
-            }
-            return args[++i];
-        };
-        if (!o.command.isEmpty() && !a.startsWith(u"--")) {
-            o.arguments << a;
-        } else if (a == u"--port") {
-            o.port = value("--port");
-        } else if (a.startsWith(u"--port=")) {
-            o.port = a.mid(7);
-        } else if (a == u"--give-up-after" || a.startsWith(u"--give-up-after=")) {
-            const QString v = a.contains(u'=') ? a.section(u'=', 1) : value("--give-up-after");
-            bool ok = false;
-            o.giveUpAfter = v.toInt(&ok);
-            if (parsed.error.isEmpty() && (!ok || o.giveUpAfter < 1))
-                parsed.error = QStringLiteral("--give-up-after needs a whole number of 1 or more, not \"%1\"").arg(v);
-        } else if (a == u"--oem") {
-            o.oem = true;
-        } else if (a == u"--only" || a.startsWith(u"--only=")) {
-            const QString v = a.contains(u'=') ? a.section(u'=', 1) : value("--only");
-            o.only = v.split(u',', Qt::SkipEmptyParts);
-            for (const QString& part : o.only) {
-                if (parsed.error.isEmpty() && !kParts.contains(part))
-                    parsed.error = QStringLiteral("--only takes goods, departments and params, not \"%1\"").arg(part);
-            }
-        } else if (a == u"--pdf" || a.startsWith(u"--pdf=")) {
-            o.pdf = a.contains(u'=') ? a.section(u'=', 1) : value("--pdf");
-            if (parsed.error.isEmpty() && o.pdf.isEmpty())
-                parsed.error = texts::kNeedsValue.arg(QStringLiteral("--pdf"));
-        } else if (a == u"--range" || a.startsWith(u"--range=")) {
-            const QString v = a.contains(u'=') ? a.section(u'=', 1) : value("--range");
-            if (parsed.error.isEmpty() && !parseRange(v, o.rangeFirst, o.rangeLast))
-                parsed.error = QStringLiteral("--range needs FIRST-LAST with 1 <= FIRST <= LAST, not \"%1\"").arg(v);
-        } else if (a == u"--yes" || a == u"-y") {
-            o.yes = true;
-        } else if (a == u"--verbose" || a == u"-v") {
-            o.verbose = true;
-        } else if (a == u"--help" || a == u"-h") {
-            o.help = true;
-        } else if (a.startsWith(u'-')) {
-            parsed.error = QStringLiteral("unknown option \"%1\"").arg(a);
-        } else {
-            o.command = a;
-        }
-        if (!parsed.error.isEmpty())
-            return parsed;
-    }
-    if (o.help)
+    QCommandLineParser p;
+    for (const OptionSpec& spec : options())
+        p.addOption(QCommandLineOption(spec.names, spec.help, spec.valueName));
+    if (!p.parse(QStringList{QStringLiteral("tillwright-cli")} + args)) {
+        parsed.error = p.errorText();
         return parsed;
-    if (o.command.isEmpty())
-        parsed.error = texts::kNoCommand;
-    else if (!kCommands.contains(o.command))
-        parsed.error = QStringLiteral("unknown command \"%1\"").arg(o.command);
-    else if (o.command == u"identify" && !o.arguments.isEmpty())
-        parsed.error = texts::kIdentifyTakesNothing;
-    else if (o.command == u"report"
-             && (o.arguments.size() != 1 || !QStringList{QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("503"),
-                                                        QStringLiteral("510")}.contains(o.arguments[0])))
-        parsed.error = texts::kReportTakes;
-    else if ((o.command == u"read" || o.command == u"write" || o.command == u"print") && o.arguments.size() != 1)
-        parsed.error = texts::kTakesOneFolder.arg(o.command);
-    else if (o.oem && o.command != u"read")
-        parsed.error = texts::kOemBelongsToRead;
-    else if (o.command == u"print" && o.pdf.isEmpty())
-        parsed.error = texts::kPrintNeedsPdf;
-    else if (!o.pdf.isEmpty() && o.command != u"print")
-        parsed.error = texts::kPdfBelongsToPrint;
-    else if (o.command == u"print" && (o.only.size() > 1 || o.rangeFirst > 0))
-        parsed.error = texts::kPrintTakesOnePart;
-    else if ((!o.only.isEmpty() || o.rangeFirst > 0) && o.command != u"write" && o.command != u"print")
-        parsed.error = texts::kOnlyRangeBelongToWrite;
+    }
+    const QStringList positional = p.positionalArguments();
+    o.command = positional.value(0);
+    o.arguments = positional.mid(1);
+    if (p.isSet(QStringLiteral("version"))) {
+        parsed.output = QStringLiteral("tillwright-cli " TILLWRIGHT_VERSION "\n");
+        return parsed;
+    }
+    if (p.isSet(QStringLiteral("help"))) {
+        const CommandSpec* command = findCommand(o.command);
+        parsed.output = command ? commandHelp(*command) : generalHelp();
+        return parsed;
+    }
+    o.port = p.value(QStringLiteral("port"));
+    o.yes = p.isSet(QStringLiteral("yes"));
+    o.verbose = p.isSet(QStringLiteral("verbose"));
+    o.oem = p.isSet(QStringLiteral("oem"));
+    o.pdf = p.value(QStringLiteral("pdf"));
+    parsed.error = checkValues(p, o);
+    if (parsed.error.isEmpty())
+        parsed.error = checkCommand(p, o);
     return parsed;
-}
-
-QString usageText()
-{
-    return QStringLiteral(
-        "Usage: tillwright-cli [--port N] [--give-up-after K] [--yes] [--verbose] COMMAND [ARGS]\n"
-        "\n"
-        "Talks to a VELT-500.xx / VELT-600.xx cash register over a serial line, without a window.\n"
-        "\n"
-        "Commands:\n"
-        "  identify             connect as the connect button does and print what the register is:\n"
-        "                       port, speed, version, model, number, fiscalized (yes|no) and due\n"
-        "                       (the owed reports 501, 502, 503 and 510, space-separated)\n"
-        "  report N             have the register print its report N (501, 502, 503 or 510; 510 is\n"
-        "                       not sent to the models 600.01, and 600.04 before version 64-02)\n"
-        "  read DIR [--oem]     read everything (parameters, messages, cashiers, factory settings,\n"
-        "                       departments, goods 1..ART_QNT) and save it as a data set in DIR\n"
-        "                       (created when missing), optionally in the OEM code page 866\n"
-        "  write DIR [--only goods,departments,params] [--range F-T]\n"
-        "                       load the data set in DIR and write it (everything by default; goods\n"
-        "                       range by default the loaded bounds), verifying every write by\n"
-        "                       reading it back and printing every difference\n"
-        "  print DIR --pdf OUT [--only goods|departments|params]\n"
-        "                       render the listings of the data set in DIR into the PDF file OUT,\n"
-        "                       without a register: all six by default (factory settings, parameters,\n"
-        "                       messages, cashiers, departments, goods); params is the first four.\n"
-        "                       The register's number comes from the data set, the date is today's\n"
-        "\n"
-        "Options:\n"
-        "  --port N             try only COMN (1..18); without it COM1..COM8 are scanned\n"
-        "  --give-up-after K    when the register stops answering, the program asks whether to go\n"
-        "                       on; answer Yes to the first K-1 such questions and No to the K-th\n"
-        "                       (default 3)\n"
-        "  --yes                answer Yes to every confirmation\n"
-        "  --verbose            show the scan and the program's status lines on standard error\n"
-        "  -h, --help           show this text\n"
-        "\n"
-        "COMn is the device named by the environment variable TILLWRIGHT_COMn, else /dev/ttyS<n-1>.\n"
-        "TILLWRIGHT_HOME=DIR makes DIR/CURRENT the working folder; without it a private temporary\n"
-        "folder is used, so the command can run while the desktop program holds its tables.\n"
-        "\n"
-        "Without --yes, confirmations (such as printing owed reports before a header or tax change)\n"
-        "are asked on the terminal, and answered No when there is none.\n"
-        "\n"
-        "Exit status: 0 done (and verified); 1 a part failed, or the register stopped answering and\n"
-        "the questions were answered No; 2 wrong arguments, no register found, or a register of an\n"
-        "unknown version; 3 the verification found differences.\n");
 }
 
 } // namespace tw::cli

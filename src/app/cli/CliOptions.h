@@ -6,19 +6,22 @@
 namespace tw::cli {
 
 // The command line of tillwright-cli:
-//   tillwright-cli [--port N] [--give-up-after K] [--yes] [--verbose] COMMAND [ARGS...]
+//   tillwright-cli [GLOBAL OPTIONS] COMMAND [ARGS] [COMMAND OPTIONS]
 struct CliOptions
 {
     QString port;         // as given; checked by the connection like the program's argument
     int giveUpAfter = 3;  // the K-th "no answer from the register" question is answered No
     bool yes = false;     // answer Yes to every confirmation
     bool verbose = false; // progress and status lines on standard error
-    bool help = false;
+    QString trace;        // the protocol trace file; empty: none (TILLWRIGHT_TRACE may name one)
     bool oem = false;      // read: save the data set in the OEM code page
     QStringList only;      // write, print: "goods", "departments", "params"; empty means all
-    QString pdf;           // print: the PDF file to write
     int rangeFirst = 0;    // write: goods range; 0 means the loaded bounds
     int rangeLast = 0;
+    bool changedOnly = false; // write: program only the goods and departments that differ
+    QString pdf;           // print: the PDF file to write
+    QString goodsCsv;      // export, import: the goods CSV file
+    QString departmentsCsv; // export, import: the departments CSV file
     QString command;
     QStringList arguments;
 };
@@ -26,11 +29,11 @@ struct CliOptions
 struct ParsedOptions
 {
     CliOptions options;
-    QString error; // empty when the command line is usable
+    QString error;  // one line; empty when the command line is usable
+    QString output; // --help or --version: the text to show, and nothing is run
 };
 
+// `args` without the program's name.
 ParsedOptions parseOptions(const QStringList& args);
-
-QString usageText();
 
 } // namespace tw::cli

@@ -27,13 +27,13 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     const cli::ParsedOptions parsed = cli::parseOptions(arguments);
     // The listings need fonts, which only a Gui application has; no screen is needed for a file.
-    const bool rendering = parsed.error.isEmpty() && parsed.options.command == u"print";
+    const bool rendering = parsed.error.isEmpty() && parsed.output.isEmpty() && parsed.options.command == u"print";
     if (rendering && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app(rendering ? new QGuiApplication(argc, argv)
                                                           : new QCoreApplication(argc, argv));
-    if (parsed.options.help) {
-        std::fputs(cli::usageText().toUtf8().constData(), stdout);
+    if (!parsed.output.isEmpty()) {
+        std::fputs(parsed.output.toUtf8().constData(), stdout);
         return 0;
     }
     if (!parsed.error.isEmpty()) {

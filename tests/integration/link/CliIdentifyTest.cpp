@@ -150,7 +150,7 @@ TEST_F(CliIdentifyTest, WrongArgumentsStopBeforeAnyPortIsOpened)
         {{QStringLiteral("write"), QStringLiteral("x"), QStringLiteral("--range"), QStringLiteral("5-2")}, "--range"},
         {{QStringLiteral("write"), QStringLiteral("x"), QStringLiteral("--only"), QStringLiteral("prices")}, "--only"},
         {{QStringLiteral("identify"), QStringLiteral("--oem")}, "--oem belongs to read"},
-        {{QStringLiteral("read"), QStringLiteral("x"), QStringLiteral("--range"), QStringLiteral("1-5")}, "belong to write"},
+        {{QStringLiteral("read"), QStringLiteral("x"), QStringLiteral("--range"), QStringLiteral("1-5")}, "--range belongs to write"},
         {{QStringLiteral("print"), QStringLiteral("x")}, "print needs --pdf"},
         {{QStringLiteral("print"), QStringLiteral("--pdf"), QStringLiteral("o.pdf")}, "one folder"},
         {{QStringLiteral("print"), QStringLiteral("x"), QStringLiteral("--pdf")}, "--pdf"},
@@ -159,7 +159,7 @@ TEST_F(CliIdentifyTest, WrongArgumentsStopBeforeAnyPortIsOpened)
           QStringLiteral("goods,params")},
          "one --only part"},
         {{QStringLiteral("print"), QStringLiteral("x"), QStringLiteral("--pdf=o.pdf"), QStringLiteral("--range"), QStringLiteral("1-5")},
-         "no --range"},
+         "--range belongs to write"},
     };
     for (const Case& c : cases) {
         const CliRun r = run(c.args);
@@ -167,5 +167,41 @@ TEST_F(CliIdentifyTest, WrongArgumentsStopBeforeAnyPortIsOpened)
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QStringLiteral("No register found"))) << "no port may be tried";
         EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST_F(CliIdentifyTest, HelpForTheProgramAndForEachCommandAndTheVersion)
+{
+    struct Case
+    {
+        QStringList args;
+        QStringList says;
+        QStringList saysNot;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")},
+         {QStringLiteral("Usage: tillwright-cli [OPTIONS] COMMAND"), QStringLiteral("print DIR --pdf OUT"),
+          QStringLiteral("Exit status")},
+         {}},
+        {{QStringLiteral("read"), QStringLiteral("--help")},
+         {QStringLiteral("Usage: tillwright-cli [OPTIONS] read DIR [--oem]"), QStringLiteral("Options of read:"),
+          QStringLiteral("--oem"), QStringLiteral("--port N")},
+         {QStringLiteral("--pdf"), QStringLiteral("--range")}},
+        {{QStringLiteral("-h"), QStringLiteral("write")},
+         {QStringLiteral("write DIR"), QStringLiteral("--range F-T"), QStringLiteral("--only PARTS")},
+         {QStringLiteral("--oem ")}},
+        {{QStringLiteral("print"), QStringLiteral("x"), QStringLiteral("--help")},
+         {QStringLiteral("--pdf OUT"), QStringLiteral("Options of print:")},
+         {}},
+        {{QStringLiteral("--version")}, {QStringLiteral("tillwright-cli ")}, {QStringLiteral("Usage")}},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 0) << c.args.join(u' ').toStdString();
+        for (const QString& text : c.says)
+            EXPECT_TRUE(r.out.contains(text)) << c.args.join(u' ').toStdString() << ": " << text.toStdString();
+        for (const QString& text : c.saysNot)
+            EXPECT_FALSE(r.out.contains(text)) << c.args.join(u' ').toStdString() << ": " << text.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     }
 }
