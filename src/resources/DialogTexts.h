@@ -57,6 +57,10 @@ inline const QString kArticleRangeTitle = QStringLiteral("Диапазон ар�
 inline const QString kRangeFromCaption = QStringLiteral("с артикула");
 inline const QString kRangeToCaption = QStringLiteral("по артикул");
 inline const QString kRangeContinue = QStringLiteral("Продолжить");
+// Beyond the register program: a goods write of only the articles that differ in the register.
+inline const QString kChangedOnly = QStringLiteral("только изменённые");
+inline const QString kChangedOnlyHint =
+    QStringLiteral("Сначала считать диапазон из ЭККА и записать только товары, которые в ЭККА отличаются");
 
 // About box.
 inline const QString kAboutTitle = QStringLiteral("Версия программы");

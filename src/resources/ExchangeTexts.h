@@ -54,6 +54,12 @@ inline const QString kGoodsReadDiagnosticsTitle = QStringLiteral("ДИАГНОС
 inline const QString kValueNotStored = QStringLiteral("Значение из ЭККА не сохранено в таблице:");
 inline const QString kMarkNotStored = QStringLiteral("Отметка контроля не сохранена в таблице:");
 inline const QString kStockNotStored = QStringLiteral("Остаток не сохранен в таблице, товар в ЭККА не записан:");
+// Writing only what changed.
+inline const QString kComparingGoods = QStringLiteral("Товары диапазона считываются из ЭККА для сравнения.  Ожидайте...");
+inline const QString kNoGoodsChanged =
+    QStringLiteral("Товары заданного диапазона в ЭККА не отличаются от таблицы:\rничего не записано");
+inline const QString kGoodsChangedHead = QStringLiteral("Отличаются от ЭККА и записываются товаров: ");
+inline const QString kNoDeptsChanged = QStringLiteral("Отделы в ЭККА не отличаются от таблицы:\rничего не записано");
 
 // Departments.
 inline const QString kReadingDepts = QStringLiteral("из ЭККА считываются отделы");

@@ -26,6 +26,9 @@ public:
     void stop();
     qint64 pid() const { return m_process.processId(); }
     QString output(); // what the emulator printed so far (its log)
+    // Before start: the log goes to this file instead, so that a long --verbose run never
+    // fills a pipe nobody reads while no event loop runs.
+    void logToFile(const QString& path) { m_process.setStandardOutputFile(path, QIODevice::Append); }
 
 private:
     QProcess m_process;

@@ -41,7 +41,8 @@ const std::vector<CommandSpec>& commands()
          QStringLiteral("Read everything (parameters, messages, cashiers, factory settings, departments, goods\n"
                         "1..ART_QNT) and save it as a data set in DIR (created when missing), optionally in the\n"
                         "OEM code page 866.")},
-        {QStringLiteral("write"), QStringLiteral("write DIR [--only goods,departments,params] [--range F-T]"),
+        {QStringLiteral("write"),
+         QStringLiteral("write DIR [--only goods,departments,params] [--range F-T] [--changed-only]"),
          QStringLiteral("Load the data set in DIR and write it (everything by default; goods range by default the\n"
                         "loaded bounds), verifying every write by reading it back and printing every difference.")},
         {QStringLiteral("print"), QStringLiteral("print DIR --pdf OUT [--only goods|departments|params]"),
@@ -72,6 +73,10 @@ const std::vector<OptionSpec>& options()
          QStringLiteral("write: goods, departments and params, comma-separated;\nprint: one of them"),
          {QStringLiteral("write"), QStringLiteral("print")}},
         {{QStringLiteral("range")}, QStringLiteral("F-T"), QStringLiteral("the articles F to T of the goods"),
+         {QStringLiteral("write")}},
+        {{QStringLiteral("changed-only")}, {},
+         QStringLiteral("read the goods of the range and the departments first, then program and\n"
+                        "verify only those that differ (nothing when none does)"),
          {QStringLiteral("write")}},
         {{QStringLiteral("pdf")}, QStringLiteral("OUT"), QStringLiteral("the PDF file to write (replaced whole)"),
          {QStringLiteral("print")}},
@@ -242,6 +247,7 @@ ParsedOptions parseOptions(const QStringList& args)
     o.yes = p.isSet(QStringLiteral("yes"));
     o.verbose = p.isSet(QStringLiteral("verbose"));
     o.oem = p.isSet(QStringLiteral("oem"));
+    o.changedOnly = p.isSet(QStringLiteral("changed-only"));
     o.pdf = p.value(QStringLiteral("pdf"));
     parsed.error = checkValues(p, o);
     if (parsed.error.isEmpty())

@@ -159,14 +159,16 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
         link::SupervisionPause pause(session.supervisor);
         if (wanted("params"))
             partsDone = exchange::ParamWrite(session) && partsDone;
+        const exchange::WriteScope scope =
+            options.changedOnly ? exchange::WriteScope::ChangedOnly : exchange::WriteScope::All;
         if (wanted("departments"))
-            exchange::Write_Otdel(session);
+            exchange::Write_Otdel(session, scope);
         if (wanted("goods")) {
             // Without --range, the bounds of the loaded goods, as the window shows them.
             const exchange::ArticleRange range = options.rangeFirst > 0
                                                      ? exchange::ArticleRange{options.rangeFirst, options.rangeLast}
                                                      : exchange::ArticleRange{v.grids.ArticleLow, v.grids.ArticleHigh};
-            exchange::Write_Tovar(session, range);
+            exchange::Write_Tovar(session, range, scope);
         }
     }
     // Every difference the verifications found, parameters first.

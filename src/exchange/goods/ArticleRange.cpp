@@ -51,6 +51,7 @@ ArticleRangeProposal openArticleRange(EcrSession& session, ArticleRangePurpose p
     p.first = qMin(artQnt, first);
     p.last = qMin(artQnt, last);
     p.explanation = purpose == ArticleRangePurpose::Read ? texts::gd::kRangeExplainRead : texts::gd::kRangeExplainWrite;
+    p.forWriting = purpose == ArticleRangePurpose::Write;
     return p;
 }
 

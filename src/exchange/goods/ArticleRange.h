@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "WriteScope.h"
+
 namespace tw::exchange {
 
 class EcrSession;
@@ -30,6 +32,7 @@ struct ArticleRangeProposal
     int first = 0;      // ComboBox1
     int last = 0;       // ComboBox2
     QString explanation;
+    bool forWriting = false; // a write may be limited to the articles that differ
 };
 
 // 1, 25, 50, 100, ..., 10000, without the values above artQnt when artQnt is positive.
@@ -69,6 +72,8 @@ class ArticleRangeChooser
 public:
     virtual ~ArticleRangeChooser() = default;
     virtual std::optional<ArticleRange> chooseArticleRange(EcrSession& session, ArticleRangePurpose purpose) = 0;
+    // For a write: all articles of the range, or only those that differ in the register.
+    virtual WriteScope chosenScope() const { return WriteScope::All; }
 };
 
 // A chooser with fixed texts, as if typed into the dialog and confirmed once. A range that

@@ -35,14 +35,15 @@ QString barcodeAsWritten(const QString& text)
 } // namespace
 
 GoodsVerification compareGoods(store::Table& goods, store::Table& control, int first, int last,
-                               const RefusedRecords& unstored, const std::function<void()>& advance)
+                               const RefusedRecords& unstored, const std::function<void()>& advance,
+                               const QSet<int>* only)
 {
     GoodsVerification result;
     rewind(goods);
     rewind(control);
     while (!goods.eof() && goods.recordCount() > 0) {
         const int article = goods.asInteger("ART");
-        if (article < first || article > last) {
+        if (article < first || article > last || (only && !only->contains(article))) {
             stepForward(goods);
             continue;
         }

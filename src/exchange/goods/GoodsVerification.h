@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -50,8 +51,10 @@ struct GoodsVerification
 // upper-cased, numbers as numbers; an empty bar code equals "0", a department of 0 or less
 // equals 1 and a single-sale flag counts only as "+" or not, as they are written. An article of
 // `unstored` (read back, but refused by goods_control) is listed with the table's reasons.
+// With `only`, the articles of the range outside it are left out.
 GoodsVerification compareGoods(store::Table& goods, store::Table& control, int first, int last,
-                               const RefusedRecords& unstored = {}, const std::function<void()>& advance = {});
+                               const RefusedRecords& unstored = {}, const std::function<void()>& advance = {},
+                               const QSet<int>* only = nullptr);
 
 // The diagnostics lines of one difference, exactly as Memo1 lists them.
 QStringList goodsDiagnosticsLines(const GoodsDifference& difference);

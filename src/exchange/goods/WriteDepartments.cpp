@@ -9,6 +9,9 @@
 #include "TableCursor.h"
 #include "ExchangeTexts.h"
 
+#include <QSet>
+#include <optional>
+
 namespace tw::exchange {
 
 namespace gt = texts::gd;
@@ -31,6 +34,58 @@ void stopWrite(EcrSession& session, int i, const Status& refused)
                                        + gt::kDeptWriteStopped);
 }
 
+// Reads the register's departments into dept_control (emptied first), in their places; the
+// departments the table refuses are kept with its reasons. False when the read failed or a
+// department could not be placed (Memo2 says which).
+bool readDeptsBack(EcrSession& session, RefusedRecords& unstored)
+{
+    WindowState& v = session.window;
+    store::Table& control = session.tables.deptControl();
+    if (!session.tables.openWorking(control) || !control.empty())
+        return false;
+    v.grids.DBGrid2ShowsControl = true;
+    const DeptLayout layout = deptLayout(session.state.EcrConfig);
+    const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920_control"));
+    if (!reply)
+        return false;
+    // Read-back departments keep their places, as the comparison pairs them by place.
+    for (const DeptRecord& record : decodeDeptReply(*reply, layout, session.state.EcrConfig.taxCods)) {
+        Status refused;
+        const Status stored = appendInPlace(
+            control, [&](store::Table& t) { return fillDeptFields(t, record, layout); }, refused);
+        if (!stored) {
+            v.diagnostics.Memo2.lines = deptRefusalLines({{record.number, stored.message()}}) << gt::kMemoEnd;
+            v.diagnostics.Memo2.show();
+            v.diagnostics.errors.DeptWriteErrors = true;
+            session.stateChanged();
+            return false;
+        }
+        if (!refused)
+            unstored.insert(record.number, refused.message());
+    }
+    rewind(control);
+    return true;
+}
+
+// The departments whose record in the register differs from the table, by number; nothing
+// when the read failed.
+std::optional<QSet<int>> changedDepartments(EcrSession& session)
+{
+    RefusedRecords unstored;
+    const bool read = readDeptsBack(session, unstored);
+    session.window.grids.DBGrid2ShowsControl = false;
+    if (!read)
+        return std::nullopt;
+    store::Table& dept = session.tables.dept();
+    if (!session.tables.openWorking(dept))
+        return std::nullopt;
+    QSet<int> changed;
+    for (const DeptDifference& d : compareDepartments(dept, session.tables.deptControl(), unstored).differences)
+        changed.insert(d.department);
+    rewind(dept);
+    return changed;
+}
+
 } // namespace
 
 void WriteOtdel(EcrSession& session)
@@ -49,9 +104,19 @@ void WriteOtdel(EcrSession& session)
     session.supervisor.showLinkBack();
 }
 
-void Write_Otdel(EcrSession& session)
+void Write_Otdel(EcrSession& session, WriteScope scope)
 {
     WindowState& v = session.window;
+    std::optional<QSet<int>> only;
+    if (scope == WriteScope::ChangedOnly) {
+        only = changedDepartments(session);
+        if (!only)
+            return;
+        if (only->isEmpty()) {
+            session.op().inform(QString(), gt::kNoDeptsChanged);
+            return;
+        }
+    }
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept))
         return;
@@ -64,6 +129,11 @@ void Write_Otdel(EcrSession& session)
         // last record is not sent again under the following numbers.
         if (dept.eof() || dept.recordCount() == 0)
             break;
+        if (only && !only->contains(i)) {
+            if (i != depQnt)
+                stepForward(dept);
+            continue;
+        }
         session.setProcessCaption(gt::kWritingDept + QString::number(i));
         const DeptTaxGroup group = deptTaxGroup(dept.asBytes("F_NLG"), st.EcrConfig.taxCods);
         if (dept.asBytes("F_NLG") != group.letter) {
@@ -98,32 +168,10 @@ void Write_Otdel(EcrSession& session)
 void Read920_control(EcrSession& session)
 {
     WindowState& v = session.window;
-    store::Table& control = session.tables.deptControl();
-    if (!session.tables.openWorking(control) || !control.empty())
-        return;
-    v.grids.DBGrid2ShowsControl = true;
-    const DeptLayout layout = deptLayout(session.state.EcrConfig);
-    const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920_control"));
-    if (!reply)
-        return;
-    // Read-back departments keep their places, as the comparison pairs them by place.
     RefusedRecords unstored;
-    for (const DeptRecord& record : decodeDeptReply(*reply, layout, session.state.EcrConfig.taxCods)) {
-        Status refused;
-        const Status stored = appendInPlace(
-            control, [&](store::Table& t) { return fillDeptFields(t, record, layout); }, refused);
-        if (!stored) {
-            v.diagnostics.Memo2.lines = deptRefusalLines({{record.number, stored.message()}}) << gt::kMemoEnd;
-            v.diagnostics.Memo2.show();
-            v.diagnostics.errors.DeptWriteErrors = true;
-            session.stateChanged();
-            return;
-        }
-        if (!refused)
-            unstored.insert(record.number, refused.message());
-    }
-    rewind(control);
-
+    if (!readDeptsBack(session, unstored))
+        return;
+    store::Table& control = session.tables.deptControl();
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept))
         return;

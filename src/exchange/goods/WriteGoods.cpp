@@ -11,6 +11,9 @@
 #include "RefusalLines.h"
 #include "TableCursor.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace tw::exchange {
 
 namespace gt = texts::gd;
@@ -68,6 +71,119 @@ Answer readAnswer(EcrSession& session)
     }
 }
 
+// Reads the articles of the runs back into goods_control, emptied first; the articles the
+// table refuses are kept with its reasons. False when the read was abandoned (the operator
+// gave up or cancelled) or the table could not be prepared.
+bool readGoodsBack(EcrSession& session, const QList<ArticleRange>& runs, RefusedRecords& unstored,
+                   const std::function<void()>& advance)
+{
+    store::Table& control = session.tables.goodsControl();
+    if (!session.tables.openWorking(control) || !control.empty() || !control.close())
+        return false;
+    control.setExclusive(false);
+    if (!control.open())
+        return false;
+    link::takeLongBarcodes(session.state, session.window.link);
+    const GoodsLayout layout = goodsLayout(session.state);
+    for (const auto& [first, last] : runs) {
+        const int step = goodsBlockStep(first, last);
+        int s = first;
+        int e = first + step;
+        while (s <= last) {
+            const std::optional<QByteArray> reply = queryGoodsBlock(session, QStringLiteral("Read925_control"), s, e,
+                                                                    layout, GoodsBlockRead::Control);
+            if (!reply || session.CancelRequested) {
+                session.CancelRequested = false;
+                return false;
+            }
+            for (const GoodsRecord& record : decodeGoodsReply(*reply, layout, s, 3)) {
+                const Status stored = appendWhole(control, [&](store::Table& t) { return fillGoodsFields(t, record); });
+                if (!stored)
+                    unstored.insert(record.article, stored.message());
+                if (advance)
+                    advance();
+            }
+            s = e + 1;
+            e = qMin(s + step, last);
+        }
+    }
+    return true;
+}
+
+// Consecutive articles joined into ranges, in article order.
+QList<ArticleRange> runsOf(const QSet<int>& articles)
+{
+    QList<int> sorted(articles.cbegin(), articles.cend());
+    std::sort(sorted.begin(), sorted.end());
+    QList<ArticleRange> runs;
+    for (int article : sorted) {
+        if (!runs.isEmpty() && runs.last().last + 1 == article)
+            runs.last().last = article;
+        else
+            runs.append({article, article});
+    }
+    return runs;
+}
+
+int articleCount(const QList<ArticleRange>& runs)
+{
+    int count = 0;
+    for (const auto& [first, last] : runs)
+        count += last - first + 1;
+    return count;
+}
+
+// Reads the runs back, compares them with the goods table (only the articles of `only` when
+// given), marks "^", lists the differences in Memo1 and sets GoodsWriteErrors; or reports
+// the success.
+void verifyGoods(EcrSession& session, const QList<ArticleRange>& runs, const QSet<int>* only)
+{
+    WindowState& v = session.window;
+    v.grids.Label76 = gt::kGoodsControlRunning;
+    v.diagnostics.Memo1.inFront = true;
+    session.stateChanged();
+    session.clock().sleepMs(5);
+
+    // One step per article read back and one per article compared.
+    const int low = runs.isEmpty() ? 0 : runs.first().first - 1;
+    const int high = low + articleCount(runs) + 1;
+    auto setBar3 = [&](int position) { v.grids.ProgressBar3.show(position, low, high); };
+    setBar3(low);
+    const auto advance = [&] { ++v.grids.ProgressBar3.position; };
+    RefusedRecords unstored; // read back, but refused by goods_control
+    if (!readGoodsBack(session, runs, unstored, advance)) {
+        v.grids.Label76.clear();
+        v.grids.ProgressBar3.hide();
+        v.diagnostics.Memo1.restore();
+        return;
+    }
+
+    setBar3(low);
+    store::Table& goods = session.tables.goods();
+    store::Table& control = session.tables.goodsControl();
+    GoodsVerification result;
+    for (const auto& [first, last] : runs) {
+        const GoodsVerification run = compareGoods(goods, control, first, last, unstored, advance, only);
+        result.comparedRecNos += run.comparedRecNos;
+        result.differences += run.differences;
+    }
+    applyGoodsVerification(result, goods, v);
+
+    v.grids.Label76 = gt::kGoodsDiagnosticsTitle;
+    rewind(goods);
+    v.grids.ProgressBar3.hide();
+    if (v.diagnostics.errors.GoodsWriteErrors) {
+        v.diagnostics.Memo1.lines << gt::kMemoEnd;
+        v.diagnostics.Memo1.show();
+    } else {
+        v.diagnostics.Memo1.lines << gt::kGoodsWriteOk << gt::kMemoEnd;
+        session.setStatus(gt::kGoodsWriteOk);
+        v.diagnostics.Memo1.restore();
+    }
+    session.stateChanged();
+    session.clock().sleepMs(5);
+}
+
 } // namespace
 
 void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser)
@@ -98,14 +214,14 @@ void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser)
     }
     session.setProcessCaption(gt::kWritingGoods);
     session.supervisor.suspend();
-    Write_Tovar(session, {first, last});
+    Write_Tovar(session, {first, last}, chooser.chosenScope());
     session.supervisor.resume();
     session.setProcessCaption(QString());
     session.hideProgress();
     session.supervisor.showLinkBack();
 }
 
-void Write_Tovar(EcrSession& session, ArticleRange range)
+void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope)
 {
     WindowState& v = session.window;
     const auto [first, last] = range;
@@ -118,6 +234,19 @@ void Write_Tovar(EcrSession& session, ArticleRange range)
         session.op().inform(QString(), gt::kNoGoodsInRange);
         rewind(goods);
         return;
+    }
+    std::optional<QSet<int>> only;
+    if (scope == WriteScope::ChangedOnly) {
+        only = changedArticles(session, range);
+        if (!only) {
+            rewind(goods);
+            return;
+        }
+        if (only->isEmpty()) {
+            session.op().inform(QString(), gt::kNoGoodsChanged);
+            return;
+        }
+        session.setStatus(gt::kGoodsChangedHead + QString::number(only->size()));
     }
     if (last - first >= 101) {
         v.link.frame.BitBtn1.visible = true;
@@ -159,7 +288,7 @@ void Write_Tovar(EcrSession& session, ArticleRange range)
         v.link.frame.ProgressBar1.position = position + 1;
         session.setProgress(++position, barFirst, barLast);
         const int article = goods.asInteger("ART");
-        if (article < first || article > last) {
+        if (article < first || article > last || (only && !only->contains(article))) {
             if (clock.nowMs() - lastSend > 700) {
                 ex.WriteCom(GoodsKeepAlive);
                 lastSend = clock.nowMs();
@@ -204,77 +333,36 @@ void Write_Tovar(EcrSession& session, ArticleRange range)
 
     endRun();
     session.supervisor.suspend();
-    Read925_control(session, first, last);
+    if (only)
+        verifyGoods(session, runsOf(*only), &*only);
+    else
+        Read925_control(session, first, last);
     session.supervisor.resume();
     v.grids.DataSource1Enabled = true;
 }
 
 void Read925_control(EcrSession& session, int first, int last)
 {
+    verifyGoods(session, {{first, last}}, nullptr);
+}
+
+std::optional<QSet<int>> changedArticles(EcrSession& session, ArticleRange range)
+{
     WindowState& v = session.window;
-    v.grids.Label76 = gt::kGoodsControlRunning;
-    v.diagnostics.Memo1.inFront = true;
+    v.grids.Label76 = gt::kComparingGoods;
     session.stateChanged();
-    session.clock().sleepMs(5);
-
-    store::Table& goods = session.tables.goods();
-    store::Table& control = session.tables.goodsControl();
-    if (!session.tables.openWorking(control) || !control.empty() || !control.close())
-        return;
-    control.setExclusive(false);
-    if (!control.open())
-        return;
-
-    auto setBar3 = [&](int position) { v.grids.ProgressBar3.show(position, first - 1, last + 1); };
-    setBar3(first - 1);
-    link::takeLongBarcodes(session.state, session.window.link);
-    const GoodsLayout layout = goodsLayout(session.state);
-
-    auto abandon = [&] {
-        v.grids.Label76.clear();
-        v.grids.ProgressBar3.hide();
-        v.diagnostics.Memo1.restore();
-    };
-
-    RefusedRecords unstored; // read back, but refused by goods_control
-    const int step = goodsBlockStep(first, last);
-    int s = first;
-    int e = first + step;
-    while (s <= last) {
-        const std::optional<QByteArray> reply = queryGoodsBlock(session, QStringLiteral("Read925_control"), s, e,
-                                                                layout, GoodsBlockRead::Control);
-        if (!reply || session.CancelRequested) {
-            session.CancelRequested = false;
-            abandon();
-            return;
-        }
-        for (const GoodsRecord& record : decodeGoodsReply(*reply, layout, s, 3)) {
-            const Status stored = appendWhole(control, [&](store::Table& t) { return fillGoodsFields(t, record); });
-            if (!stored)
-                unstored.insert(record.article, stored.message());
-            ++v.grids.ProgressBar3.position;
-        }
-        s = e + 1;
-        e = qMin(s + step, last);
-    }
-
-    setBar3(first - 1);
-    const GoodsVerification result = compareGoods(goods, control, first, last, unstored, [&] { ++v.grids.ProgressBar3.position; });
-    applyGoodsVerification(result, goods, v);
-
-    v.grids.Label76 = gt::kGoodsDiagnosticsTitle;
-    rewind(goods);
-    v.grids.ProgressBar3.hide();
-    if (v.diagnostics.errors.GoodsWriteErrors) {
-        v.diagnostics.Memo1.lines << gt::kMemoEnd;
-        v.diagnostics.Memo1.show();
-    } else {
-        v.diagnostics.Memo1.lines << gt::kGoodsWriteOk << gt::kMemoEnd;
-        session.setStatus(gt::kGoodsWriteOk);
-        v.diagnostics.Memo1.restore();
-    }
-    session.stateChanged();
-    session.clock().sleepMs(5);
+    RefusedRecords unstored;
+    const bool read = readGoodsBack(session, {range}, unstored, {});
+    v.grids.Label76.clear();
+    if (!read)
+        return std::nullopt;
+    QSet<int> changed;
+    const GoodsVerification compared =
+        compareGoods(session.tables.goods(), session.tables.goodsControl(), range.first, range.last, unstored);
+    for (const GoodsDifference& d : compared.differences)
+        changed.insert(d.article);
+    rewind(session.tables.goods());
+    return changed;
 }
 
 } // namespace tw::exchange

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QSet>
+#include <optional>
+
 #include "ArticleRange.h"
+#include "WriteScope.h"
 
 namespace tw::exchange {
 
@@ -18,8 +22,15 @@ inline constexpr int MaxGoodsRefusals = 5;
 void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser);
 
 // Sends the articles of the range, then reads them back and compares (Read925_control). An
-// article whose clamped stock the table refuses is not sent; Memo1 lists it.
-void Write_Tovar(EcrSession& session, ArticleRange range);
+// article whose clamped stock the table refuses is not sent; Memo1 lists it. ChangedOnly reads
+// the range first and sends and verifies only the articles that differ; when none does,
+// nothing is sent and the operator is told so.
+void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope = WriteScope::All);
+
+// The articles of the range whose record in the register differs from the goods table (read
+// into goods_control, compared by the rules of the write verification; missing ones too);
+// nothing when the read was abandoned.
+std::optional<QSet<int>> changedArticles(EcrSession& session, ArticleRange range);
 
 // Reads first..last back into goods_control, compares with goods, marks "^", lists the
 // differences in Memo1 and sets GoodsWriteErrors; or reports the success.

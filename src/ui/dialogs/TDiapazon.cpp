@@ -3,6 +3,7 @@
 #include "DialogTexts.h"
 #include "MessageBoxes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -61,7 +62,13 @@ TDiapazon::TDiapazon(const exchange::ArticleRangeProposal& proposal, int artQnt,
     layout->addWidget(toCaption, 1, 1);
     layout->addWidget(m_first, 2, 0);
     layout->addWidget(m_last, 2, 1);
-    layout->addWidget(proceed, 3, 0, 1, 2, Qt::AlignHCenter);
+    if (proposal.forWriting) {
+        m_changedOnly = new QCheckBox(texts::kChangedOnly, this);
+        m_changedOnly->setObjectName(QStringLiteral("ChangedOnlyBox"));
+        m_changedOnly->setToolTip(texts::kChangedOnlyHint);
+        layout->addWidget(m_changedOnly, 3, 0, 1, 2);
+    }
+    layout->addWidget(proceed, 4, 0, 1, 2, Qt::AlignHCenter);
 
     connect(proceed, &QPushButton::clicked, this, &TDiapazon::continueClicked);
 
@@ -86,15 +93,19 @@ void TDiapazon::continueClicked()
     wrong->lineEdit()->selectAll();
 }
 
-std::optional<exchange::ArticleRange> chooseRangeInDialog(QWidget* mainWindow,
-                                                          const exchange::ArticleRangeProposal& proposal,
-                                                          int artQnt, MessageBoxes& boxes)
+exchange::WriteScope TDiapazon::scope() const
+{
+    return m_changedOnly && m_changedOnly->isChecked() ? exchange::WriteScope::ChangedOnly : exchange::WriteScope::All;
+}
+
+RangeChoice chooseRangeInDialog(QWidget* mainWindow, const exchange::ArticleRangeProposal& proposal, int artQnt,
+                                MessageBoxes& boxes)
 {
     TDiapazon dialog(proposal, artQnt, boxes, mainWindow);
     dialog.exec();
     if (mainWindow)
         mainWindow->activateWindow();
-    return dialog.range();
+    return {dialog.range(), dialog.scope()};
 }
 
 } // namespace tw::ui

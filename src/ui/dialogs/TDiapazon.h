@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 
 namespace tw::ui {
@@ -25,6 +26,8 @@ public:
     // The range confirmed with "Продолжить"; nothing while the dialog is open or after it was
     // closed otherwise.
     std::optional<exchange::ArticleRange> range() const { return m_range; }
+    // For a write: "только изменённые" ticked.
+    exchange::WriteScope scope() const;
 
 private:
     void continueClicked();
@@ -33,13 +36,19 @@ private:
     MessageBoxes& m_boxes;
     QComboBox* m_first = nullptr;
     QComboBox* m_last = nullptr;
+    QCheckBox* m_changedOnly = nullptr; // only when the range is chosen for a write
     std::optional<exchange::ArticleRange> m_range;
+};
+
+struct RangeChoice
+{
+    std::optional<exchange::ArticleRange> range;
+    exchange::WriteScope scope = exchange::WriteScope::All;
 };
 
 // Shows the range dialog modally and gives the focus back to the main window. Returns the
 // checked range, or nothing when the dialog was closed without "Продолжить".
-std::optional<exchange::ArticleRange> chooseRangeInDialog(QWidget* mainWindow,
-                                                          const exchange::ArticleRangeProposal& proposal,
-                                                          int artQnt, MessageBoxes& boxes);
+RangeChoice chooseRangeInDialog(QWidget* mainWindow, const exchange::ArticleRangeProposal& proposal, int artQnt,
+                                MessageBoxes& boxes);
 
 } // namespace tw::ui

@@ -39,9 +39,11 @@ std::optional<exchange::ArticleRange> DialogRangeChooser::chooseArticleRange(exc
 {
     const exchange::ArticleRangeProposal proposal = exchange::openArticleRange(session, purpose);
     const int artQnt = session.state.EcrConfig.artQnt;
-    return m_worker.ask<std::optional<exchange::ArticleRange>>(
+    const RangeChoice choice = m_worker.ask<RangeChoice>(
         [proposal, artQnt](GuiContext& c) { return chooseRangeInDialog(c.window, proposal, artQnt, *c.boxes); },
-        std::nullopt);
+        RangeChoice{});
+    m_scope = choice.scope;
+    return choice.range;
 }
 
 } // namespace tw::ui

@@ -31,9 +31,11 @@ public:
     explicit DialogRangeChooser(RegisterWorker& worker) : m_worker(worker) {}
     std::optional<exchange::ArticleRange> chooseArticleRange(exchange::EcrSession& session,
                                                              exchange::ArticleRangePurpose purpose) override;
+    exchange::WriteScope chosenScope() const override { return m_scope; }
 
 private:
     RegisterWorker& m_worker;
+    exchange::WriteScope m_scope = exchange::WriteScope::All;
 };
 
 } // namespace tw::ui

@@ -6,6 +6,7 @@
 #include "RecordingMessageBoxes.h"
 #include "TDiapazon.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,10 +24,10 @@ using testing::whenModalShown;
 
 constexpr int kArtQnt = 2000;
 
-exchange::ArticleRangeProposal proposal(int first = 1, int last = kArtQnt)
+exchange::ArticleRangeProposal proposal(int first = 1, int last = kArtQnt, bool forWriting = true)
 {
     return {exchange::articleRangeOffers(kArtQnt), first, last,
-            QStringLiteral("Для записи товаров в ЭККА определите диапазон артикулов")};
+            QStringLiteral("Для записи товаров в ЭККА определите диапазон артикулов"), forWriting};
 }
 
 void typeInto(QComboBox& list, const QString& text)
@@ -146,8 +147,7 @@ TEST(ArticleRangeDialog, ChooseGivesTheConfirmedRangeAndNothingWhenClosed)
         typeInto(*child<QComboBox>(dialog, QStringLiteral("ComboBox2")), QStringLiteral("700"));
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("Button1")), Qt::LeftButton);
     });
-    const std::optional<exchange::ArticleRange> chosen =
-        chooseRangeInDialog(&main, proposal(), kArtQnt, boxes);
+    const std::optional<exchange::ArticleRange> chosen = chooseRangeInDialog(&main, proposal(), kArtQnt, boxes).range;
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->first, 25);
     EXPECT_EQ(chosen->last, 700);
@@ -159,8 +159,44 @@ TEST(ArticleRangeDialog, ChooseGivesTheConfirmedRangeAndNothingWhenClosed)
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("Button1")), Qt::LeftButton);
         dialog.close();
     });
-    EXPECT_EQ(chooseRangeInDialog(&main, proposal(), kArtQnt, boxes), std::nullopt);
+    EXPECT_EQ(chooseRangeInDialog(&main, proposal(), kArtQnt, boxes).range, std::nullopt);
     EXPECT_EQ(boxes.shown.size(), 1);
+}
+
+TEST(ArticleRangeDialog, AWriteMayBeLimitedToTheArticlesThatDiffer)
+{
+    RecordingMessageBoxes boxes;
+    QWidget main;
+    struct Case
+    {
+        bool forWriting;
+        bool tick;
+        bool boxShown;
+        exchange::WriteScope scope;
+    };
+    const Case cases[] = {
+        {true, false, true, exchange::WriteScope::All},
+        {true, true, true, exchange::WriteScope::ChangedOnly},
+        {false, false, false, exchange::WriteScope::All}, // a read has no such choice
+    };
+    for (const Case& c : cases) {
+        bool shown = false;
+        whenModalShown([&](QDialog& dialog) {
+            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("ChangedOnlyBox"));
+            shown = box != nullptr;
+            if (box) {
+                EXPECT_EQ(box->text(), QStringLiteral("только изменённые"));
+                EXPECT_FALSE(box->isChecked()) << "all articles unless asked";
+                if (c.tick)
+                    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            }
+            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("Button1")), Qt::LeftButton);
+        });
+        const RangeChoice choice = chooseRangeInDialog(&main, proposal(1, 100, c.forWriting), kArtQnt, boxes);
+        EXPECT_EQ(shown, c.boxShown);
+        ASSERT_TRUE(choice.range.has_value());
+        EXPECT_EQ(choice.scope, c.scope);
+    }
 }
 
 TEST(ArticleRangeDialog, StandsOnTheMainWindowsLeftEdge45PixelsBelowItsTop)

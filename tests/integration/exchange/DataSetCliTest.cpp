@@ -138,6 +138,93 @@ TEST_F(DataSetCliTest, ADataSetEditedWithAnotherToolIsWrittenAsEdited)
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8("department\\.2 = .*,ОВОЧІ")).match(state).hasMatch());
 }
 
+namespace {
+
+// The command lines the register received, from the emulator's --verbose log ("<-" lines of
+// hex bytes), split at each CR.
+QList<QByteArray> receivedLines(const QString& log)
+{
+    QByteArray bytes;
+    for (const QString& line : log.split(u'\n'))
+        if (const qsizetype at = line.indexOf(QStringLiteral(" <- ")); at >= 0)
+            bytes += QByteArray::fromHex(line.mid(at + 4).toLatin1());
+    QList<QByteArray> lines = bytes.split('\r');
+    lines.removeAll(QByteArray());
+    return lines;
+}
+
+// The articles of the goods commands ("KK611=code=article=...") and the departments of the
+// department commands ("KKK60n=code=" and one "=" per department before the first).
+std::pair<QList<int>, QList<int>> programmed(const QList<QByteArray>& lines)
+{
+    QList<int> articles;
+    QList<int> departments;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> parts = line.split('=');
+        if (line.startsWith("KK611=") && parts.size() > 2)
+            articles << parts[2].toInt();
+        if (line.startsWith("KKK60") && parts.size() > 2) {
+            int lead = 0;
+            while (2 + lead < parts.size() && parts[2 + lead].isEmpty())
+                ++lead;
+            if (!departments.contains(lead + 1))
+                departments << lead + 1;
+        }
+    }
+    return {articles, departments};
+}
+
+} // namespace
+
+TEST_F(DataSetCliTest, AChangedOnlyWriteProgramsExactlyWhatDiffersAndVerifiesIt)
+{
+    const QString log = m_folder.filePath(QStringLiteral("emulator.log"));
+    m_register.logToFile(log);
+    startRegister({QStringLiteral("--verbose")});
+    qsizetype seen = 0;
+    const auto newLines = [&] {
+        QFile f(log);
+        const QString all = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        const QString fresh = all.mid(seen);
+        seen = all.size();
+        return receivedLines(fresh);
+    };
+    const QString folder = m_folder.filePath(QStringLiteral("changed"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    for (const auto& [article, price] : {std::pair{5, "43.21"}, std::pair{17, "1.11"}}) {
+        QProcess edit;
+        edit.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(DATA_SET_SCRIPTS "/edit_data_set.py"), folder,
+                                                         QString::number(article), QLatin1StringView(price),
+                                                         QStringLiteral("2"), QString::fromUtf8("ОВОЧІ")});
+        ASSERT_TRUE(edit.waitForFinished(60000));
+        ASSERT_EQ(edit.exitCode(), 0) << edit.readAllStandardError().toStdString();
+    }
+    newLines(); // the read's traffic
+
+    const QStringList changedOnly = {QStringLiteral("write"), folder, QStringLiteral("--changed-only"),
+                                     QStringLiteral("--only"), QStringLiteral("goods,departments")};
+    const CliRun write = cli(changedOnly);
+    EXPECT_EQ(write.exitCode, 0) << write.out.toStdString() << write.err.toStdString();
+    EXPECT_TRUE(write.out.contains(QStringLiteral("Заданный диапазон товаров успешно записан в ЭККА"))) << write.out.toStdString();
+    EXPECT_TRUE(write.out.contains(QStringLiteral("Данные об отделах успешно записаны в ЭККА")));
+    const auto [articles, departments] = programmed(newLines());
+    EXPECT_EQ(articles, (QList<int>{5, 17}));
+    EXPECT_EQ(departments, QList<int>{2});
+
+    // Nothing differs any more: nothing is programmed, and the operator is told so.
+    const CliRun again = cli(changedOnly);
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("ничего не записано"))) << again.err.toStdString();
+    const auto [articlesAgain, departmentsAgain] = programmed(newLines());
+    EXPECT_TRUE(articlesAgain.isEmpty());
+    EXPECT_TRUE(departmentsAgain.isEmpty());
+
+    const QString state = memory();
+    EXPECT_TRUE(state.contains(QStringLiteral("article.5 = 4321,"))) << state.left(2000).toStdString();
+    EXPECT_TRUE(state.contains(QStringLiteral("article.17 = 111,")));
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8("department\\.2 = .*,ОВОЧІ")).match(state).hasMatch());
+}
+
 TEST_F(DataSetCliTest, DifferencesFoundByTheVerificationEndWithExitThree)
 {
     startRegister({QStringLiteral("--ignore-changes"), QStringLiteral("art:5")});
