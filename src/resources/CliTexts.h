@@ -37,6 +37,7 @@ inline const QString kTakesOneFolder = QStringLiteral("%1 takes one folder");
 inline const QString kBelongsTo = QStringLiteral("%1 belongs to %2");
 inline const QString kPrintNeedsPdf = QStringLiteral("print needs --pdf OUT, the file to write");
 inline const QString kPrintTakesOnePart = QStringLiteral("print takes one --only part: goods, departments or params");
+inline const QString kCsvNeedsFile = QStringLiteral("%1 needs --goods FILE and/or --departments FILE");
 inline const QString kListingsWritten = QStringLiteral("Listings written to %1.");
 
 } // namespace tw::cli::texts

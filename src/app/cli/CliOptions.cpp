@@ -50,6 +50,14 @@ const std::vector<CommandSpec>& commands()
                         "six by default (factory settings, parameters, messages, cashiers, departments, goods);\n"
                         "params is the first four. The register's number comes from the data set, the date is\n"
                         "today's.")},
+        {QStringLiteral("export"), QStringLiteral("export DIR [--goods OUT.csv] [--departments OUT.csv]"),
+         QStringLiteral("Write the goods and/or departments of the data set in DIR into CSV files: UTF-8, a header\n"
+                        "row of the field names, \",\" between fields, numbers with \".\".")},
+        {QStringLiteral("import"), QStringLiteral("import DIR [--goods IN.csv] [--departments IN.csv]"),
+         QStringLiteral("Replace the goods and/or departments of the data set in DIR by those of CSV files (UTF-8\n"
+                        "or Windows-1251; \";\", \",\" or tab; decimal comma or point; columns by field name).\n"
+                        "Every value is checked; with any error nothing is changed and every error is listed\n"
+                        "with its row and column. The data set is saved whole or not at all.")},
     };
     return all;
 }
@@ -78,6 +86,10 @@ const std::vector<OptionSpec>& options()
          QStringLiteral("read the goods of the range and the departments first, then program and\n"
                         "verify only those that differ (nothing when none does)"),
          {QStringLiteral("write")}},
+        {{QStringLiteral("goods")}, QStringLiteral("FILE"), QStringLiteral("the goods CSV file"),
+         {QStringLiteral("export"), QStringLiteral("import")}},
+        {{QStringLiteral("departments")}, QStringLiteral("FILE"), QStringLiteral("the departments CSV file"),
+         {QStringLiteral("export"), QStringLiteral("import")}},
         {{QStringLiteral("pdf")}, QStringLiteral("OUT"), QStringLiteral("the PDF file to write (replaced whole)"),
          {QStringLiteral("print")}},
     };
@@ -188,7 +200,7 @@ QString checkValues(const QCommandLineParser& p, CliOptions& o)
         if (!parseRange(v, o.rangeFirst, o.rangeLast))
             return texts::kBadRange.arg(v);
     }
-    for (const char* file : {"pdf"})
+    for (const char* file : {"pdf", "goods", "departments"})
         if (p.isSet(QLatin1StringView(file)) && p.value(QLatin1StringView(file)).isEmpty())
             return texts::kNeedsValue.arg(QStringLiteral("--") + QLatin1StringView(file));
     return {};
@@ -209,8 +221,10 @@ QString checkCommand(const QCommandLineParser& p, const CliOptions& o)
         return texts::kIdentifyTakesNothing;
     if (c == u"report" && (o.arguments.size() != 1 || !kReports.contains(o.arguments[0])))
         return texts::kReportTakes;
-    if ((c == u"read" || c == u"write" || c == u"print") && o.arguments.size() != 1)
+    if ((c == u"read" || c == u"write" || c == u"print" || c == u"export" || c == u"import") && o.arguments.size() != 1)
         return texts::kTakesOneFolder.arg(c);
+    if ((c == u"export" || c == u"import") && o.goodsCsv.isEmpty() && o.departmentsCsv.isEmpty())
+        return texts::kCsvNeedsFile.arg(c);
     if (c == u"print" && o.pdf.isEmpty())
         return texts::kPrintNeedsPdf;
     if (c == u"print" && o.only.size() > 1)
@@ -249,6 +263,8 @@ ParsedOptions parseOptions(const QStringList& args)
     o.oem = p.isSet(QStringLiteral("oem"));
     o.changedOnly = p.isSet(QStringLiteral("changed-only"));
     o.pdf = p.value(QStringLiteral("pdf"));
+    o.goodsCsv = p.value(QStringLiteral("goods"));
+    o.departmentsCsv = p.value(QStringLiteral("departments"));
     parsed.error = checkValues(p, o);
     if (parsed.error.isEmpty())
         parsed.error = checkCommand(p, o);

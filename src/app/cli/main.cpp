@@ -13,6 +13,7 @@
 #include "DataCommands.h"
 #include "IdentifyCommand.h"
 #include "PrintCommand.h"
+#include "CsvCommands.h"
 #include "StateEcho.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
@@ -81,6 +82,10 @@ int main(int argc, char** argv)
         code = cli::runWrite(session, op, options);
     else if (options.command == u"print")
         code = cli::runPrint(session, options);
+    else if (options.command == u"export")
+        code = cli::runExport(session, options);
+    else if (options.command == u"import")
+        code = cli::runImport(session, options);
     if (const Status closed = session.close(); !closed) {
         op.inform(QString(), closed.message());
         if (code == 0)

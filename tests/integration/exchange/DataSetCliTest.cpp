@@ -225,6 +225,64 @@ TEST_F(DataSetCliTest, AChangedOnlyWriteProgramsExactlyWhatDiffersAndVerifiesIt)
     EXPECT_TRUE(QRegularExpression(QString::fromUtf8("department\\.2 = .*,ОВОЧІ")).match(state).hasMatch());
 }
 
+// A price list edited as CSV goes into the data set and from there into the register; a bad
+// file leaves the data set as it was, byte for byte.
+TEST_F(DataSetCliTest, GoodsEditedAsCsvReachTheRegister)
+{
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("csv"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    const QString csv = m_folder.filePath(QStringLiteral("goods.csv"));
+    const CliRun exported = cli({QStringLiteral("export"), folder, QStringLiteral("--goods"), csv});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    file.close();
+    ASSERT_EQ(lines.size(), 61);
+    ASSERT_TRUE(lines[0].startsWith(QStringLiteral("ART,IM_TOV,CENA_TOV,")));
+    for (QString& line : lines) {
+        QStringList fields = line.split(u',');
+        if (fields[0] == u"3")
+            fields[2] = QStringLiteral("9.99");
+        if (fields[0] == u"4")
+            fields[1] = QStringLiteral("КАВА МЕЛЕНА");
+        line = fields.join(u',');
+    }
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+    file.close();
+
+    const QDir set(folder);
+    const auto setBytes = [&] {
+        QByteArray all;
+        for (const QString& name : set.entryList(QDir::Files, QDir::Name)) {
+            QFile f(set.filePath(name));
+            all += name.toUtf8() + (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
+        return all;
+    };
+    const QString bad = m_folder.filePath(QStringLiteral("bad.csv"));
+    QFile badFile(bad);
+    ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+    badFile.write("ART,IM_TOV,CENA_TOV\n1,A,1\n1,B,2\n");
+    badFile.close();
+    const QByteArray before = setBytes();
+    const CliRun refused = cli({QStringLiteral("import"), folder, QStringLiteral("--goods"), bad});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Строка 3, столбец 1 (ART)"))) << refused.err.toStdString();
+    EXPECT_EQ(setBytes(), before) << "the data set is as it was";
+
+    const CliRun imported = cli({QStringLiteral("import"), folder, QStringLiteral("--goods"), csv});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    const CliRun write = cli({QStringLiteral("write"), folder, QStringLiteral("--only"), QStringLiteral("goods")});
+    EXPECT_EQ(write.exitCode, 0) << write.out.toStdString() << write.err.toStdString();
+    const QString state = memory();
+    EXPECT_TRUE(state.contains(QStringLiteral("article.3 = 999,"))) << state.left(1500).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("article\\.4 = .*,КАВА МЕЛЕНА")).match(state).hasMatch());
+}
+
 TEST_F(DataSetCliTest, DifferencesFoundByTheVerificationEndWithExitThree)
 {
     startRegister({QStringLiteral("--ignore-changes"), QStringLiteral("art:5")});

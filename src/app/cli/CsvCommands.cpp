@@ -1,0 +1,83 @@
+#include "CsvCommands.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+#include "CliOperator.h"
+#include "CliOptions.h"
+#include "CliTexts.h"
+#include "CsvTables.h"
+#include "CsvTexts.h"
+#include "DataCommands.h"
+#include "EcrSession.h"
+#include "FolderExchange.h"
+
+namespace tw::cli {
+
+namespace {
+
+// The CSV files of the command line with the table each goes with.
+QList<std::pair<exchange::CsvTable, QString>> csvFiles(const CliOptions& options)
+{
+    QList<std::pair<exchange::CsvTable, QString>> files;
+    if (!options.goodsCsv.isEmpty())
+        files.append({exchange::CsvTable::Goods, options.goodsCsv});
+    if (!options.departmentsCsv.isEmpty())
+        files.append({exchange::CsvTable::Departments, options.departmentsCsv});
+    return files;
+}
+
+// Loads the data set of the command's folder into the working tables.
+bool loadDataSet(exchange::EcrSession& session, const CliOptions& options)
+{
+    const QString folder = options.arguments.value(0);
+    return holdsDataSetOrSays(folder) && exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath());
+}
+
+store::Table& tableOf(exchange::EcrSession& session, exchange::CsvTable which)
+{
+    return which == exchange::CsvTable::Goods ? session.tables.goods() : session.tables.dept();
+}
+
+} // namespace
+
+int runExport(exchange::EcrSession& session, const CliOptions& options)
+{
+    if (!loadDataSet(session, options))
+        return 2;
+    for (const auto& [which, file] : csvFiles(options)) {
+        int written = 0;
+        if (const Status exported = exchange::exportCsv(tableOf(session, which), file, &written); !exported) {
+            printError(exported.message());
+            return 1;
+        }
+        printError(exchange::csv_texts::kExported.arg(file).arg(written));
+    }
+    return 0;
+}
+
+int runImport(exchange::EcrSession& session, const CliOptions& options)
+{
+    if (!loadDataSet(session, options))
+        return 2;
+    const link::EcrConfigRecord& config = session.state.EcrConfig;
+    const exchange::CsvLimits limits{config.artQnt, config.depQnt, config.taxCods};
+    for (const auto& [which, file] : csvFiles(options)) {
+        const exchange::CsvImportResult imported = exchange::importCsv(session.tables, which, file, limits);
+        for (const QString& note : imported.notes)
+            printError(note);
+        if (!imported.ok) {
+            for (const QString& error : imported.errors)
+                printError(error);
+            printError(texts::kNothingSaved.arg(options.arguments.value(0)));
+            return 1;
+        }
+    }
+    // Saved in the code page the data set was in.
+    store::Table& params = session.tables.param();
+    const bool oem = params.isOpen() && params.first() && params.asFlag("OEM");
+    const QString folder = QFileInfo(options.arguments.value(0)).absoluteFilePath();
+    return exchange::WriteDir(session, folder, oem) ? 0 : 1;
+}
+
+} // namespace tw::cli
