@@ -23,7 +23,9 @@ std::vector<ListingKind> listingsOf(PrintSet set)
 
 namespace {
 
-const store::Table& workingTable(ListingKind kind, const store::WorkingTables& tables)
+// The table of a listing, const or not as the tables are.
+template<typename Tables>
+auto& workingTable(ListingKind kind, Tables& tables)
 {
     switch (kind) {
     case ListingKind::Factory:
@@ -45,6 +47,11 @@ const store::Table& workingTable(ListingKind kind, const store::WorkingTables& t
 } // namespace
 
 const store::Table* tableOf(ListingKind kind, const store::WorkingTables& tables)
+{
+    return kind == ListingKind::Params ? nullptr : &workingTable(kind, tables);
+}
+
+store::Table* tableOf(ListingKind kind, store::WorkingTables& tables)
 {
     return kind == ListingKind::Params ? nullptr : &workingTable(kind, tables);
 }

@@ -36,6 +36,7 @@ std::vector<ListingKind> listingsOf(PrintSet set);
 // The working table a listing prints one line per record of; none for the parameters listing,
 // which is filled from the window (its table must still be open to print it).
 const store::Table* tableOf(ListingKind kind, const store::WorkingTables& tables);
+store::Table* tableOf(ListingKind kind, store::WorkingTables& tables);
 
 // Whether every table the print run needs is open.
 bool tablesOpenFor(PrintSet set, const store::WorkingTables& tables);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include "ListingTexts.h"
 #include <QStringList>
 
 // Texts of the main window, its frame, panels and menu, exactly as the operator sees them.
@@ -39,9 +41,14 @@ inline const QString kSourcePathStatus = QStringLiteral("Путь к папке:
 inline const QString kSourcePathStatusTail = QStringLiteral("       <Enter>  - выбрать папку");
 inline const QString kDestinationPathStatus = QStringLiteral("Путь к папке:  ");
 inline const QString kDestinationPathStatusTail = QStringLiteral("      <Enter>  - выбрать папку");
-inline const QString kNothingToPrint = QStringLiteral("Нет данных для печати");
-inline const QString kPrintingNotAvailable =
-    QStringLiteral("Печать списков в этой версии программы ещё не доступна.\rДанные можно сохранить в папку.");
+inline const QString& kNothingToPrint = listings::texts::kNothingToPrint;
+inline const QString kNoDefaultPrinter =
+    QStringLiteral("Принтер не найден: в системе не установлен принтер по умолчанию.\r"
+                   "Отметьте \"Просмотр\", чтобы посмотреть список или сохранить его в PDF.");
+inline const QString kPrintFailed = QStringLiteral("Не удалось напечатать \"%1\" на принтере \"%2\".");
+inline const QString kSavePdf = QStringLiteral("PDF…");
+inline const QString kSavePdfHint = QStringLiteral("Сохранить список в файл PDF");
+inline const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 
 // Link group.
 inline const QString kLinkGroup = QStringLiteral("Связь с ЭККА");
@@ -190,5 +197,15 @@ inline const QString kStopWaitingForLink = QStringLiteral("Прекратить 
 inline const QString kClosingWhileBusy = QStringLiteral("Операция с ЭККА прерывается, окно закроется по её окончании ...");
 // The working folder could not be prepared at start.
 inline const QString kStartFailedCaption = QStringLiteral("Tillwright");
+
+// The menu "Файл": goods and departments to and from CSV files.
+inline const QString kFileMenu = QStringLiteral("Файл");
+inline const QString kExportGoodsCsv = QStringLiteral("Выгрузить товары в CSV...");
+inline const QString kExportDeptsCsv = QStringLiteral("Выгрузить отделы в CSV...");
+inline const QString kImportGoodsCsv = QStringLiteral("Загрузить товары из CSV...");
+inline const QString kImportDeptsCsv = QStringLiteral("Загрузить отделы из CSV...");
+inline const QString kCsvSaveTitle = QStringLiteral("Выгрузка в CSV");
+inline const QString kCsvOpenTitle = QStringLiteral("Загрузка из CSV");
+inline const QString kCsvFilter = QStringLiteral("CSV (*.csv *.txt);;Все файлы (*)");
 
 } // namespace tw::ui::texts

@@ -1,16 +1,21 @@
 #include "OperationsPanel.h"
 
+#include <QDate>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "AllData.h"
 #include "EcrSession.h"
 #include "FolderDialogs.h"
 #include "FolderExchange.h"
 #include "FormHost.h"
+#include "ListingFill.h"
+#include "ListingOutput.h"
+#include "Listings.h"
 #include "MessageBoxes.h"
 #include "NewData.h"
 #include "ParamReader.h"
@@ -18,6 +23,7 @@
 #include "ReadDepartments.h"
 #include "ReadGoods.h"
 #include "SectionNavigator.h"
+#include "TableCursor.h"
 #include "WidgetFactory.h"
 #include "WindowTexts.h"
 #include "WorkerOperator.h"
@@ -81,6 +87,64 @@ const OperationsPanel::Operation kTransferOperations[4][2] = {{writeGoods, nullp
                                                               {writeDepartments, nullptr},
                                                               {writeParams, nullptr},
                                                               {writeAll, saveFolder}};
+
+// What the transfer buttons print under "на принтер", by row.
+constexpr listings::PrintSet kPrintSets[4] = {listings::PrintSet::Goods, listings::PrintSet::Departments,
+                                              listings::PrintSet::Params, listings::PrintSet::All};
+
+// The pause between two listings of a run.
+constexpr int kListingPauseMs = 500;
+
+// Whether the window last saw the table of the listing open.
+bool shownOpen(listings::ListingKind kind, const OpenTables& open)
+{
+    switch (kind) {
+    case listings::ListingKind::Factory:
+        return open.mfrParam;
+    case listings::ListingKind::Params:
+        return open.param;
+    case listings::ListingKind::Messages:
+        return open.mesg;
+    case listings::ListingKind::Cashiers:
+        return open.cashiers;
+    case listings::ListingKind::Departments:
+        return open.dept;
+    case listings::ListingKind::Goods:
+        break;
+    }
+    return open.goods;
+}
+
+// A printed table is left on its first record.
+void rewindPrinted(listings::ListingKind kind, store::WorkingTables& tables)
+{
+    if (store::Table* printed = listings::tableOf(kind, tables); printed && printed->isOpen())
+        exchange::rewind(*printed);
+}
+
+// The print run on the register's thread. No link traffic while the listings are shown or
+// printed: the register's polls wait until the run is over. The tables stay the job's; the
+// window reads them only while this thread waits for its answer.
+void printListings(exchange::EcrSession& s, RegisterWorker& worker, listings::PrintSet set, bool preview)
+{
+    link::SupervisionPause pause(s.supervisor);
+    const listings::ListingFill fill = listings::Fill_rep(s.window, s.state, QDate::currentDate());
+    const std::vector<listings::ListingKind> kinds = listings::listingsOf(set);
+    store::WorkingTables& tables = s.tables;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0)
+            s.clock().sleepMs(kListingPauseMs);
+        const listings::ListingKind kind = kinds[i];
+        const bool goOn = worker.ask<bool>(
+            [kind, &tables, &fill, preview](GuiContext& c) {
+                return outputListing(c.window, *c.boxes, kind, tables, fill, preview);
+            },
+            false);
+        rewindPrinted(kind, tables);
+        if (!goOn)
+            break;
+    }
+}
 
 } // namespace
 
@@ -299,7 +363,7 @@ void OperationsPanel::transferClicked(int row)
         });
     const int choice = radioIndex(m_transfer);
     if (choice == NewOrPrinter)
-        print(Listing(row));
+        print(kPrintSets[row]);
     else
         start(kTransferOperations[row][choice]);
 }
@@ -312,25 +376,17 @@ void OperationsPanel::start(Operation operation)
     m_host.runJob([operation, &worker](exchange::EcrSession& s) { operation(s, worker); });
 }
 
-void OperationsPanel::print(Listing listing)
+void OperationsPanel::print(listings::PrintSet set)
 {
     const OpenTables& open = m_host.shown().tables;
-    bool present = false;
-    switch (listing) {
-    case Listing::Goods:
-        present = open.goods;
-        break;
-    case Listing::Departments:
-        present = open.dept;
-        break;
-    case Listing::Params:
-        present = open.mfrParam && open.param && open.mesg && open.cashiers;
-        break;
-    case Listing::All:
-        present = open.all();
-        break;
+    const std::vector<listings::ListingKind> kinds = listings::listingsOf(set);
+    if (!std::all_of(kinds.begin(), kinds.end(), [&open](listings::ListingKind k) { return shownOpen(k, open); })) {
+        m_host.boxes().inform(m_host.form(), QString(), texts::kNothingToPrint);
+        return;
     }
-    m_host.boxes().inform(m_host.form(), QString(), present ? texts::kPrintingNotAvailable : texts::kNothingToPrint);
+    const bool preview = static_cast<QAbstractButton*>(child("CheckBox6"))->isChecked();
+    RegisterWorker& worker = m_host.worker();
+    m_host.runJob([set, preview, &worker](exchange::EcrSession& s) { printListings(s, worker, set, preview); });
 }
 
 } // namespace tw::ui

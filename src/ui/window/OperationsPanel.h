@@ -9,20 +9,14 @@ class QWidget;
 namespace tw::exchange {
 class EcrSession;
 }
+namespace tw::listings {
+enum class PrintSet;
+}
 
 namespace tw::ui {
 
 class FormHost;
 class RegisterWorker;
-
-// What a transfer button prints under "на принтер".
-enum class Listing
-{
-    Goods,
-    Departments,
-    Params,
-    All,
-};
 
 // The operations panel "Операции с данными": the receive and transfer choices with their
 // display states, the folder path fields, and the eight buttons that start the operations.
@@ -52,7 +46,8 @@ private:
     void pathChanged(QLineEdit* field);
     void receiveClicked(int row);
     void transferClicked(int row);
-    void print(Listing listing);
+    // A transfer button under "на принтер": the print run of its listings on the register's thread.
+    void print(listings::PrintSet set);
     void start(Operation operation);
     void clearStatusText();
     QWidget* child(const char* name) const;
