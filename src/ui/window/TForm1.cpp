@@ -20,6 +20,7 @@
 #include "ParamPanel.h"
 #include "ReportIssue.h"
 #include "CellEditing.h"
+#include "CsvMenu.h"
 #include "DeptGrid.h"
 #include "GoodsGrid.h"
 #include "ListsPanel.h"
@@ -171,6 +172,8 @@ void TForm1::buildMenu()
     QAction* exit = bar->addAction(texts::kExitMenu);
     exit->setObjectName(QStringLiteral("N9"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    m_csvMenu = new CsvMenu(*this, bar);
 }
 
 void TForm1::buildGrids()
@@ -326,6 +329,7 @@ void TForm1::showSnapshot()
     connectButton->setEnabled(m_shown.window.link.Button9.enabled && !working);
     if (QAction* reports = findChild<QAction*>(QStringLiteral("N2")))
         reports->setEnabled(m_shown.window.link.N2.enabled && !working);
+    m_csvMenu->setBusy(working);
     attachGrids();
     m_deptGrid->showSalesColumns(m_shown.window.link.deptSalesColumnsVisible);
     m_showing = false;

@@ -19,6 +19,7 @@ class SectionNavigator;
 class TableModel;
 class DeptGrid;
 class ListsPanel;
+class CsvMenu;
 
 // The main window. It shows the window state the register's thread publishes, takes the
 // operator's input, and posts every operation that talks to the register to that thread; it
@@ -87,6 +88,7 @@ private:
     TableModel* m_deptModel = nullptr;
     DeptGrid* m_deptGrid = nullptr;
     ListsPanel* m_lists = nullptr; // messages, cashiers, factory settings
+    CsvMenu* m_csvMenu = nullptr;  // "Файл": goods and departments to and from CSV
     bool m_gridsAttached = false;
     quint64 m_gridsShowJob = 0; // the finished job count the grids last showed
 };
