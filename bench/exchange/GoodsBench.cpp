@@ -1,13 +1,19 @@
 // Reading and writing 2,000 articles against the emulator pacing both directions at the real
 // byte time of 38400 baud. Each is reported as wall time over the wire-time lower bound: all
 // bytes both ways x 10 bits / 38400. Goals: reading within 1.3x, writing within 2x.
+//
+// The read is also made through the line trace (TILLWRIGHT_TRACE), into a temporary file or the
+// file given as the only argument, alternating with plain reads, and reported against them: the
+// trace must not slow the exchange measurably (goal: within 1.02x of the wall time).
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
+#include <ctime>
 
 #include "ArticleRange.h"
 #include "EcrSession.h"
@@ -19,6 +25,7 @@
 #include "WriteGoods.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
+#include "link/TracingPort.h"
 #include "store/Startup.h"
 
 using namespace tw;
@@ -27,6 +34,7 @@ namespace {
 
 constexpr int kSpeed = 38400;
 constexpr int kArticles = 2000;
+constexpr int kTraceRounds = 2;
 
 void report(const char* what, qint64 wallMs, const test::RecordingPort& port, double goal)
 {
@@ -36,6 +44,45 @@ void report(const char* what, qint64 wallMs, const test::RecordingPort& port, do
                 "(goal: within %.1fx)\n",
                 what, kArticles, static_cast<long long>(wallMs), static_cast<long long>(bytes), wireMs, kSpeed,
                 double(wallMs) / wireMs, goal);
+}
+
+// Hands every call to one of two ports, so that one session reads through the plain port and
+// through the traced one, on the same link with the same pauses.
+class SwitchedPort : public link::Port
+{
+public:
+    explicit SwitchedPort(link::Port& to) : m_to(&to) {}
+    void switchTo(link::Port& to) { m_to = &to; }
+
+    bool open(const QString& devicePath, int speed) override { return m_to->open(devicePath, speed); }
+    void close() override { m_to->close(); }
+    bool isOpen() const override { return m_to->isOpen(); }
+    int speed() const override { return m_to->speed(); }
+    int write(const QByteArray& bytes, int timeoutMs) override { return m_to->write(bytes, timeoutMs); }
+    std::optional<char> readByte(int timeoutMs) override { return m_to->readByte(timeoutMs); }
+
+private:
+    link::Port* m_to;
+};
+
+struct ReadTime
+{
+    qint64 wallMs = 0;
+    double cpuMs = 0; // of this process: the program's side of the exchange
+    qint64 bytes = 0; // both ways
+};
+
+bool timedRead(exchange::EcrSession& session, test::RecordingPort& port, ReadTime& took)
+{
+    port.clear();
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu = std::clock();
+    const bool read = exchange::Read925(session, 1, kArticles);
+    took.cpuMs = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
+    took.wallMs = wall.elapsed();
+    took.bytes = port.bytesWritten() + port.bytesRead();
+    return read;
 }
 
 } // namespace
@@ -59,7 +106,8 @@ int main(int argc, char** argv)
     options.homeOverride = folder.path();
     const store::StartupResult prepared = store::prepareWorkingFolder(options);
     link::SerialPort serial;
-    test::RecordingPort port(serial);
+    SwitchedPort switched(serial);
+    test::RecordingPort port(switched);
     link::SystemClock clock;
     test::ScriptedOperator op;
     exchange::EcrSession session(port, clock, op, prepared.workingDir);
@@ -71,17 +119,55 @@ int main(int argc, char** argv)
     session.supervisor.LinkTick();
 
     link::SupervisionPause pause(session.supervisor);
+    // Plain and traced reads alternate, so that a machine busy with something else for a while
+    // weighs on both alike.
+    const QString traceFile =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("trace.txt"));
+    ReadTime plain[kTraceRounds];
+    ReadTime traced[kTraceRounds];
+    for (int round = 0; round < kTraceRounds; ++round) {
+        if (!timedRead(session, port, plain[round])) {
+            std::fprintf(stderr, "the read failed\n");
+            return 1;
+        }
+        if (round == 0)
+            report("reading", plain[0].wallMs, port, 1.3);
+
+        QString error;
+        std::unique_ptr<link::LineTrace> trace = link::LineTrace::openFile(traceFile, &error);
+        if (!trace) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        link::TracingPort tracing(serial, std::move(trace));
+        switched.switchTo(tracing);
+        const bool read = timedRead(session, port, traced[round]);
+        switched.switchTo(serial);
+        if (!read) {
+            std::fprintf(stderr, "the traced read failed\n");
+            return 1;
+        }
+        if (traced[round].bytes != plain[round].bytes)
+            std::fprintf(stderr, "the traced read moved other bytes than the plain one\n");
+    }
+    ReadTime plainSum;
+    ReadTime tracedSum;
+    for (int round = 0; round < kTraceRounds; ++round) {
+        plainSum.wallMs += plain[round].wallMs;
+        plainSum.cpuMs += plain[round].cpuMs;
+        tracedSum.wallMs += traced[round].wallMs;
+        tracedSum.cpuMs += traced[round].cpuMs;
+    }
+    std::printf("reading %d articles %d times plain and %d times traced, alternately: %lld ms wall plain, "
+                "%lld ms traced, ratio traced/plain %.3f (goal: within 1.02x); the program's CPU time %.0f ms "
+                "plain, %.0f ms traced; trace file %lld bytes\n",
+                kArticles, kTraceRounds, kTraceRounds, static_cast<long long>(plainSum.wallMs),
+                static_cast<long long>(tracedSum.wallMs), double(tracedSum.wallMs) / double(plainSum.wallMs),
+                plainSum.cpuMs, tracedSum.cpuMs, static_cast<long long>(QFileInfo(traceFile).size()));
+
     port.clear();
     QElapsedTimer wall;
     wall.start();
-    if (!exchange::Read925(session, 1, kArticles)) {
-        std::fprintf(stderr, "the read failed\n");
-        return 1;
-    }
-    report("reading", wall.elapsed(), port, 1.3);
-
-    port.clear();
-    wall.restart();
     exchange::Write_Tovar(session, {1, kArticles});
     report("writing and verifying", wall.elapsed(), port, 2.0);
     if (session.window.diagnostics.errors.GoodsWriteErrors)

@@ -52,6 +52,7 @@ public:
     int portNumber() const { return m_portNumber; }
     int speed() const { return m_speed; }
     const QString& devicePath() const { return m_devicePath; }
+    OpenFailure lastOpenFailure() const { return m_port.lastOpenFailure(); }
 
 private:
     ReadResult readOneReply(int maxLength, int byteTimeoutMs);

@@ -67,6 +67,7 @@ QString EcrScanner::FindEcr(const QList<int>& ports)
     m_view.Label33.visible = true;
     m_state.clearLink();
     QString found;
+    QList<PortOpenFailure> failures; // the first failed open of each port
     for (const int n : ports) {
         m_view.Label32.text = texts::ComPrefix + QString::number(n);
         step();
@@ -75,6 +76,8 @@ QString EcrScanner::FindEcr(const QList<int>& ports)
             m_com.ComClose();
             const std::optional<int> opened = m_com.ComOpen(name, speed);
             step();
+            if (opened && *opened < 0 && (failures.isEmpty() || failures.back().portName != name))
+                failures.append({name, devicePathForPort(n), m_com.lastOpenFailure()});
             if (!opened || *opened < 0)
                 continue;
             m_view.Label33.text = QString::number(speed);
@@ -97,6 +100,11 @@ QString EcrScanner::FindEcr(const QList<int>& ports)
     m_view.Label32.visible = false;
     m_view.Label33.visible = false;
     m_operator.stateChanged();
+    // A port the user may not open would pass for one without a register; say which and why.
+    if (found.isEmpty()) {
+        if (const QString refused = portAccessMessage(failures, currentUserName()); !refused.isEmpty())
+            m_operator.inform(QString(), refused);
+    }
     return found;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "PortAccess.h"
+
 namespace tw::link {
 
 // The byte pipe to the register. The line settings are fixed: 8 data bits, no parity, one
@@ -20,6 +22,8 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual int speed() const = 0;
+    // Why the last open failed, as far as the user's rights explain it; nothing by default.
+    virtual OpenFailure lastOpenFailure() const { return {}; }
 
     // Writes and drains the bytes; returns how many went out before the time-out.
     virtual int write(const QByteArray& bytes, int timeoutMs) = 0;

@@ -14,9 +14,13 @@ SerialPort::~SerialPort()
 bool SerialPort::open(const QString& devicePath, int speed)
 {
     close();
+    m_openFailure = {};
     m_port.setPortName(devicePath);
-    if (!m_port.open(QIODevice::ReadWrite))
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        // Qt reports a port in use and a port refused alike; the device's own rights tell them apart.
+        m_openFailure = checkDeviceAccess(devicePath);
         return false;
+    }
     const bool settled = m_port.setBaudRate(speed) && m_port.setDataBits(QSerialPort::Data8) &&
                          m_port.setParity(QSerialPort::NoParity) &&
                          m_port.setStopBits(QSerialPort::OneStop) &&

@@ -17,12 +17,14 @@ public:
     void close() override;
     bool isOpen() const override;
     int speed() const override { return m_speed; }
+    OpenFailure lastOpenFailure() const override { return m_openFailure; }
     int write(const QByteArray& bytes, int timeoutMs) override;
     std::optional<char> readByte(int timeoutMs) override;
 
 private:
     QSerialPort m_port;
     int m_speed = 0;
+    OpenFailure m_openFailure;
 };
 
 } // namespace tw::link

@@ -41,4 +41,19 @@ inline const QString ConfigSourceEcr = QStringLiteral("ECR");
 inline const QString BadPortArgument = QStringLiteral(
     "Неверный номер порта в командной строке: \"%1\"\rУкажите номер порта от 1 до 18.");
 
+// Ports that exist but that this user may not open (our own wording): the devices with the
+// groups that own them, then how the user gets the right to open them.
+inline const QString PortDeniedOne = QStringLiteral("Нет прав на открытие порта:");
+inline const QString PortDeniedMany = QStringLiteral("Нет прав на открытие портов:");
+inline const QString PortDeniedDevice = QStringLiteral("%1 (%2), группа \"%3\"");
+inline const QString JoinGroup = QStringLiteral(
+    "Пользователь %1 должен входить в группу %2, которой принадлежит устройство.\r"
+    "Добавьте его в группу от имени root:\r    usermod -a -G %3 %1\rи войдите в систему заново.");
+inline const QString JoinGroups = QStringLiteral(
+    "Пользователь %1 должен входить в группы %2, которым принадлежат устройства.\r"
+    "Добавьте его в группы от имени root:\r    usermod -a -G %3 %1\rи войдите в систему заново.");
+inline const QString GroupMayNotOpen = QStringLiteral(
+    "Группе \"%2\" чтение и запись %1 не разрешены:\r"
+    "доступ к устройству должен открыть администратор.");
+
 } // namespace tw::link::texts

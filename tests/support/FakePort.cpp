@@ -20,6 +20,7 @@ bool FakePort::open(const QString& devicePath, int speed)
 {
     m_opens.append({devicePath, speed});
     m_input.clear();
+    m_openFailure = {};
     if (m_openHook && !m_openHook(*this, devicePath, speed))
         return false;
     m_open = true;

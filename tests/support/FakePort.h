@@ -32,6 +32,8 @@ public:
     void setWriteHook(WriteHook hook) { m_writeHook = std::move(hook); }
     // Decides whether an open succeeds (default: always); may queue what the register sends.
     void setOpenHook(OpenHook hook) { m_openHook = std::move(hook); }
+    // What lastOpenFailure() tells about the open being made (called from the open hook).
+    void setOpenFailure(link::OpenFailure failure) { m_openFailure = std::move(failure); }
     // A write that gives up after this many bytes (-1: no limit).
     void setWriteLimit(int bytes) { m_writeLimit = bytes; }
     void clearInput() { m_input.clear(); }
@@ -50,6 +52,7 @@ public:
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
     int speed() const override { return m_speed; }
+    link::OpenFailure lastOpenFailure() const override { return m_openFailure; }
     int write(const QByteArray& bytes, int timeoutMs) override;
     std::optional<char> readByte(int timeoutMs) override;
 
@@ -77,6 +80,7 @@ private:
     int m_writeLimit = -1;
     bool m_open = false;
     int m_speed = 0;
+    link::OpenFailure m_openFailure;
     QByteArray m_written;
     QList<QByteArray> m_writes;
     QList<QPair<QString, int>> m_opens;

@@ -71,6 +71,10 @@ const std::vector<OptionSpec>& options()
          QStringLiteral("when the register stops answering, the program asks whether to go on;\n"
                         "answer Yes to the first K-1 such questions and No to the K-th (default 3)"),
          {}},
+        {{QStringLiteral("trace")}, QStringLiteral("FILE"),
+         QStringLiteral("record every byte to and from the register, with the port and speed\n"
+                        "changes of the scan, into FILE (appended; TILLWRIGHT_TRACE does the same)"),
+         {}},
         {{QStringLiteral("y"), QStringLiteral("yes")}, {}, QStringLiteral("answer Yes to every confirmation"), {}},
         {{QStringLiteral("v"), QStringLiteral("verbose")}, {},
          QStringLiteral("show the scan and the program's status lines on standard error"), {}},
@@ -200,7 +204,7 @@ QString checkValues(const QCommandLineParser& p, CliOptions& o)
         if (!parseRange(v, o.rangeFirst, o.rangeLast))
             return texts::kBadRange.arg(v);
     }
-    for (const char* file : {"pdf", "goods", "departments"})
+    for (const char* file : {"pdf", "goods", "departments", "trace"})
         if (p.isSet(QLatin1StringView(file)) && p.value(QLatin1StringView(file)).isEmpty())
             return texts::kNeedsValue.arg(QStringLiteral("--") + QLatin1StringView(file));
     return {};
@@ -259,6 +263,7 @@ ParsedOptions parseOptions(const QStringList& args)
     }
     o.port = p.value(QStringLiteral("port"));
     o.yes = p.isSet(QStringLiteral("yes"));
+    o.trace = p.value(QStringLiteral("trace"));
     o.verbose = p.isSet(QStringLiteral("verbose"));
     o.oem = p.isSet(QStringLiteral("oem"));
     o.changedOnly = p.isSet(QStringLiteral("changed-only"));

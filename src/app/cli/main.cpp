@@ -16,6 +16,7 @@
 #include "CsvCommands.h"
 #include "StateEcho.h"
 #include "link/SerialPort.h"
+#include "link/TracingPort.h"
 #include "link/SystemClock.h"
 #include "store/Startup.h"
 
@@ -61,10 +62,17 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    link::SerialPort port;
+    // --trace, else TILLWRIGHT_TRACE, records every byte on the line; a trace that cannot be
+    // written is said and the command runs without it.
+    QString traceWarning;
+    const std::unique_ptr<link::Port> port = link::tracedPort(
+        std::make_unique<link::SerialPort>(), options.trace.isEmpty() ? link::traceFileFromEnvironment() : options.trace,
+        &traceWarning);
+    if (!traceWarning.isEmpty())
+        cli::printError(cli::forTerminal(traceWarning));
     link::SystemClock clock;
     cli::CliOperator op(options.giveUpAfter, options.yes, options.verbose);
-    exchange::EcrSession session(port, clock, op, prepared.workingDir);
+    exchange::EcrSession session(*port, clock, op, prepared.workingDir);
     const QStringList portArgument = options.port.isEmpty() ? QStringList() : QStringList{options.port};
 
     if (options.verbose)

@@ -5,6 +5,7 @@
 #include "EcrSession.h"
 #include "WorkerOperator.h"
 #include "link/SerialPort.h"
+#include "link/TracingPort.h"
 #include "link/SystemClock.h"
 
 namespace tw::ui {
@@ -176,17 +177,21 @@ void RegisterWorker::publishLocked(bool jobRunning)
 
 void RegisterWorker::run()
 {
-    // The port is created here: it belongs to this thread.
-    link::SerialPort port;
+    // The port is created here: it belongs to this thread. TILLWRIGHT_TRACE records the line.
+    QString traceWarning;
+    const std::unique_ptr<link::Port> port =
+        link::tracedPortFromEnvironment(std::make_unique<link::SerialPort>(), &traceWarning);
     link::SystemClock clock;
     WorkerOperator op(*this);
-    exchange::EcrSession session(port, clock, op, m_workingDir);
+    exchange::EcrSession session(*port, clock, op, m_workingDir);
     {
         std::lock_guard lock(m_mutex);
         m_session = &session;
         m_openTables = openTables(session);
         publishLocked(false);
     }
+    if (!traceWarning.isEmpty())
+        op.inform(QString(), traceWarning);
 
     for (;;) {
         Job job;
