@@ -14,6 +14,12 @@
 #include <sched.h>
 #endif
 
+// The data folder relative to the program's, set by the install rules (cmake/Install.cmake); this
+// is the GNU layout's.
+#ifndef TILLWRIGHT_DATA_FROM_PROGRAM
+#define TILLWRIGHT_DATA_FROM_PROGRAM "../share/tillwright"
+#endif
+
 namespace tw::store {
 
 namespace {
@@ -56,12 +62,27 @@ bool writableFolder(const QString& dir)
 
 } // namespace
 
+ProgramLayout programLayout(const QString& programDir, const QString& dataDirFromProgram)
+{
+    const QString beside = QDir(programDir).filePath(QStringLiteral("DBF"));
+    if (QFileInfo(beside).isDir())
+        return {beside, false};
+    const QString relative =
+        dataDirFromProgram.isEmpty() ? QString::fromUtf8(TILLWRIGHT_DATA_FROM_PROGRAM) : dataDirFromProgram;
+    const QString installed =
+        QDir::cleanPath(QDir(QDir(programDir).filePath(relative)).filePath(QStringLiteral("DBF")));
+    if (QFileInfo(installed).isDir())
+        return {installed, true};
+    return {beside, false};
+}
+
 QString resolveWorkingDir(const StartupOptions& options)
 {
     if (!options.homeOverride.isEmpty())
         return QDir(options.homeOverride).filePath(QStringLiteral("CURRENT"));
     const QString beside = QDir(options.programDir).filePath(QStringLiteral("CURRENT"));
-    if (writableFolder(beside) || (!QFileInfo::exists(beside) && writableFolder(options.programDir)))
+    if (options.workBesideProgram
+        && (writableFolder(beside) || (!QFileInfo::exists(beside) && writableFolder(options.programDir))))
         return beside;
     return QDir(options.userDataDir).filePath(QStringLiteral("CURRENT"));
 }
@@ -70,6 +91,9 @@ StartupOptions startupOptionsFromEnvironment(const QString& programDir)
 {
     StartupOptions options;
     options.programDir = programDir;
+    const ProgramLayout layout = programLayout(programDir);
+    options.templateDir = layout.templateDir;
+    options.workBesideProgram = !layout.installed;
     options.homeOverride = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TILLWRIGHT_HOME"));
     QString data = QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME"));
     if (data.isEmpty())
@@ -91,7 +115,9 @@ StartupResult prepareWorkingFolder(const StartupOptions& options)
         return result;
     }
 
-    const QString templates = QDir(options.programDir).filePath(QStringLiteral("DBF"));
+    QString templates = options.templateDir;
+    if (templates.isEmpty())
+        templates = QDir(options.programDir).filePath(QStringLiteral("DBF"));
     QString message;
     for (const TemplateCopy& copy : kCopies) {
         const QString source = QDir(templates).filePath(QString::fromLatin1(copy.templateFile));

@@ -129,3 +129,105 @@ TEST_F(StartupTest, WorkingFolderRules)
         QFile::setPermissions(m_programDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
+
+// --- where the templates are found ------------------------------------------------------------
+
+// An installed tree: PREFIX/bin holds the programs, PREFIX/share/tillwright/DBF the templates.
+class InstalledStartupTest : public StartupTest
+{
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        m_bin = path(QStringLiteral("root/usr/bin"));
+        m_installedTemplates = path(QStringLiteral("root/usr/share/tillwright/DBF"));
+        ASSERT_TRUE(QDir().mkpath(m_bin));
+        ASSERT_TRUE(QDir().mkpath(m_installedTemplates));
+        for (const TableSchema* schema : templateSchemas())
+            writeBytes(m_installedTemplates + u'/' + schema->fileName, emptyTableFile(*schema));
+    }
+
+    QString m_bin;
+    QString m_installedTemplates;
+};
+
+TEST_F(InstalledStartupTest, TheProgramFolderKeepsItsOwnTemplates)
+{
+    const ProgramLayout layout = programLayout(m_programDir);
+    EXPECT_EQ(layout.templateDir, m_programDir + QStringLiteral("/DBF"));
+    EXPECT_FALSE(layout.installed);
+}
+
+TEST_F(InstalledStartupTest, AnInstalledProgramFindsTheTemplatesRelativeToItself)
+{
+    const ProgramLayout layout = programLayout(m_bin);
+    EXPECT_EQ(layout.templateDir, m_installedTemplates);
+    EXPECT_TRUE(layout.installed);
+    // Another data folder, as a differently configured install would have it.
+    const QString other = path(QStringLiteral("root/usr/lib/tillwright-data/DBF"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    EXPECT_EQ(programLayout(m_bin, QStringLiteral("../lib/tillwright-data")).templateDir, other);
+}
+
+TEST_F(InstalledStartupTest, TemplatesBesideTheProgramComeFirst)
+{
+    ASSERT_TRUE(QDir().mkpath(m_bin + QStringLiteral("/DBF")));
+    const ProgramLayout layout = programLayout(m_bin);
+    EXPECT_EQ(layout.templateDir, m_bin + QStringLiteral("/DBF"));
+    EXPECT_FALSE(layout.installed);
+}
+
+TEST_F(InstalledStartupTest, WithoutTemplatesAnywhereTheProgramFolderIsNamedInTheMessage)
+{
+    const QString bare = path(QStringLiteral("bare/bin"));
+    ASSERT_TRUE(QDir().mkpath(bare));
+    EXPECT_EQ(programLayout(bare).templateDir, bare + QStringLiteral("/DBF"));
+    EXPECT_FALSE(programLayout(bare).installed);
+
+    StartupOptions o = m_options;
+    o.programDir = bare;
+    o.templateDir = programLayout(bare).templateDir;
+    const StartupResult r = prepareWorkingFolder(o);
+    ASSERT_FALSE(r.status.isOk());
+    EXPECT_TRUE(r.status.message().startsWith(QString::fromUtf8("Повторите инсталляцию данной программы\r")));
+    EXPECT_TRUE(r.status.message().contains(QStringLiteral("(") + bare + QStringLiteral("/)")));
+}
+
+// The whole start-up of an installed program, from the environment: the templates come from the
+// data folder and the working folder goes to the user's data folder, even where the program's
+// folder can be written (as by root), never beside the programs.
+TEST_F(InstalledStartupTest, AnInstalledProgramWorksInTheUsersDataFolder)
+{
+    const QByteArray savedHome = qgetenv("TILLWRIGHT_HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qunsetenv("TILLWRIGHT_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("xdg"))));
+    const StartupOptions o = startupOptionsFromEnvironment(m_bin);
+    const StartupResult r = prepareWorkingFolder(o);
+    qputenv("TILLWRIGHT_HOME", savedHome);
+    qputenv("XDG_DATA_HOME", savedData);
+    if (savedHome.isNull())
+        qunsetenv("TILLWRIGHT_HOME");
+    if (savedData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+
+    ASSERT_OK(r.status);
+    EXPECT_EQ(o.templateDir, m_installedTemplates);
+    EXPECT_EQ(r.workingDir, path(QStringLiteral("xdg/tillwright/CURRENT")));
+    for (const QString& f : kWorkingFiles)
+        EXPECT_TRUE(QFileInfo::exists(QDir(r.workingDir).filePath(f))) << f.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_bin + QStringLiteral("/CURRENT")));
+}
+
+TEST_F(InstalledStartupTest, TheBuildTreeStillWorksBesideItsPrograms)
+{
+    StartupOptions o;
+    o.programDir = m_programDir;
+    o.userDataDir = path(QStringLiteral("data/tillwright"));
+    const ProgramLayout layout = programLayout(m_programDir);
+    o.templateDir = layout.templateDir;
+    o.workBesideProgram = !layout.installed;
+    const StartupResult r = prepareWorkingFolder(o);
+    ASSERT_OK(r.status);
+    EXPECT_EQ(r.workingDir, m_programDir + QStringLiteral("/CURRENT"));
+}
