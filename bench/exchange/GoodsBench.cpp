@@ -5,6 +5,9 @@
 // The read is also made through the line trace (TILLWRIGHT_TRACE), into a temporary file or the
 // file given as the only argument, alternating with plain reads, and reported against them: the
 // trace must not slow the exchange measurably (goal: within 1.02x of the wall time).
+//
+// Last, twenty of the articles are changed in the table and written with only what changed,
+// against the full write (goal: at most 0.35x of its time).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +38,7 @@ namespace {
 constexpr int kSpeed = 38400;
 constexpr int kArticles = 2000;
 constexpr int kTraceRounds = 2;
+constexpr int kChanged = 20;
 
 void report(const char* what, qint64 wallMs, const test::RecordingPort& port, double goal)
 {
@@ -169,9 +173,33 @@ int main(int argc, char** argv)
     QElapsedTimer wall;
     wall.start();
     exchange::Write_Tovar(session, {1, kArticles});
-    report("writing and verifying", wall.elapsed(), port, 2.0);
+    const qint64 fullMs = wall.elapsed();
+    report("writing and verifying", fullMs, port, 2.0);
     if (session.window.diagnostics.errors.GoodsWriteErrors)
         std::fprintf(stderr, "the verification found differences\n");
+
+    // Twenty prices changed in the table: the write of only what changed reads the range,
+    // programs and verifies the twenty.
+    store::Table& goods = session.tables.goods();
+    for (int article = kArticles / kChanged; article <= kArticles; article += kArticles / kChanged) {
+        const bool changed = goods.locate("ART", article) && goods.edit().isOk()
+                             && goods.setNumber("CENA_TOV", goods.asNumber("CENA_TOV") + 1).isOk() && goods.post().isOk();
+        if (!changed)
+            std::fprintf(stderr, "article %d could not be changed in the table\n", article);
+    }
+    port.clear();
+    wall.restart();
+    exchange::Write_Tovar(session, {1, kArticles}, exchange::WriteScope::ChangedOnly);
+    const qint64 changedMs = wall.elapsed();
+    int programmed = 0;
+    for (const QByteArray& line : port.lines())
+        programmed += line.startsWith("KK611=") ? 1 : 0;
+    report("writing only what changed of", changedMs, port, 2.0);
+    std::printf("articles programmed by the write of only what changed: %d of %d changed\n", programmed, kChanged);
+    std::printf("only what changed / everything: %lld ms / %lld ms = %.3f (goal: at most 0.35)\n",
+                static_cast<long long>(changedMs), static_cast<long long>(fullMs), double(changedMs) / double(fullMs));
+    if (session.window.diagnostics.errors.GoodsWriteErrors)
+        std::fprintf(stderr, "the verification of what changed found differences\n");
     if (const tw::Status closed = session.close(); !closed) {
         std::fprintf(stderr, "%s\n", qPrintable(closed.message()));
         return 1;

@@ -205,3 +205,28 @@ TEST_F(CliIdentifyTest, HelpForTheProgramAndForEachCommandAndTheVersion)
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     }
 }
+
+// --trace FILE (and TILLWRIGHT_TRACE) records the line; a trace that cannot be written is said
+// and the command runs without it.
+TEST_F(CliIdentifyTest, TheTraceOptionRecordsTheLineOrSaysWhyNot)
+{
+    startRegister({QStringLiteral("--profile"), profileWith({})});
+    const QString trace = m_folder.filePath(QStringLiteral("line.trace"));
+    const CliRun traced = run({QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("--trace"), trace,
+                               QStringLiteral("identify")});
+    ASSERT_EQ(traced.exitCode, 0) << traced.err.toStdString();
+    QFile file(trace);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("at 19200 baud"))) << text.left(2000).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("PC->ECR"))) << "the program's commands";
+    EXPECT_TRUE(text.contains(QStringLiteral("ECR->PC"))) << "the register's replies";
+    EXPECT_TRUE(text.contains(QStringLiteral("K928="))) << "the configuration query as text";
+
+    const QString nowhere = m_folder.filePath(QStringLiteral("no/such/folder/line.trace"));
+    const CliRun untraced = run({QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("--trace"), nowhere,
+                                 QStringLiteral("identify")});
+    EXPECT_EQ(untraced.exitCode, 0) << untraced.err.toStdString();
+    EXPECT_TRUE(untraced.err.contains(nowhere)) << untraced.err.toStdString();
+    EXPECT_TRUE(untraced.out.contains(QStringLiteral("port: COM3")));
+}
