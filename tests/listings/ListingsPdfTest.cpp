@@ -1,13 +1,13 @@
 // The printed listings rendered into PDF files and read back with pdftotext, as another
 // program sees them.
 
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "FolderFixture.h"
 #include "ListingFill.h"
 #include "ListingPainter.h"
 #include "Listings.h"
+#include "PdfText.h"
 
 namespace tw::test {
 
@@ -21,16 +21,10 @@ const QString kNumber = QStringLiteral("ВЛ20110042");
 // Too wide for the name column at the listing's size: it goes on to a second line.
 const QString kLongName = QStringLiteral("ШОКОЛАД МОЛОЧНИЙ З ГОРІХ");
 
-// The text of a PDF, page by page, as `pdftotext -layout` lays it out.
+// The text of a PDF, page by page.
 QStringList pdfPages(const QString& path)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    QStringList pages = pdfText(path).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;

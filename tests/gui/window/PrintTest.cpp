@@ -15,6 +15,7 @@
 
 #include "EcrSession.h"
 #include "MainWindowOverPty.h"
+#include "PdfText.h"
 #include "QtPrinters.h"
 #include "store/Table.h"
 
@@ -67,17 +68,7 @@ private:
     bool m_looking = false;
 };
 
-// The text of a PDF as `pdftotext -layout` lays it out.
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using test::pdfText;
 
 class Print : public MainWindowOverPty
 {

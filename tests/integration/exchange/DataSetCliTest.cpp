@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "EmulatorProcess.h"
+#include "PdfText.h"
 #include "QtPrinters.h"
 #include "TempFolder.h"
 
@@ -344,10 +345,7 @@ TEST_F(DataSetCliTest, TheListingsOfADataSetArePrintedToPdfWithoutARegister)
         QFile::remove(pdf);
         const CliRun print = cli(QStringList{QStringLiteral("print"), folder, QStringLiteral("--pdf"), pdf} + c.only);
         ASSERT_EQ(print.exitCode, 0) << print.err.toStdString();
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished(60000));
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        const QString printed = test::pdfText(pdf);
         qsizetype at = 0;
         for (const QString& title : c.titlesInOrder) {
             const qsizetype found = printed.indexOf(title, at);
