@@ -9,14 +9,14 @@ namespace tw::cli {
 
 namespace {
 
-struct CommandSpec
+struct CommandEntry
 {
     QString name;
     QString synopsis; // after the program's name and its options
     QString help;
 };
 
-struct OptionSpec
+struct OptionEntry
 {
     QStringList names;
     QString valueName; // empty: a switch
@@ -27,9 +27,9 @@ struct OptionSpec
 const QStringList kParts = {QStringLiteral("goods"), QStringLiteral("departments"), QStringLiteral("params")};
 const QStringList kReports = {QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("503"), QStringLiteral("510")};
 
-const std::vector<CommandSpec>& commands()
+const std::vector<CommandEntry>& commands()
 {
-    static const std::vector<CommandSpec> all = {
+    static const std::vector<CommandEntry> all = {
         {QStringLiteral("identify"), QStringLiteral("identify"),
          QStringLiteral("Connect as the connect button does and print what the register is: port, speed, version,\n"
                         "model, number, fiscalized (yes|no) and due (the owed reports 501, 502, 503 and 510,\n"
@@ -62,9 +62,9 @@ const std::vector<CommandSpec>& commands()
     return all;
 }
 
-const std::vector<OptionSpec>& options()
+const std::vector<OptionEntry>& options()
 {
-    static const std::vector<OptionSpec> all = {
+    static const std::vector<OptionEntry> all = {
         {{QStringLiteral("port")}, QStringLiteral("N"),
          QStringLiteral("try only COMN (1..18); without it COM1..COM8 are scanned"), {}},
         {{QStringLiteral("give-up-after")}, QStringLiteral("K"),
@@ -100,15 +100,15 @@ const std::vector<OptionSpec>& options()
     return all;
 }
 
-const CommandSpec* findCommand(const QString& name)
+const CommandEntry* findCommand(const QString& name)
 {
-    for (const CommandSpec& c : commands())
+    for (const CommandEntry& c : commands())
         if (c.name == name)
             return &c;
     return nullptr;
 }
 
-QString optionLine(const OptionSpec& o)
+QString optionLine(const OptionEntry& o)
 {
     QStringList spelled;
     for (const QString& name : o.names)
@@ -125,7 +125,7 @@ QString optionLine(const OptionSpec& o)
 QString optionLines(const QString& command)
 {
     QString text;
-    for (const OptionSpec& o : options())
+    for (const OptionEntry& o : options())
         if (o.commands.isEmpty() ? command.isEmpty() : o.commands.contains(command))
             text += optionLine(o) + u'\n';
     return text;
@@ -138,7 +138,7 @@ QString generalHelp()
                                   "Talks to a VELT-500.xx / VELT-600.xx cash register over a serial line, without a window.\n"
                                   "\n"
                                   "Commands (tillwright-cli COMMAND --help tells more):\n");
-    for (const CommandSpec& c : commands()) {
+    for (const CommandEntry& c : commands()) {
         QString help = c.help;
         text += QStringLiteral("  ") + c.synopsis + QStringLiteral("\n      ") + help.replace(u'\n', QStringLiteral("\n      "))
                 + u'\n';
@@ -159,7 +159,7 @@ QString generalHelp()
     return text;
 }
 
-QString commandHelp(const CommandSpec& c)
+QString commandHelp(const CommandEntry& c)
 {
     QString text = QStringLiteral("Usage: tillwright-cli [OPTIONS] ") + c.synopsis + QStringLiteral("\n\n") + c.help
                    + u'\n';
@@ -217,9 +217,9 @@ QString checkCommand(const QCommandLineParser& p, const CliOptions& o)
         return texts::kNoCommand;
     if (!findCommand(o.command))
         return texts::kUnknownCommand.arg(o.command);
-    for (const OptionSpec& spec : options())
-        if (!spec.commands.isEmpty() && !spec.commands.contains(o.command) && p.isSet(spec.names.first()))
-            return texts::kBelongsTo.arg(QStringLiteral("--") + spec.names.first(), spec.commands.join(QStringLiteral(" and ")));
+    for (const OptionEntry& entry : options())
+        if (!entry.commands.isEmpty() && !entry.commands.contains(o.command) && p.isSet(entry.names.first()))
+            return texts::kBelongsTo.arg(QStringLiteral("--") + entry.names.first(), entry.commands.join(QStringLiteral(" and ")));
     const QString& c = o.command;
     if (c == u"identify" && !o.arguments.isEmpty())
         return texts::kIdentifyTakesNothing;
@@ -243,8 +243,8 @@ ParsedOptions parseOptions(const QStringList& args)
     ParsedOptions parsed;
     CliOptions& o = parsed.options;
     QCommandLineParser p;
-    for (const OptionSpec& spec : options())
-        p.addOption(QCommandLineOption(spec.names, spec.help, spec.valueName));
+    for (const OptionEntry& entry : options())
+        p.addOption(QCommandLineOption(entry.names, entry.help, entry.valueName));
     if (!p.parse(QStringList{QStringLiteral("tillwright-cli")} + args)) {
         parsed.error = p.errorText();
         return parsed;
@@ -257,7 +257,7 @@ ParsedOptions parseOptions(const QStringList& args)
         return parsed;
     }
     if (p.isSet(QStringLiteral("help"))) {
-        const CommandSpec* command = findCommand(o.command);
+        const CommandEntry* command = findCommand(o.command);
         parsed.output = command ? commandHelp(*command) : generalHelp();
         return parsed;
     }

@@ -27,27 +27,16 @@ QList<std::pair<exchange::CsvTable, QString>> csvFiles(const CliOptions& options
     return files;
 }
 
-// Loads the data set of the command's folder into the working tables.
-bool loadDataSet(exchange::EcrSession& session, const CliOptions& options)
-{
-    const QString folder = options.arguments.value(0);
-    return holdsDataSetOrSays(folder) && exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath());
-}
-
-store::Table& tableOf(exchange::EcrSession& session, exchange::CsvTable which)
-{
-    return which == exchange::CsvTable::Goods ? session.tables.goods() : session.tables.dept();
-}
-
 } // namespace
 
 int runExport(exchange::EcrSession& session, const CliOptions& options)
 {
-    if (!loadDataSet(session, options))
+    if (!loadDataSet(session, options.arguments.value(0)))
         return 2;
     for (const auto& [which, file] : csvFiles(options)) {
         int written = 0;
-        if (const Status exported = exchange::exportCsv(tableOf(session, which), file, &written); !exported) {
+        if (const Status exported = exchange::exportCsv(exchange::csvTable(session.tables, which), file, &written);
+            !exported) {
             printError(exported.message());
             return 1;
         }
@@ -58,7 +47,7 @@ int runExport(exchange::EcrSession& session, const CliOptions& options)
 
 int runImport(exchange::EcrSession& session, const CliOptions& options)
 {
-    if (!loadDataSet(session, options))
+    if (!loadDataSet(session, options.arguments.value(0)))
         return 2;
     const link::EcrConfigRecord& config = session.state.EcrConfig;
     const exchange::CsvLimits limits{config.artQnt, config.depQnt, config.taxCods};

@@ -84,6 +84,11 @@ bool holdsDataSetOrSays(const QString& folder)
     return false;
 }
 
+bool loadDataSet(exchange::EcrSession& session, const QString& folder)
+{
+    return holdsDataSetOrSays(folder) && exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath());
+}
+
 int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
 {
     const int connected = connectRegister(session, op, portArgument(options));

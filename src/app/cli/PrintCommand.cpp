@@ -1,14 +1,12 @@
 #include "PrintCommand.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 #include "CliOperator.h"
 #include "CliOptions.h"
 #include "CliTexts.h"
 #include "DataCommands.h"
 #include "EcrSession.h"
-#include "FolderExchange.h"
 #include "ListingFill.h"
 #include "ListingPainter.h"
 #include "ListingTexts.h"
@@ -33,10 +31,7 @@ listings::PrintSet printSetOf(const CliOptions& options)
 
 int runPrint(exchange::EcrSession& session, const CliOptions& options)
 {
-    const QString folder = options.arguments.value(0);
-    if (!holdsDataSetOrSays(folder))
-        return 2;
-    if (!exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath()))
+    if (!loadDataSet(session, options.arguments.value(0)))
         return 2;
     const listings::PrintSet set = printSetOf(options);
     if (!listings::tablesOpenFor(set, session.tables)) {

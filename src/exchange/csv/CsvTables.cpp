@@ -181,6 +181,11 @@ void fillScratch(store::Table& scratch, const QList<QStringList>& rows, const QL
 
 } // namespace
 
+store::Table& csvTable(store::WorkingTables& tables, CsvTable which)
+{
+    return which == CsvTable::Goods ? tables.goods() : tables.dept();
+}
+
 Status exportCsv(const store::Table& table, const QString& path, int* written)
 {
     if (!table.isOpen())
@@ -211,7 +216,7 @@ Status exportCsv(const store::Table& table, const QString& path, int* written)
 CsvImportResult importCsv(store::WorkingTables& tables, CsvTable which, const QString& path, const CsvLimits& limits)
 {
     CsvImportResult result;
-    store::Table& table = which == CsvTable::Goods ? tables.goods() : tables.dept();
+    store::Table& table = csvTable(tables, which);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.errors << t::kCannotRead.arg(path, file.errorString());

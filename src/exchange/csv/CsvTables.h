@@ -28,6 +28,9 @@ struct CsvLimits
     QByteArray taxCods; // Windows-1251 letters of the tax groups
 };
 
+// The working table of the kind.
+store::Table& csvTable(store::WorkingTables& tables, CsvTable which);
+
 // Writes every record of the table into a CSV file, replaced whole: UTF-8, a header row of the
 // field names (the verification mark left out), "," between fields, numbers with ".".
 Status exportCsv(const store::Table& table, const QString& path, int* written = nullptr);

@@ -81,9 +81,8 @@ void CsvMenu::exportTable(bool goods)
     if (path.isEmpty())
         return;
     m_host.runJob([goods, path](exchange::EcrSession& s) {
-        const store::Table& table = goods ? s.tables.goods() : s.tables.dept();
         int written = 0;
-        const Status exported = exchange::exportCsv(table, path, &written);
+        const Status exported = exchange::exportCsv(exchange::csvTable(s.tables, tableKind(goods)), path, &written);
         s.op().inform(QString(), exported ? exchange::csv_texts::kExported.arg(path).arg(written) : exported.message());
     });
 }
