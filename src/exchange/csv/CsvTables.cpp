@@ -57,9 +57,13 @@ QString checkValue(const store::FieldSpec& f, const QString& value, const CsvLim
         const double number = text.toDouble(&ok);
         if (!ok || text.contains(u'e', Qt::CaseInsensitive))
             return t::kNotANumber.arg(value);
+        // Trailing zeros are no decimals: "1,230" is a price of 1.23.
         const qsizetype point = text.indexOf(u'.');
+        QString fraction = point >= 0 ? text.mid(point + 1) : QString();
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
         const int decimals = f.kind == store::FieldKind::Small ? 0 : f.decimals;
-        if (point >= 0 && text.size() - point - 1 > decimals && text.mid(point + 1).toLongLong() != 0)
+        if (fraction.size() > decimals)
             return t::kTooManyDecimals.arg(decimals).arg(value);
         const auto inRange = [&](const QString& what, int limit) -> QString {
             if (limit > 0 && (number < 1 || number > limit))

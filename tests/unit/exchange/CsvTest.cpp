@@ -216,6 +216,15 @@ TEST_F(CsvFiles, AnyBadValueIsListedWithItsPlaceAndNothingChanges)
     }
 }
 
+TEST_F(CsvFiles, TrailingZerosAreNoDecimals)
+{
+    const exchange::CsvImportResult result = import(CsvTable::Goods, "ART;IM_TOV;CENA_TOV;OSTATOK\n1;A;1,230;2,5000\n2;B;3.00;1\n");
+    ASSERT_TRUE(result.ok) << result.errors.join(u'|').toStdString();
+    EXPECT_EQ(tables().goods().numberAt(0, "CENA_TOV"), 1.23);
+    EXPECT_EQ(tables().goods().numberAt(0, "OSTATOK"), 2.5);
+    EXPECT_EQ(tables().goods().numberAt(1, "CENA_TOV"), 3);
+}
+
 TEST_F(CsvFiles, EveryErrorOfAFileIsListed)
 {
     const exchange::CsvImportResult result =
