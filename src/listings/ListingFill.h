@@ -26,6 +26,7 @@ struct ListingFill
 {
     QString ecrNumber; // the factory number field
     QDate date;        // "по состоянию на"
+    QString dateText() const { return date.toString(QStringLiteral("dd.MM.yyyy")); }
     QString cashiersMax;
     QString cashiersAllowed;
     std::vector<ParamRow> general; // "Общие параметры ЭККА"

@@ -43,7 +43,7 @@ void paintBoxedTable(PageCanvas& c, const QString& nameHeading, const QString& v
 void paintParamListing(PageCanvas& c, const ListingFill& fill)
 {
     c.pieces({{t::kEcrNumberBefore}, {fill.ecrNumber}, {QStringLiteral("  ") + t::kAsOf},
-              {fill.date.toString(QStringLiteral("dd.MM.yyyy"))}},
+              {fill.dateText()}},
              kTextPoints);
     c.skip(6);
     c.pieces({{t::kGeneralTitle, true}}, kTitlePoints);

@@ -47,17 +47,12 @@ struct Layout
     std::function<void(PageCanvas&, const ListingFill&)> pageHeading;  // every page
 };
 
-QString date(const ListingFill& fill)
-{
-    return fill.date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 // The title in bold, then the register's number and the date on one line.
 auto titled(const QString& title, const QString& numberCaption)
 {
     return [title, numberCaption](PageCanvas& c, const ListingFill& fill) {
         c.pieces({{title, true}}, kTitlePoints);
-        c.pieces({{numberCaption}, {fill.ecrNumber}, {QStringLiteral("  ") + t::kAsOf}, {date(fill)}}, kHeadingPoints);
+        c.pieces({{numberCaption}, {fill.ecrNumber}, {QStringLiteral("  ") + t::kAsOf}, {fill.dateText()}}, kHeadingPoints);
     };
 }
 
@@ -82,7 +77,7 @@ Layout layoutOf(ListingKind kind)
                     c.pieces({{t::kEcrNumberBefore, true},
                               {fill.ecrNumber},
                               {QStringLiteral("  ") + t::kAsOf},
-                              {date(fill)},
+                              {fill.dateText()},
                               {QStringLiteral("      ") + t::kGoodsTitle, true}},
                              kHeadingPoints);
                 }};
