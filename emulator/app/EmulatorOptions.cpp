@@ -101,6 +101,11 @@ Options:
                          0x08 followed by junk without CR or 0x1E
   --drop-every N         lose every Nth reply
   --truncate-every N     send only the first half of every Nth reply
+  --silence-after N      the line dies as the register acts on its Nth command line (the
+                         PC's lone CRs not counted): the command is carried out, its reply
+                         lost, and nothing passes either way for --silence-ms
+  --silence-ms MS        how long that silence lasts (default: until the emulator stops);
+                         afterwards the register comes back as after a plugged cable
   --record-lead LEAD     first byte of framed records: "pipe" ("|", default) or "rs" (0x1E,
                          which survives a noise prefix on the PC's side)
   --refuse-articles LIST refuse the goods commands of these articles with "ERR" (the
@@ -229,7 +234,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
                                 QStringLiteral("noise-every"),   QStringLiteral("drop-every"),
                                 QStringLiteral("truncate-every"), QStringLiteral("record-lead"),
                                 QStringLiteral("refuse-articles"), QStringLiteral("ignore-changes"),
-                                QStringLiteral("report-ms")};
+                                QStringLiteral("report-ms"),     QStringLiteral("silence-after"),
+                                QStringLiteral("silence-ms")};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     for (const QString& name : {QStringLiteral("pace"), QStringLiteral("silent"), QStringLiteral("verbose")})
@@ -271,6 +277,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         !parseCount(parser, QStringLiteral("noise-every"), o.faults.noiseEvery, 1, 1'000'000, error) ||
         !parseCount(parser, QStringLiteral("drop-every"), o.faults.dropEvery, 1, 1'000'000, error) ||
         !parseCount(parser, QStringLiteral("truncate-every"), o.faults.truncateEvery, 1, 1'000'000, error) ||
+        !parseCount(parser, QStringLiteral("silence-after"), o.faults.silenceAfter, 1, 1'000'000, error) ||
+        !parseCount(parser, QStringLiteral("silence-ms"), o.faults.silenceMs, 1, 3'600'000, error) ||
         !parseChoice(parser, QStringLiteral("record-lead"), {QStringLiteral("pipe"), QStringLiteral("rs")}, lead,
                      error))
         return result;

@@ -71,6 +71,8 @@ int serve(const EmulatorOptions& options, const EcrMemory& memory)
                  options.speed, memory.version().toLocal8Bit().constData());
     LineServer server(line, core, options);
     server.run();
+    // Tests place a line fault at a command of their choice by the count of a clean run.
+    std::fprintf(stderr, "tillwright-ecr-emu: stopped after %lld commands\n", core.commandsServed());
     return saveState(options, core.memory()) ? 0 : 1;
 }
 

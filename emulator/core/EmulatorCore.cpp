@@ -6,6 +6,7 @@
 #include "RecordWriter.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace tw::emu {
@@ -24,6 +25,7 @@ void EmulatorCore::setSilent(bool silent)
     if (silent != m_silent)
         forgetInput();
     m_silent = silent;
+    m_silentUntilMs = -1;
 }
 
 void EmulatorCore::setSendingUntil(qint64 untilMs)
@@ -52,6 +54,10 @@ QByteArray EmulatorCore::step(const QByteArray& received, qint64 nowMs)
 {
     // The printer works on whether or not anybody listens.
     m_programmer.finishReports(nowMs, m_memory);
+    if (m_silent && m_silentUntilMs >= 0 && nowMs >= m_silentUntilMs) {
+        m_silentUntilMs = -1;
+        setSilent(false);
+    }
     if (m_silent)
         return {};
     QByteArray out;
@@ -123,6 +129,12 @@ QByteArray EmulatorCore::handleLine(const QByteArray& line, qint64 nowMs)
     if (!command)
         m_lastRefusal = QStringLiteral("not a command");
     const QByteArray reply = m_faults.apply(command ? answer(*command, silenceMs, nowMs) : QByteArray(kRefusal));
+    const LineFaults& faults = m_faults.faults();
+    if (faults.silenceAfter > 0 && m_commandsServed == faults.silenceAfter) {
+        setSilent(true);
+        m_silentUntilMs = faults.silenceMs > 0 ? nowMs + faults.silenceMs : std::numeric_limits<qint64>::max();
+        return {};
+    }
     m_replyUnacknowledged = !reply.isEmpty();
     return reply;
 }

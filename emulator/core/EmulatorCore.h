@@ -71,6 +71,7 @@ private:
     MemoryProgrammer m_programmer;
     CoreTiming m_timing;
     bool m_silent = false;
+    qint64 m_silentUntilMs = -1; // when the line's own silence ends; -1: not silenced by the line
     qint64 m_lastAnswerMs = 0;
     qint64 m_nextPollMs = 0;
     qint64 m_sendingUntilMs = 0;

@@ -12,6 +12,11 @@ struct LineFaults
     int dropEvery = 0;     // the reply is lost
     int truncateEvery = 0; // only the first half of the reply arrives
     char recordLead = '|'; // first byte of framed records: '|' or 0x1E
+    // The line dies as the register acts on its Nth command (0: never): that command is
+    // carried out but its reply is lost, and nothing passes either way for silenceMs
+    // (0: until the end), as with a cable that comes loose while the program works.
+    int silenceAfter = 0;
+    int silenceMs = 0;
 };
 
 // Applies the faults to one reply after another.

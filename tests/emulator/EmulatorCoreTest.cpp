@@ -224,6 +224,34 @@ TEST(EmulatorCoreTest, ShortSilenceResumesWithPolls)
     EXPECT_EQ(d.idle(5), kCr);
 }
 
+TEST(EmulatorCoreTest, TheLineDiesAtItsNthCommandWhichIsStillCarriedOut)
+{
+    LineFaults faults;
+    faults.silenceAfter = 2;
+    faults.silenceMs = 1500;
+    CoreDriver d(faults);
+    d.idle(100);
+    d.send(kCr); // the PC's CRs are not commands
+    EXPECT_EQ(d.send("KK\r"), kCr);
+    EXPECT_EQ(d.send("KK611=12345=7=3435=I1250=I2=I0=I1500=I0=IX\r"), QByteArray());
+    EXPECT_EQ(d.core.memory().article(7).price, 1250);
+    EXPECT_EQ(d.idle(1000), QByteArray());
+    EXPECT_EQ(d.send("K928=47163=\r"), QByteArray()) << "nothing is heard while the line is dead";
+    // Back after the silence, and after more than a second unanswered, with the version line.
+    EXPECT_EQ(d.idle(600), d.versionLine());
+    d.send(kCr);
+    EXPECT_FALSE(d.send("K928=47163=\r").isEmpty()) << "the fault strikes once";
+}
+
+TEST(EmulatorCoreTest, ALineDeadUntilTheEndNeverComesBack)
+{
+    LineFaults faults;
+    faults.silenceAfter = 1;
+    CoreDriver d(faults);
+    EXPECT_EQ(d.send("K928=47163=\r"), QByteArray());
+    EXPECT_EQ(d.idle(30000), QByteArray());
+}
+
 TEST(EmulatorCoreTest, FaultsHitRepliesButNotPolls)
 {
     CoreDriver d(LineFaults{0, 1, 0, '|'});

@@ -6,7 +6,7 @@ using namespace tw::emu;
 
 namespace {
 
-const QByteArray kReply("|\x02\x00AB\r", 6);
+const QByteArray kReply("|\x02\x00" "AB\r", 6);
 
 // What the PC keeps of a reply after its noise filter: a first byte 0x02, 0x03, 0x04 or 0x08
 // and everything up to the next 0x1E or CR are dropped.
@@ -69,7 +69,7 @@ TEST(LineFaultsTest, NoiseUsesEveryLeadAndVanishesInTheFilter)
 {
     FaultInjector injector(LineFaults{1, 0, 0, '|'});
     QByteArray leads;
-    const QByteArray rsReply("\x1e\x02\x00AB\r", 6);
+    const QByteArray rsReply("\x1e\x02\x00" "AB\r", 6);
     for (int i = 0; i < 4; ++i) {
         const QByteArray noisy = injector.apply(rsReply);
         leads.append(noisy.at(0));
