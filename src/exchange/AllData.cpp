@@ -48,34 +48,40 @@ void clearWriteErrors(EcrSession& session)
     session.clock().sleepMs(5);
 }
 
-} // namespace
-
-bool Read_All(EcrSession& session)
+// The reading of Read_All and ReadParts; with `confirm` a part whose table holds data is read
+// only when the operator agrees to overwrite it.
+bool readData(EcrSession& session, DataParts parts, bool confirm)
 {
     if (!session.checkLink(false))
         return false;
     WindowState& v = session.window;
     ErrorList errors;
-    startParamReadListing(v.diagnostics);
-    session.setProcessCaption(ta::kReadingParams);
-    {
-        link::SupervisionPause pause(session.supervisor);
-        if (link::isExtendedVersion(session.state.EcrVersion))
-            rereadConfiguration(session);
-        if (!Read922(session))
-            errors.add(ta::kMessages);
-        if (!Read923(session))
-            errors.add(ta::kParams);
-        if (!Read_cashiers(session))
-            errors.add(ta::kCashiers);
-        if (!MFR_param(session))
-            errors.add(ta::kFactory);
+    if (parts.params) {
+        startParamReadListing(v.diagnostics);
+        session.setProcessCaption(ta::kReadingParams);
+        {
+            link::SupervisionPause pause(session.supervisor);
+            if (link::isExtendedVersion(session.state.EcrVersion))
+                rereadConfiguration(session);
+            if (!Read922(session))
+                errors.add(ta::kMessages);
+            if (!Read923(session))
+                errors.add(ta::kParams);
+            if (!Read_cashiers(session))
+                errors.add(ta::kCashiers);
+            if (!MFR_param(session))
+                errors.add(ta::kFactory);
+        }
+        session.supervisor.showLinkBack();
+        v.diagnostics.errors.ParamWriteErrors = v.diagnostics.errors.MsgWriteErrors =
+            v.diagnostics.errors.CashierWriteErrors = false;
     }
-    session.supervisor.showLinkBack();
-    v.diagnostics.errors.ParamWriteErrors = v.diagnostics.errors.MsgWriteErrors = v.diagnostics.errors.CashierWriteErrors = false;
+    auto wanted = [&](bool part, store::Table& table, const QString& caption, const QString& question) {
+        return part && (!confirm || !table.isOpen() || session.op().askYesNo(caption, question));
+    };
 
     session.setProcessCaption(texts::gd::kReadingDepts);
-    if (!session.tables.dept().isOpen() || session.op().askYesNo(texts::gd::kReadCaption, texts::gd::kDeptOverwrite)) {
+    if (wanted(parts.departments, session.tables.dept(), texts::gd::kReadCaption, texts::gd::kDeptOverwrite)) {
         v.diagnostics.errors.DeptWriteErrors = false;
         {
             link::SupervisionPause pause(session.supervisor);
@@ -86,7 +92,7 @@ bool Read_All(EcrSession& session)
     }
 
     session.setProcessCaption(texts::gd::kReadingGoods);
-    if (!session.tables.goods().isOpen() || session.op().askYesNo(ta::kGoodsReadCaption, texts::gd::kGoodsOverwrite)) {
+    if (wanted(parts.goods, session.tables.goods(), ta::kGoodsReadCaption, texts::gd::kGoodsOverwrite)) {
         v.diagnostics.errors.GoodsWriteErrors = false;
         const int last = session.state.EcrConfig.artQnt;
         v.grids.Edit7 = QStringLiteral("1");
@@ -101,6 +107,18 @@ bool Read_All(EcrSession& session)
     session.setStatus(errors.isEmpty() ? ta::kAllRead : ta::kReadErrors + errors.text());
     session.setProcessCaption(QString());
     return errors.isEmpty();
+}
+
+} // namespace
+
+bool Read_All(EcrSession& session)
+{
+    return readData(session, DataParts{}, true);
+}
+
+bool ReadParts(EcrSession& session, DataParts parts)
+{
+    return readData(session, parts, false);
 }
 
 bool WriteAll(EcrSession& session, ArticleRange goodsRange)

@@ -37,10 +37,11 @@ const std::vector<CommandEntry>& commands()
         {QStringLiteral("report"), QStringLiteral("report N"),
          QStringLiteral("Have the register print its report N (501, 502, 503 or 510; 510 is not sent to the\n"
                         "models 600.01, and 600.04 before version 64-02).")},
-        {QStringLiteral("read"), QStringLiteral("read DIR [--oem]"),
+        {QStringLiteral("read"), QStringLiteral("read DIR [--oem] [--only goods,departments,params]"),
          QStringLiteral("Read everything (parameters, messages, cashiers, factory settings, departments, goods\n"
                         "1..ART_QNT) and save it as a data set in DIR (created when missing), optionally in the\n"
-                        "OEM code page 866.")},
+                        "OEM code page 866. With --only, read just those parts (params: parameters, messages,\n"
+                        "cashiers and factory settings) into the data set DIR already holds and save it whole.")},
         {QStringLiteral("write"),
          QStringLiteral("write DIR [--only goods,departments,params] [--range F-T] [--changed-only]"),
          QStringLiteral("Load the data set in DIR and write it (everything by default; goods range by default the\n"
@@ -82,8 +83,8 @@ const std::vector<OptionEntry>& options()
         {{QStringLiteral("version")}, {}, QStringLiteral("show the program's version"), {}},
         {{QStringLiteral("oem")}, {}, QStringLiteral("save the data set in the OEM code page 866"), {QStringLiteral("read")}},
         {{QStringLiteral("only")}, QStringLiteral("PARTS"),
-         QStringLiteral("write: goods, departments and params, comma-separated;\nprint: one of them"),
-         {QStringLiteral("write"), QStringLiteral("print")}},
+         QStringLiteral("read, write: goods, departments and params, comma-separated;\nprint: one of them"),
+         {QStringLiteral("read"), QStringLiteral("write"), QStringLiteral("print")}},
         {{QStringLiteral("range")}, QStringLiteral("F-T"), QStringLiteral("the articles F to T of the goods"),
          {QStringLiteral("write")}},
         {{QStringLiteral("changed-only")}, {},

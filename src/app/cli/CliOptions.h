@@ -15,7 +15,7 @@ struct CliOptions
     bool verbose = false; // progress and status lines on standard error
     QString trace;        // the protocol trace file; empty: none (TILLWRIGHT_TRACE may name one)
     bool oem = false;      // read: save the data set in the OEM code page
-    QStringList only;      // write, print: "goods", "departments", "params"; empty means all
+    QStringList only;      // read, write, print: "goods", "departments", "params"; empty means all
     int rangeFirst = 0;    // write: goods range; 0 means the loaded bounds
     int rangeLast = 0;
     bool changedOnly = false; // write: program only the goods and departments that differ

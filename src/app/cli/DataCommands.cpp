@@ -112,10 +112,19 @@ int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& 
 int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
 {
     const QString folder = options.arguments.value(0);
+    // Reading some parts refreshes them in the data set the folder holds; the rest stays.
+    const bool someParts = !options.only.isEmpty();
+    if (someParts && !holdsDataSetOrSays(folder))
+        return 2;
     const int connected = connectRegister(session, op, portArgument(options));
     if (connected != 0)
         return connected;
-    const bool read = exchange::Read_All(session);
+    if (someParts && !exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath()))
+        return 2;
+    const bool read = someParts ? exchange::ReadParts(session, {options.only.contains(u"params"),
+                                                                options.only.contains(u"departments"),
+                                                                options.only.contains(u"goods")})
+                                : exchange::Read_All(session);
     printStatus(session);
     if (!read || op.gaveUp()) {
         printLines(session.window.diagnostics.Memo1.lines); // articles the tables refused
