@@ -89,6 +89,13 @@ bool ComPort::inputWaiting()
     return m_lookahead.has_value();
 }
 
+int ComPort::frameBudgetMs(int payloadLength) const
+{
+    const qint64 speed = m_speed > 0 ? m_speed : 1200;
+    const qint64 lineUs = qint64(payloadLength + 4) * 10'000'000 / speed;
+    return int(lineUs * FrameTimeSharePercent / 100 / 1000) + FrameSlackMs;
+}
+
 ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
 {
     QByteArray reply;
@@ -96,10 +103,21 @@ ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
     int dropped = 0;
     int payloadLength = 0;
     bool lengthKnown = false;
+    std::optional<std::int64_t> frameDeadline;
     while (reply.size() < maxLength) {
         if (interrupted())
             return {LinkStatus::Interrupted, {}};
-        const std::optional<char> got = nextByte(byteTimeoutMs);
+        int timeoutMs = byteTimeoutMs;
+        if (frameDeadline) {
+            // A record cut short on the line is followed by the register's polls and version
+            // lines, which would fill it up to its length: one that takes far longer than the
+            // line needs for it is broken, and dropped like one that timed out.
+            const std::int64_t left = *frameDeadline - m_clock->nowMs();
+            if (left <= 0)
+                return {LinkStatus::TimedOut, {}};
+            timeoutMs = int(std::min<std::int64_t>(timeoutMs, left));
+        }
+        const std::optional<char> got = nextByte(timeoutMs);
         if (!got) // what came before the time-out is dropped
             return {interrupted() ? LinkStatus::Interrupted : LinkStatus::TimedOut, {}};
         const char c = *got;
@@ -130,7 +148,13 @@ ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
         if (!lengthKnown && reply.size() >= 3) {
             payloadLength = frameLength(reply);
             lengthKnown = true;
+            if (m_clock && payloadLength >= 0)
+                frameDeadline = m_clock->nowMs() + frameBudgetMs(payloadLength);
         }
+        // The CR that ends a record comes right after its payload; any other byte there means
+        // the record was cut short and what followed it was taken for its payload.
+        if (lengthKnown && payloadLength >= 0 && reply.size() == payloadLength + 4 && c != CR)
+            return {LinkStatus::TimedOut, {}};
         if (c == CR && lengthKnown && reply.size() > payloadLength + 3)
             break;
     }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <optional>
 
+#include "Clock.h"
 #include "LinkStatus.h"
 #include "Port.h"
 
@@ -24,7 +25,13 @@ public:
     // answered lines in one Idle read, so the read cannot last for ever.
     static constexpr int MaxIdleLines = 64;
 
-    explicit ComPort(Port& port) : m_port(port) {}
+    // A record of L payload bytes must arrive within this share of the time the line needs for
+    // it (ten bits a byte), plus the slack: a register sends a record in one go.
+    static constexpr int FrameTimeSharePercent = 150;
+    static constexpr int FrameSlackMs = 250;
+
+    // Without a clock, records are not timed (only their length is checked).
+    explicit ComPort(Port& port, const Clock* clock = nullptr) : m_port(port), m_clock(clock) {}
 
     // Opens port "COM1".."COM9" or "\\.\COM10".."\\.\COM18" at the speed; returns the port
     // number, or -1 for any other name or a device that cannot be opened. While a port is
@@ -59,7 +66,10 @@ private:
     std::optional<char> nextByte(int timeoutMs);
     bool interrupted() const { return m_interrupt && m_interrupt->load(); }
 
+    int frameBudgetMs(int payloadLength) const;
+
     Port& m_port;
+    const Clock* m_clock;
     int m_portNumber = 0;
     int m_speed = 0;
     QString m_devicePath;

@@ -6,7 +6,7 @@
 namespace tw::exchange {
 
 EcrSession::EcrSession(link::Port& port, link::Clock& clock, link::Operator& op, const QString& workingDir)
-    : com(port)
+    : com(port, &clock)
     , exchange(com, clock, op)
     , supervisor(exchange, state, window.link)
 {

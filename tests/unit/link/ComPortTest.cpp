@@ -14,6 +14,12 @@ class ComReadTest : public testing::Test, protected LinkFixture
 {
 };
 
+// What follows the first 7 bytes of the record of "0123456789".
+QByteArray record10Rest()
+{
+    return frame("0123456789").mid(7);
+}
+
 // A record with the lead 0x1E, which ends a noise prefix.
 QByteArray recordSeparatorFrame(const QByteArray& payload)
 {
@@ -136,6 +142,52 @@ TEST_F(ComReadTest, GarbageBurstsInsideTheByteTimeOutNoLongerHoldTheRead)
     EXPECT_EQ(com.ComRead(ReadMode::Strict, 50, ComPort::ScanByteTimeoutMs).count(), 50);
     EXPECT_EQ(port.reads(), 100);
 }
+
+// A record cut short on the line is followed by what the register sends next: its polls
+// (lone CRs) and, unanswered, its version line. Read on up to the record's length, they would
+// pass for its payload.
+struct CutRecordCase
+{
+    const char* name;
+    QList<std::pair<int, QByteArray>> after; // what arrives after the first half, and when (ms)
+    bool timed;                              // the port reads with the clock
+    bool kept;
+};
+
+class CutRecordTest : public ComReadTest, public testing::WithParamInterface<CutRecordCase>
+{};
+
+TEST_P(CutRecordTest, IsDroppedWhileAWholeRecordPasses)
+{
+    const CutRecordCase& c = GetParam();
+    const QByteArray record = frame("0123456789");
+    port.send(record.left(7));
+    for (const auto& [at, bytes] : c.after)
+        port.sendAt(at, bytes);
+    ComPort timed{port, &clock};
+    const ReadResult r = (c.timed ? timed : com).ComRead(ReadMode::Plain, 200, 1200);
+    if (c.kept) {
+        EXPECT_EQ(r.status, LinkStatus::Done);
+        EXPECT_EQ(r.bytes, record);
+    } else {
+        EXPECT_EQ(r.status, LinkStatus::TimedOut) << r.bytes.toStdString();
+        EXPECT_EQ(r.count(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, CutRecordTest,
+    testing::Values(
+        CutRecordCase{"rest arrives at once", {{0, record10Rest()}}, true, true},
+        CutRecordCase{"rest arrives at the line's pace", {{40, record10Rest().left(3)}, {80, record10Rest().mid(3)}},
+                      true, true},
+        CutRecordCase{"version line where the CR belongs", {{100, "\r"}, {1000, "!52-09! VELT-500.02 EMU\r"}}, false, false},
+        CutRecordCase{"polls filling it exactly", {{100, "\r"}, {200, "\r"}, {300, "\r"}, {400, "\r"}, {500, "\r"},
+                                                   {600, "\r"}, {700, "\r"}, {800, "\r"}},
+                      true, false}),
+    [](const testing::TestParamInfo<CutRecordCase>& info) {
+        return QString::fromLatin1(info.param.name).replace(u' ', u'_').replace(u',', u'_').replace(u'\'', u'_').toStdString();
+    });
 
 TEST_F(ComReadTest, NoiseByteInsideAReplyIsData)
 {
