@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTemporaryDir>
+#include <QDir>
 #include <cstdio>
 #include <memory>
 
@@ -12,6 +12,7 @@
 #include "EcrSession.h"
 #include "DataCommands.h"
 #include "IdentifyCommand.h"
+#include "PrivateHome.h"
 #include "PrintCommand.h"
 #include "CsvCommands.h"
 #include "StateEcho.h"
@@ -48,13 +49,15 @@ int main(int argc, char** argv)
     // Without TILLWRIGHT_HOME the tables live in a private folder, so the command never
     // touches the working tables of a desktop program that runs at the same time.
     store::StartupOptions startup = store::startupOptionsFromEnvironment(QCoreApplication::applicationDirPath());
-    QTemporaryDir privateHome;
+    std::unique_ptr<cli::PrivateHome> privateHome;
     if (startup.homeOverride.isEmpty()) {
-        if (!privateHome.isValid()) {
+        cli::removeAbandonedHomes(QDir::tempPath());
+        privateHome = std::make_unique<cli::PrivateHome>();
+        if (!privateHome->isValid()) {
             cli::printError(cli::texts::kNoTemporaryFolder);
             return 2;
         }
-        startup.homeOverride = privateHome.path();
+        startup.homeOverride = privateHome->path();
     }
     const store::StartupResult prepared = store::prepareWorkingFolder(startup);
     if (!prepared.status) {
