@@ -43,6 +43,17 @@ inline constexpr char kCannotWriteTable[] = "Не удается записат�
 // A table file whose numbers or flags cannot be read.
 inline constexpr char kBadFieldValue[] = "Таблица %1, запись %2: поле %3 содержит недопустимое значение \"%4\".";
 
+// A data set file in another program's layout that cannot be taken into ours: where (the file,
+// the record, the field) and why.
+inline constexpr char kOtherLayoutValue[] = "%1, запись %2, поле %3: %4";
+inline constexpr char kOtherLayoutRecord[] = "%1, запись %2: %3";
+inline constexpr char kOtherLayoutField[] = "%1, поле %2: %3";
+inline constexpr char kRequiredFieldMissing[] = "в файле нет этого обязательного поля.";
+inline constexpr char kFieldTypeNotTaken[] = "тип \"%1\" не подходит, нужен один из: %2.";
+inline constexpr char kNotANumberIn[] = "не число: \"%1\".";
+inline constexpr char kDecimalsLost[] = "больше %1 знаков после запятой: \"%2\".";
+inline constexpr char kNotWholeNumber[] = "ожидается целое неотрицательное число: \"%1\".";
+
 // Code-page conversion of a data set.
 inline constexpr char kTableNotConverted[] = "Таблица %1 не перекодируется.";
 

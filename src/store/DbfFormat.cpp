@@ -15,6 +15,26 @@ bool knownType(char type)
     return type == 'C' || type == 'N' || type == 'L' || type == 'D' || type == 'F';
 }
 
+// The version bytes of the tables whose header and field descriptors are laid out as ours:
+// dBase III and IV with or without memo, FoxBASE+, FoxPro and Visual FoxPro.
+bool readableVersion(quint8 version, DbfReading reading)
+{
+    if ((version & 0x07) == 0x03)
+        return true;
+    if (reading == DbfReading::OwnFiles)
+        return false;
+    switch (version) {
+    case 0x04: // dBase IV, as some writers mark it (dBase 7, with longer descriptors, does not read)
+    case 0x30: // Visual FoxPro
+    case 0x31: // Visual FoxPro with an autoincrement field
+    case 0x32: // Visual FoxPro with variable-length fields
+    case 0xF5: // FoxPro 2 with memo
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 int DbfHeader::recordLength() const
@@ -80,14 +100,13 @@ void DbfImage::encodeHeaderBytes()
     memcpy(bytes.data(), encoded.constData(), size_t(encoded.size()));
 }
 
-Status readDbf(QByteArray bytes, DbfImage& image)
+Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
 {
     const qint64 size = bytes.size();
     if (size < dbf::kHeaderSize + 1)
         return Status::fail(QString::fromUtf8(texts::kFileTooShort).arg(size));
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-    const quint8 version = p[0] & 0x07;
-    if (version != 0x03)
+    if (!readableVersion(p[0], reading))
         return Status::fail(QString::fromUtf8(texts::kNotDbase3)
                                 .arg(p[0], 2, 16, QLatin1Char('0')));
     const quint32 recordCount = qFromLittleEndian<quint32>(p + 4);
@@ -119,7 +138,7 @@ Status readDbf(QByteArray bytes, DbfImage& image)
         f.decimals = p[at + 17];
         if (f.name.isEmpty())
             return Status::fail(QString::fromUtf8(texts::kFieldWithoutName).arg(header.fields.size() + 1));
-        if (!knownType(f.type))
+        if (reading == DbfReading::OwnFiles && !knownType(f.type))
             return Status::fail(QString::fromUtf8(texts::kUnknownFieldType)
                                     .arg(QString::fromLatin1(f.name))
                                     .arg(QString::fromLatin1(&f.type, 1)));

@@ -34,13 +34,16 @@ constexpr int kMaxFieldNameLength = 10;
 // Language driver bytes understood by other dBase readers.
 constexpr quint8 kCodePageWindows1251 = 0xC9;
 constexpr quint8 kCodePageOem866 = 0x65;
+constexpr quint8 kCodePageOem866FoxPro = 0x26; // the same page, as FoxPro names it
+constexpr quint8 kCodePageUnsaid = 0x00;       // spreadsheets and GDAL write no code page
 
 } // namespace dbf
 
 struct DbfField
 {
     QByteArray name; // upper case, at most 10 characters
-    char type = 'C'; // 'C' character, 'N' numeric, 'L' logical, 'D' date, 'F' float
+    char type = 'C'; // 'C' character, 'N' numeric, 'L' logical, 'D' date, 'F' float; files of
+                     // other programs may hold others ('M' memo, 'I' integer, 'B' double, ...)
     int length = 0;
     int decimals = 0;
     int offset = 0; // byte offset of the field within a record (after the deletion flag)
@@ -83,13 +86,24 @@ struct DbfImage
     void encodeHeaderBytes();
 };
 
+// Which files a reader takes.
+enum class DbfReading
+{
+    // dBase III tables with the field types the table layer holds.
+    OwnFiles,
+    // Also the dBase IV, FoxPro and Visual FoxPro headers other programs write, with columns of
+    // any type (memo, integer, binary, date-time ...). Only the record bytes are read: memo
+    // files are never opened. For taking such files apart, never for opening them as tables.
+    OtherWriters,
+};
+
 // Reads a whole table. Refuses anything it cannot trust (a header or record that runs past
 // the end of the data, a descriptor that overlaps the records, an unknown field type) with a
 // message naming what is wrong; never reads beyond the data it was given.
 Status readDbf(QIODevice& in, DbfTable& table);
 Status readDbf(const QByteArray& bytes, DbfTable& table);
 // The same, keeping the file's buffer as the image: deleted records are squeezed out in place.
-Status readDbf(QByteArray bytes, DbfImage& image);
+Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading = DbfReading::OwnFiles);
 
 // Writes a whole table: header, descriptors, records and end marker. The record count in the
 // header is taken from the records.

@@ -1,6 +1,7 @@
 #include "FieldCodec.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -70,6 +71,52 @@ void fillBlanks(char* to, size_t n)
     }
 }
 
+// A decimal number's text taken apart: its value is digits * 10^(point - digits.size()).
+struct DecimalText
+{
+    bool negative = false;
+    QByteArray digits; // all of them, before and after the point
+    qint64 point = 0;  // where the point stands among the digits, the exponent counted in
+};
+
+// The largest exponent taken: far beyond any column, and no digit string grows without bound.
+constexpr qint64 kLargestExponent = 400;
+
+std::optional<DecimalText> splitDecimal(QByteArrayView text)
+{
+    text = trimmed(text);
+    DecimalText d;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        d.negative = text[i++] == '-';
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (; i < text.size() && isDigit(text[i]); ++i)
+        d.digits += text[i];
+    d.point = d.digits.size();
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && isDigit(text[i]); ++i)
+            d.digits += text[i];
+    }
+    if (d.digits.isEmpty())
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            negativeExponent = text[i++] == '-';
+        qint64 exponent = 0;
+        const qsizetype start = i;
+        for (; i < text.size() && isDigit(text[i]) && exponent <= kLargestExponent; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+        if (i == start || exponent > kLargestExponent)
+            return std::nullopt;
+        d.point += negativeExponent ? -exponent : exponent;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return d;
+}
+
 constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
@@ -129,8 +176,11 @@ std::optional<double> parseNumeric(QByteArrayView raw)
     }
     // Long or exponent forms take the general conversion.
     const char* begin = start;
-    if (*begin == '+')
-        ++begin; // from_chars does not take a plus sign
+    if (*begin == '+') {
+        ++begin; // from_chars does not take a plus sign, and takes a minus after it: "+-9" is no number
+        if (begin < end && *begin == '-')
+            return std::nullopt;
+    }
     double v = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, v);
     if (ec != std::errc() || ptr != end || !std::isfinite(v))
@@ -269,6 +319,33 @@ std::optional<double> parseDecimalText(const QString& text)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+std::optional<int> decimalsUsed(QByteArrayView text)
+{
+    const std::optional<DecimalText> d = splitDecimal(text);
+    if (!d)
+        return std::nullopt;
+    qint64 significant = d->digits.size();
+    while (significant > 0 && d->digits[significant - 1] == '0')
+        --significant;
+    return int(std::max<qint64>(0, significant - d->point));
+}
+
+std::optional<QByteArray> wholeNumberDigits(QByteArrayView text)
+{
+    const std::optional<DecimalText> d = splitDecimal(text);
+    if (!d || decimalsUsed(text) != 0)
+        return std::nullopt;
+    const bool zero = std::all_of(d->digits.cbegin(), d->digits.cend(), [](char c) { return c == '0'; });
+    if (d->negative && !zero)
+        return std::nullopt;
+    if (d->point <= 0)
+        return QByteArray("0");
+    QByteArray whole = d->digits.left(qsizetype(d->point));
+    if (whole.size() < d->point)
+        whole.append(QByteArray(qsizetype(d->point) - whole.size(), '0'));
+    return whole;
 }
 
 } // namespace tw::store::codec

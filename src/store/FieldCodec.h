@@ -41,4 +41,15 @@ FieldKind kindOf(const DbfField& f);
 // Decimal text as the operator types it, with "," or "." as the point.
 std::optional<double> parseDecimalText(const QString& text);
 
+// The decimals a number written by another program really uses: the digits after the point up
+// to the last one that is not 0, an exponent counted in ("1.50" uses 1, "1.5E1" none, "25E-3"
+// three). Nothing when the text (without surrounding blanks) is no decimal number.
+std::optional<int> decimalsUsed(QByteArrayView text);
+
+// The digits of a whole number that is not negative, as a text column holds them: "4.82E+3",
+// "4820" and "4820.00" all give "4820"; leading zeros stay as written. Nothing for a fraction,
+// a negative number or a text that is no number. Read from the text, never through a double,
+// so no digit of a long bar code is lost.
+std::optional<QByteArray> wholeNumberDigits(QByteArrayView text);
+
 } // namespace tw::store::codec

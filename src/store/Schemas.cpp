@@ -1,6 +1,7 @@
 #include "Schemas.h"
 
 #include <QBuffer>
+#include <QByteArrayList>
 
 #include "StoreTexts.h"
 
@@ -52,13 +53,20 @@ FieldSpec logical(const char* name)
     return f;
 }
 
+// A field that a data set file written by another program must have.
+FieldSpec required(FieldSpec f)
+{
+    f.required = true;
+    return f;
+}
+
 TableSchema makeGoods()
 {
     TableSchema s{QStringLiteral("goods"), QStringLiteral("goods.dbf"), {}};
     s.fields = {
-        number("ART", 6, 0, "#####", "#####", "0"),
-        text("IM_TOV", 24),
-        number("CENA_TOV", 12, 2, "######0.00", "######0.00", "0.00"),
+        required(number("ART", 6, 0, "#####", "#####", "0")),
+        required(text("IM_TOV", 24)),
+        required(number("CENA_TOV", 12, 2, "######0.00", "######0.00", "0.00")),
         number("OSTATOK", 10, 3, "###0.000", "###0.000", "0.000"),
         text("SH_KOD", 18),
         small("KOD_OTD", "##", "##", "1"),
@@ -84,9 +92,9 @@ TableSchema makeDept()
     price.constraint = QStringLiteral("(cena_otd >=0) and (cena_otd <= 9999999.99)");
     price.constraintMessage = QString::fromUtf8(texts::kDeptPriceConstraintMessage);
     s.fields = {
-        small("K_OTD", "##", "##", "0"),
-        text("IM_OTD", 17),
-        price,
+        required(small("K_OTD", "##", "##", "0")),
+        required(text("IM_OTD", 17)),
+        required(price),
         number("SUM_PROD", kCounterWidth, 2, "######0.00", "", "0.00"),
         number("SUM_VIPLAT", kCounterWidth, 2, "######0.00", "", "0.00"),
         text("F_NLG", 1),
@@ -123,6 +131,13 @@ TableSchema makeParam()
         amount("PAY_CREDKD"),   amount("PAY_CARDKD"),   count("RECPT_CNT"),     count("RECPT_CNTD"),
         logical("OEM"),         text("ERR", 1),
     };
+    // The settings a load hands on to the register; the counters it only shows may be left out.
+    const QByteArrayList settings = {"Z5",      "ZZ",      "PRN_PC",  "PRN_OFF", "EKKA_OFF",  "SKID_OFF",
+                                     "NAC_OFF", "VID_NLG", "VID_TOV", "KOL_KASIR", "SKID_TAX", "NAC_TAX",
+                                     "TAX1",    "TAX2",    "TAX3",    "TAX4",    "ADDTAX1",   "ADDTAX2",
+                                     "ADDTAX3", "ADDTAX4", "KOD_PAROL"};
+    for (FieldSpec& f : s.fields)
+        f.required = settings.contains(f.name);
     return s;
 }
 
@@ -130,8 +145,14 @@ TableSchema makeMesg()
 {
     TableSchema s{QStringLiteral("mesg"), QStringLiteral("mesg.dbf"), {}};
     s.fields = {
-        text("TIP", 25),           text("T_MSG", 1), small("N_MSG", "", "", "0"), small("N_STR", "", "", "0"),
-        text("MESG", 25),          text("H_MSG", 1), text("ON_OFF", 1),           text("ERR", 1),
+        text("TIP", 25),
+        required(text("T_MSG", 1)),
+        required(small("N_MSG", "", "", "0")),
+        required(small("N_STR", "", "", "0")),
+        required(text("MESG", 25)),
+        text("H_MSG", 1),
+        text("ON_OFF", 1),
+        text("ERR", 1),
     };
     return s;
 }
@@ -140,7 +161,8 @@ TableSchema makeCashiers()
 {
     TableSchema s{QStringLiteral("cashiers.DBF"), QStringLiteral("cashiers.dbf"), {}};
     s.fields = {
-        small("NUMBER"), text("NAME", 25), number("PASSWORD", 10, 0), number("OLDPSW", 10, 0), text("ERR", 1),
+        required(small("NUMBER")), required(text("NAME", 25)), required(number("PASSWORD", 10, 0)),
+        number("OLDPSW", 10, 0),   text("ERR", 1),
     };
     return s;
 }
@@ -148,7 +170,8 @@ TableSchema makeCashiers()
 TableSchema makeMfrParam()
 {
     TableSchema s{QStringLiteral("MFR_PARAM"), QStringLiteral("MFR_param.dbf"), {}};
-    s.fields = {text("PARAMETER", 20), text("NAME_PARAM", 60), text("VALUE", 15), text("ON_OFF", 1)};
+    s.fields = {required(text("PARAMETER", 20)), text("NAME_PARAM", 60), required(text("VALUE", 15)),
+                required(text("ON_OFF", 1))};
     return s;
 }
 
@@ -226,10 +249,10 @@ DbfHeader headerFor(const TableSchema& schema, quint8 languageDriver)
     return header;
 }
 
-QByteArray emptyTableFile(const TableSchema& schema)
+QByteArray emptyTableFile(const TableSchema& schema, quint8 languageDriver)
 {
     DbfTable table;
-    table.header = headerFor(schema);
+    table.header = headerFor(schema, languageDriver);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     // A buffer in memory takes every byte; should it not, no half-written table goes out.

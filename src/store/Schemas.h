@@ -25,6 +25,6 @@ QList<const TableSchema*> templateSchemas();
 
 DbfHeader headerFor(const TableSchema& schema, quint8 languageDriver = dbf::kCodePageWindows1251);
 // An empty table file of this layout.
-QByteArray emptyTableFile(const TableSchema& schema);
+QByteArray emptyTableFile(const TableSchema& schema, quint8 languageDriver = dbf::kCodePageWindows1251);
 
 } // namespace tw::store

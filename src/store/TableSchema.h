@@ -28,6 +28,9 @@ struct FieldSpec
     QString defaultValue; // put into a new record by append; empty means blank
     QString constraint;   // expression over the field, empty when none
     QString constraintMessage;
+    // A data set file in another program's layout must have it; without it a load would put
+    // defaults where the register's own data belongs.
+    bool required = false;
 };
 
 struct TableSchema

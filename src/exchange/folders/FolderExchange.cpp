@@ -16,6 +16,7 @@
 #include "link/EcrConfigurator.h"
 #include "LinkTexts.h"
 #include "store/CodePages.h"
+#include "store/DataSetIntake.h"
 #include "store/FileOps.h"
 #include "store/OemConversion.h"
 #include "store/Schemas.h"
@@ -320,10 +321,13 @@ bool ReadDir(EcrSession& session, const QString& folder)
     auto working = [&](int i) { return tables.workingPath(QString::fromLatin1(kDataSetFiles[size_t(i)].workingName)); };
     auto backup = [&](int i) { return tables.workingPath(QString::fromLatin1(kDataSetFiles[size_t(i)].backupName)); };
     QString failures;
-    auto fail = [&](int i) {
+    // Each failure adds its file's label; a file refused for a field or value also says where.
+    auto fail = [&](int i, const QString& where = QString()) {
         if (failures.isEmpty())
             failures = tf::kCannotRead + (i == 2 ? QStringLiteral(" ") : QString()) + QStringLiteral("\r\r");
         failures += tf::kUnreadableLabels[i] + u'\r';
+        if (!where.isEmpty())
+            failures += where + u'\r';
     };
     bool backedUp[6] = {};
     for (int i = 0; i < 6; ++i) {
@@ -333,14 +337,18 @@ bool ReadDir(EcrSession& session, const QString& folder)
             fail(i);
     }
     const bool allBackedUp = failures.isEmpty();
+    // Files that other programs wrote in their own layout take the code page the data set's
+    // parameter file says, unless they name theirs.
+    const bool oemDataSet = store::savedInOem(files[2]);
     for (int i = 0; i < 6 && allBackedUp; ++i) {
         session.setProcessCaption(tf::kLoadingSteps[i]);
         if (i == 2)
             session.window.params.ParamsLoaded = true;
         // A file that other tools broke is refused here, before it replaces anything for good.
-        const bool copied = store::copyFileOver(files[i], working(i)).isOk() && tableReadable(working(i), schemaForFile(i));
+        const store::TakenFile taken = store::takeDataSetFile(files[i], working(i), schemaForFile(i), oemDataSet);
+        const bool copied = taken.status.isOk() && tableReadable(working(i), schemaForFile(i));
         if (!copied)
-            fail(i);
+            fail(i, taken.refused ? taken.status.message() : QString());
         else if (i == 0)
             v.operations.setGoodsOrigin(store::DataOrigin::Folder);
         else if (i == 1)

@@ -12,7 +12,9 @@ class EcrSession;
 bool WriteDir(EcrSession& session, const QString& folder, bool oem);
 
 // Loads all data from the folder: all six working files come from the folder, or none does.
-// True when loaded.
+// Files that spreadsheets and other dBase programs wrote in their own layout are converted
+// into ours, every value checked (store/DataSetIntake.h); one that does not fit refuses the
+// load, naming the file, the record and the field. True when loaded.
 bool ReadDir(EcrSession& session, const QString& folder);
 
 } // namespace tw::exchange

@@ -6,12 +6,20 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
 #include <gtest/gtest.h>
 
+#include "EcrSession.h"
 #include "EmulatorProcess.h"
+#include "FolderExchange.h"
 #include "PdfText.h"
 #include "QtPrinters.h"
+#include "ScriptedOperator.h"
 #include "TempFolder.h"
+#include "link/SerialPort.h"
+#include "link/SystemClock.h"
+#include "store/Startup.h"
 
 using namespace tw;
 
@@ -532,4 +540,94 @@ TEST_F(DataSetCliTest, ASaveKilledBetweenItsRenamesIsFinishedByTheNextUseOfTheFo
         EXPECT_EQ(filesIn(folder), today) << "killed before rename " << killedAt;
         EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".tillwright-saving-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
     }
+}
+
+// A price list edited in LibreOffice Calc and saved over the goods file of a data set: Calc
+// writes its own widths, the bar codes as numbers and no code page. The load takes it into our
+// layout and the register gets exactly what the sheet shows; a sheet with a bar code that is no
+// whole number is refused with the file, record and field named, and changes nothing. (The
+// register's own articles carry the bar codes 4820000000001 and up, which it keeps unique.)
+TEST_F(DataSetCliTest, GoodsSavedByCalcAreWrittenAsTheSheetShowsThemOrRefusedByName)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice Calc (soffice) is not installed; scripts/setup-deps installs it";
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("calc"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    const QString bad = m_folder.subfolder(QStringLiteral("calc-bad"));
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(folder).filePath(name), QDir(bad).filePath(name)));
+
+    const QString sheets = m_folder.subfolder(QStringLiteral("sheets"));
+    const std::pair<const char*, QByteArray> edited[] = {
+        {"good", "ART,IM_TOV,CENA_TOV,KOD_OTD,SH_KOD\n5,ХЛІБ,12.99,2,4820000099995\n7,МОЛОКО,9.99,1,0012345\n"},
+        {"bad", "ART,IM_TOV,CENA_TOV,KOD_OTD,SH_KOD\n5,ХЛІБ,12.99,2,4820000099995\n7,МОЛОКО,9.99,1,4820000000017.5\n"},
+    };
+    QStringList csvFiles;
+    for (const auto& [name, csv] : edited) {
+        QFile f(QDir(sheets).filePath(QLatin1StringView(name) + QStringLiteral(".csv")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(csv);
+        csvFiles << f.fileName();
+    }
+    QProcess calc;
+    calc.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=") +
+                                        QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("calc-profile"))).toString(),
+                                    QStringLiteral("--headless"), QStringLiteral("--infilter=CSV:44,34,76,1"),
+                                    QStringLiteral("--convert-to"), QStringLiteral("dbf:dBase:34"), QStringLiteral("--outdir"),
+                                    sheets} +
+                            csvFiles);
+    ASSERT_TRUE(calc.waitForFinished(120000));
+    for (const auto& [target, sheet] : {std::pair{folder, "good.dbf"}, std::pair{bad, "bad.dbf"}}) {
+        const QString goods = QDir(target).filePath(QStringLiteral("C_goods.dbf"));
+        ASSERT_TRUE(QFile::remove(goods));
+        ASSERT_TRUE(QFile::copy(QDir(sheets).filePath(QLatin1StringView(sheet)), goods)) << calc.readAllStandardError().toStdString();
+    }
+    const QString refusal = QString::fromUtf8(
+        "C_goods.dbf, запись 2, поле SH_KOD: ожидается целое неотрицательное число: \"4820000000017.5\".");
+
+    const CliRun refused = cli({QStringLiteral("write"), bad});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(refusal)) << refused.err.toStdString();
+    const CliRun written = cli({QStringLiteral("write"), folder, QStringLiteral("--only"), QStringLiteral("goods")});
+    EXPECT_EQ(written.exitCode, 0) << written.out.toStdString() << written.err.toStdString();
+    const QString state = memory();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8("article\\.5 = 1299,[^,]*,2,0,[^,]*,4820000099995,.*,ХЛІБ")).match(state).hasMatch())
+        << state.left(1500).toStdString();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8("article\\.7 = 999,[^,]*,1,0,[^,]*,12345,.*,МОЛОКО")).match(state).hasMatch());
+
+    // The same in the program itself: the refused load leaves the working tables as they were.
+    store::StartupOptions options;
+    options.programDir = test::programDir();
+    options.homeOverride = m_folder.subfolder(QStringLiteral("home"));
+    const store::StartupResult prepared = store::prepareWorkingFolder(options);
+    ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
+    link::SerialPort unopened;
+    link::SystemClock clock;
+    test::ScriptedOperator op;
+    exchange::EcrSession session(unopened, clock, op, prepared.workingDir);
+    session.operatorPauses = false;
+    ASSERT_TRUE(exchange::ReadDir(session, folder)) << (op.messages.isEmpty() ? QString() : op.messages.last().second).toStdString();
+    const auto workingFiles = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QFileInfo& f : QDir(prepared.workingDir).entryInfoList({QStringLiteral("*.dbf")}, QDir::Files)) {
+            QFile file(f.filePath());
+            files[f.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> before = workingFiles();
+    EXPECT_FALSE(exchange::ReadDir(session, bad));
+    ASSERT_FALSE(op.messages.isEmpty());
+    EXPECT_EQ(op.messages.last().second,
+              QString::fromUtf8("Не удалось прочитать исходные данные:\r\rC_goods.dbf  - данные о товарах\r") + refusal + u'\r');
+    EXPECT_EQ(workingFiles(), before);
+    store::Table& goods = session.tables.goods();
+    ASSERT_TRUE(goods.isOpen());
+    ASSERT_EQ(goods.recordCount(), 2);
+    ASSERT_TRUE(goods.setRecNo(2).isOk());
+    EXPECT_EQ(goods.asText("SH_KOD"), QStringLiteral("12345"));
+    EXPECT_EQ(goods.asNumber("CENA_TOV"), 9.99);
+    EXPECT_TRUE(session.close().isOk());
 }

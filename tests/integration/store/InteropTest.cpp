@@ -7,29 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "DecimalSeparator.h"
+#include "ExternalTools.h"
 #include "Schemas.h"
 #include "Table.h"
 
 using namespace tw::store;
+using namespace tw::store::interop;
 
 namespace {
-
-// The system Python, which has the Debian packages dbfread and dbf.
-const QString kPython = QStringLiteral("/usr/bin/python3");
-
-QString script(const char* name)
-{
-    return QDir(QStringLiteral(INTEROP_SCRIPTS)).filePath(QString::fromLatin1(name));
-}
-
-QByteArray run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return p.readAllStandardOutput();
-}
 
 class InteropTest : public ::testing::Test
 {

@@ -59,6 +59,8 @@ TEST(FieldCodec, ReadsAndChecksNumericColumns)
         {"       1.5-", false, 0},
         {QByteArray("\0   12", 6), false, 0},
         {"  -.", false, 0},
+        {"+-9", false, 0},
+        {"  +-1.5e2", false, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isNumericText(c.raw), c.readable) << c.raw.constData();
@@ -79,4 +81,45 @@ TEST(FieldCodec, PutsTextLeftAndNumbersRight)
     EXPECT_EQ(QByteArrayView(field, 8), QByteArrayView("ABCDEFGH"));
     putRight(field, 8, "-1.5");
     EXPECT_EQ(QByteArrayView(field, 8), QByteArrayView("    -1.5"));
+}
+
+// Numbers other programs write, as the load of their files reads them: the decimals a value
+// really uses (trailing zeros are none), and the digits of a whole number for a text column.
+TEST(FieldCodec, ReadsTheDecimalsAndDigitsOfOtherProgramsNumbers)
+{
+    struct Case
+    {
+        QByteArray text;
+        std::optional<int> decimals;          // nothing: no number
+        std::optional<QByteArray> digits;     // nothing: no whole number that is not negative
+    };
+    const Case cases[] = {
+        {"   4820000000017", 0, "4820000000017"},
+        {"482000000001712345", 0, "482000000001712345"}, // past what a double holds exactly
+        {"0012345", 0, "0012345"},
+        {"4.820000000017E+12", 0, "4820000000017"},
+        {"4.82e3", 0, "4820"},
+        {"4820.000", 0, "4820"},
+        {"1.5E2 ", 0, "150"},
+        {"100E-2", 0, "1"},
+        {"0.0", 0, "0"},
+        {"-0", 0, "0"},
+        {"12.50", 1, std::nullopt},
+        {"1.230", 2, std::nullopt},
+        {"12.345", 3, std::nullopt},
+        {"25E-3", 3, std::nullopt},
+        {"4.8200000000175E+12", 1, std::nullopt},
+        {"-7", 0, std::nullopt},
+        {"+7", 0, "7"},
+        {"", std::nullopt, std::nullopt},
+        {"*****", std::nullopt, std::nullopt},
+        {"1,5", std::nullopt, std::nullopt},
+        {"1E", std::nullopt, std::nullopt},
+        {"1E99999", std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decimalsUsed(c.text), c.decimals) << c.text.constData();
+        EXPECT_EQ(wholeNumberDigits(c.text), c.digits) << c.text.constData();
+    }
 }
