@@ -20,6 +20,12 @@ inline const QString kStoppedAnsweringIdentifying =
 inline const QString kReportNotTaken = QStringLiteral("The register VELT-%1 (%2) does not print report %3.");
 inline const QString kReportNotConfirmed = QStringLiteral("Report %1 was not confirmed as printed.");
 inline const QString kReportPrinted = QStringLiteral("Report %1 printed.");
+inline const QString kGaveUpWriting = QStringLiteral(
+    "The register stopped answering while the %1 were written; gave up. What was not verified may "
+    "or may not be in the register: write again once it answers.");
+inline const QString kPartParams = QStringLiteral("parameters, messages and cashiers");
+inline const QString kPartDepartments = QStringLiteral("departments");
+inline const QString kPartGoods = QStringLiteral("goods");
 inline const QString kNothingSaved = QStringLiteral("Nothing was saved to %1; it is as it was.");
 inline const QString kNoDataSet = QStringLiteral(
     "%1 does not hold a data set (C_goods.dbf, C_dept.dbf, C_param.dbf, C_mesg.dbf, C_cashiers.dbf, C_MfrPar.dbf).");

@@ -169,20 +169,31 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
     };
     v.diagnostics.errors.clear();
     bool partsDone = true;
+    // The part being written when the command gave up on a silent register.
+    QString givenUpIn;
+    const auto noteGivingUp = [&](const QString& part) {
+        if (givenUpIn.isEmpty() && op.gaveUp())
+            givenUpIn = part;
+    };
     {
         link::SupervisionPause pause(session.supervisor);
-        if (wanted("params"))
+        if (wanted("params")) {
             partsDone = exchange::ParamWrite(session) && partsDone;
+            noteGivingUp(texts::kPartParams);
+        }
         const exchange::WriteScope scope =
             options.changedOnly ? exchange::WriteScope::ChangedOnly : exchange::WriteScope::All;
-        if (wanted("departments"))
+        if (wanted("departments")) {
             exchange::Write_Otdel(session, scope);
+            noteGivingUp(texts::kPartDepartments);
+        }
         if (wanted("goods")) {
             // Without --range, the bounds of the loaded goods, as the window shows them.
             const exchange::ArticleRange range = options.rangeFirst > 0
                                                      ? exchange::ArticleRange{options.rangeFirst, options.rangeLast}
                                                      : exchange::ArticleRange{v.grids.ArticleLow, v.grids.ArticleHigh};
             exchange::Write_Tovar(session, range, scope);
+            noteGivingUp(texts::kPartGoods);
         }
     }
     // Every difference the verifications found, parameters first.
@@ -191,6 +202,8 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
     printLines(v.diagnostics.Memo2.lines);
     printLines(v.diagnostics.Memo1.lines);
     printStatus(session);
+    if (!givenUpIn.isEmpty())
+        printError(texts::kGaveUpWriting.arg(givenUpIn));
     session.supervisor.LinkTick();
     if (op.gaveUp() || op.declined())
         return 1;
