@@ -57,8 +57,9 @@ const bool& dueFlag(const link::ConnectionState& state, const QString& number)
 }
 
 // Issues the report as the menu does; when the register owed it, waits until it says the
-// report is printed.
-bool issueAndConfirm(exchange::EcrSession& session, const QString& number)
+// report is printed, for at most kReportWaitMs of real time, and not past giving up on a silent
+// register (each state query on a dead line takes its own time-outs).
+bool issueAndConfirm(exchange::EcrSession& session, const CliOperator& op, const QString& number)
 {
     link::Identification identification(session.exchange, session.state, session.window.link);
     identification.Rep_state();
@@ -67,7 +68,8 @@ bool issueAndConfirm(exchange::EcrSession& session, const QString& number)
         return false;
     link::SupervisionPause pause(session.supervisor);
     const bool& due = dueFlag(session.state, number);
-    for (int waited = 0; wasOwed && due && waited < kReportWaitMs; waited += exchange::ReportPollMs) {
+    const std::int64_t started = session.clock().nowMs();
+    while (wasOwed && due && !op.gaveUp() && session.clock().nowMs() - started < kReportWaitMs) {
         session.clock().sleepMs(exchange::ReportPollMs);
         identification.Rep_state();
     }
@@ -100,7 +102,7 @@ int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& 
                        .arg(session.state.EcrModel, session.state.EcrVersion, number));
         return 2;
     }
-    const bool printed = issueAndConfirm(session, number);
+    const bool printed = issueAndConfirm(session, op, number);
     if (!printed || op.gaveUp()) {
         printError(texts::kReportNotConfirmed.arg(number));
         return 1;
