@@ -1,0 +1,40 @@
+#include "SmallRegister.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "CliProcess.h"
+#include "EmulatorProcess.h"
+
+namespace tw::test {
+
+QString smallRegisterProfile(const QString& folder, const QString& name, const QStringList& extra)
+{
+    return writeProfile(QDir(folder).filePath(name),
+                        QStringList{QStringLiteral("ART_QNT = 40"), QStringLiteral("goods_seed = 40")} + extra);
+}
+
+QMap<QString, QByteArray> otherDataSet(const QString& folder)
+{
+    const QString dir = QDir(folder).filePath(QStringLiteral("theirs"));
+    const QString link = QDir(folder).filePath(QStringLiteral("ttyTheirs"));
+    EmulatorProcess theirs;
+    const QString profile = smallRegisterProfile(
+        folder, QStringLiteral("theirs.txt"),
+        {QStringLiteral("header.1 = КРАМНИЦА НОВА"), QStringLiteral("cashier.2 = 2222,СИДОРЕНКО"),
+         QStringLiteral("discount_rate = 250")});
+    EXPECT_TRUE(theirs.start(link, {QStringLiteral("--speed"), QStringLiteral("4800"), QStringLiteral("--profile"), profile}));
+    const CliRun read = runCli({QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("read"), dir},
+                               cliEnvironment(link), kRunBoundMs);
+    EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+    QProcess edit;
+    edit.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral(DATA_SET_SCRIPTS "/edit_data_set.py"), dir, QStringLiteral("7"), QStringLiteral("99.99"),
+                QStringLiteral("3"), QStringLiteral("НОВИЙ ВІДДІЛ")});
+    EXPECT_TRUE(edit.waitForFinished(60000));
+    EXPECT_EQ(edit.exitCode(), 0) << edit.readAllStandardError().toStdString();
+    return filesIn(dir);
+}
+
+} // namespace tw::test
