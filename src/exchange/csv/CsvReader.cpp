@@ -40,6 +40,12 @@ int utf8SequenceAt(const QByteArray& b, qsizetype i)
         length = 4;
     else
         return 0;
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF,
+    // which are no UTF-8 and would be read as replacement characters.
+    const unsigned second = byte(i + 1);
+    if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90)
+        || (c == 0xF4 && second > 0x8F))
+        return 0;
     for (int k = 1; k < length; ++k)
         if ((byte(i + k) & 0xC0) != 0x80)
             return 0;

@@ -89,6 +89,24 @@ TEST(CsvReader, Utf8WithOrWithoutBomOrWindows1251AndNothingGarbled)
     }
 }
 
+TEST(CsvReader, LettersShapedLikeForbiddenUtf8AreWindows1251)
+{
+    // Each has the shape of a UTF-8 sequence that UTF-8 forbids: taken as UTF-8, it would become
+    // replacement characters.
+    const QByteArray words[] = {
+        "\xE0\x93\x88",     // "а“€": an overlong form
+        "\xED\xA0\x80",     // "н Ђ": a surrogate
+        "\xF0\x8F\x80\x80", // "рЏЂЂ": an overlong form
+        "\xF4\x90\x80\x80", // "фђЂЂ": past U+10FFFF
+    };
+    for (const QByteArray& word : words) {
+        const exchange::CsvText text = exchange::decodeCsvBytes("ART;IM_TOV\n1;" + word);
+        EXPECT_TRUE(text.ok) << word.toHex().toStdString();
+        EXPECT_EQ(text.encoding, QStringLiteral("Windows-1251")) << word.toHex().toStdString();
+        EXPECT_TRUE(text.text.endsWith(store::fromCp1251(word))) << word.toHex().toStdString();
+    }
+}
+
 namespace {
 
 class CsvFiles : public FolderFixture
