@@ -46,7 +46,7 @@ class FieldOracle
 public:
     explicit FieldOracle(const store::FieldSpec& field);
 
-    const store::FieldSpec& spec() const { return m_field; }
+    const store::FieldSpec& field() const { return m_field; }
 
     Verdict verdict(const FieldValue& value) const;
     // stored: the column as the table shows it (without trailing blanks and NULs).

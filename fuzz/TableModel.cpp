@@ -54,7 +54,7 @@ std::optional<bool> TableModel::fileReadable() const
         if (record[0] != ' ')
             return false;
         for (int i = 0; i < fieldCount(); ++i) {
-            if (oracle(i).spec().kind != FieldKind::Text && !readNumber(columnOf(record, i), &unsure))
+            if (oracle(i).field().kind != FieldKind::Text && !readNumber(columnOf(record, i), &unsure))
                 return false;
         }
     }

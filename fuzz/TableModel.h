@@ -29,7 +29,7 @@ public:
     // --- layout -------------------------------------------------------------------------------
     int fieldCount() const { return int(m_oracles.size()); }
     const FieldOracle& oracle(int field) const { return m_oracles[size_t(field)]; }
-    const QByteArray& name(int field) const { return oracle(field).spec().name; }
+    const QByteArray& name(int field) const { return oracle(field).field().name; }
     QByteArrayView columnOf(const QByteArray& record, int field) const;
     void setColumn(QByteArray& record, int field, QByteArrayView raw) const;
     const QByteArray& defaultRecord() const { return m_default; }

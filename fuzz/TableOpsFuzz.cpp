@@ -351,7 +351,7 @@ private:
             status = m_table.setText(name, value.text);
 
         Verdict verdict = oracle.verdict(value);
-        if (!m_model.editing() || (storing && oracle.spec().kind != store::FieldKind::Text))
+        if (!m_model.editing() || (storing && oracle.field().kind != store::FieldKind::Text))
             verdict = Verdict::Refuse;
         mustBe(status, verdict, "a value set on the cursor");
         if (status) {
@@ -441,7 +441,7 @@ private:
             file[r][0] = char(m_in.byte());
         } else {
             const int f = part - 1;
-            const int width = m_model.oracle(f).spec().width;
+            const int width = m_model.oracle(f).field().width;
             const QByteArray bytes = m_in.bytes(unsigned(width));
             QByteArray raw;
             switch (m_in.below(3)) {

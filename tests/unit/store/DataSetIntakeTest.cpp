@@ -22,10 +22,10 @@ QByteArray handWritten(quint8 version, quint8 driver, const char* fields, const 
                        bool oemText)
 {
     DbfHeader header;
-    for (const QString& spec : QString::fromLatin1(fields).split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& column : QString::fromLatin1(fields).split(u';', Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("^\\s*(\\w+) (\\w)\\((\\d+)(?:,(\\d+))?\\)\\s*$")).match(spec);
-        EXPECT_TRUE(m.hasMatch()) << spec.toStdString();
+            QRegularExpression(QStringLiteral("^\\s*(\\w+) (\\w)\\((\\d+)(?:,(\\d+))?\\)\\s*$")).match(column);
+        EXPECT_TRUE(m.hasMatch()) << column.toStdString();
         DbfField f;
         f.name = m.captured(1).toLatin1();
         f.type = m.captured(2).at(0).toLatin1();
