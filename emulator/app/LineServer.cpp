@@ -37,16 +37,6 @@ qint64 monotonicUs()
     return clock.nsecsElapsed() / 1000;
 }
 
-// What the receiving side's UART makes of a burst sent at `sentBps`.
-QByteArray acrossTheLine(const QByteArray& bytes, int sentBps, int receivedBps)
-{
-    if (bytes.isEmpty() || sentBps == receivedBps)
-        return bytes;
-    if (sentBps <= 0 || receivedBps <= 0)
-        return {}; // a speed the pty reports as unknown: nothing is read as anything
-    return WrongSpeedReceiver(sentBps, receivedBps).receive(bytes);
-}
-
 } // namespace
 
 LineServer::LineServer(PtyLine& line, EmulatorCore& core, const EmulatorOptions& options)

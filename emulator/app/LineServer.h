@@ -41,7 +41,4 @@ private:
     int m_lastSpeed = -1; // the line speed last seen, -1 before the first look
 };
 
-// Unread data older than this is what a closed port would never have received.
-inline constexpr qint64 kStaleOutputMs = 3000;
-
 } // namespace tw::emu

@@ -2,12 +2,12 @@
 
 #include "EmulatorOptions.h"
 #include "LineServer.h"
+#include "MemoryFiles.h"
 #include "ProfileFile.h"
 #include "PtyLine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -21,29 +21,16 @@ void printLines(const QStringList& lines)
         std::fprintf(stderr, "tillwright-ecr-emu: %s\n", line.toLocal8Bit().constData());
 }
 
-bool loadMemory(const EmulatorOptions& options, EcrMemory& memory)
+bool loadMemoryOrSay(const EmulatorOptions& options, EcrMemory& memory)
 {
-    memory = defaultMemory();
-    if (!options.profilePath.isEmpty()) {
-        if (const QStringList problems = readProfileFile(options.profilePath, memory, false); !problems.isEmpty()) {
-            printLines(problems);
-            return false;
-        }
-    }
-    if (!options.statePath.isEmpty() && QFileInfo::exists(options.statePath)) {
-        if (const QStringList problems = readProfileFile(options.statePath, memory, true); !problems.isEmpty()) {
-            printLines(problems);
-            return false;
-        }
-    }
-    return true;
+    const QStringList problems = loadMemory(options, memory);
+    printLines(problems);
+    return problems.isEmpty();
 }
 
-bool saveState(const EmulatorOptions& options, const EcrMemory& memory)
+bool saveStateOrSay(const EmulatorOptions& options, const EcrMemory& memory)
 {
-    if (options.statePath.isEmpty())
-        return true;
-    if (const QString error = writeProfileFile(options.statePath, memory, true); !error.isEmpty()) {
+    if (const QString error = saveState(options, memory); !error.isEmpty()) {
         printLines({error});
         return false;
     }
@@ -73,7 +60,7 @@ int serve(const EmulatorOptions& options, const EcrMemory& memory)
     server.run();
     // Tests place a line fault at a command of their choice by the count of a clean run.
     std::fprintf(stderr, "tillwright-ecr-emu: stopped after %lld commands\n", core.commandsServed());
-    return saveState(options, core.memory()) ? 0 : 1;
+    return saveStateOrSay(options, core.memory()) ? 0 : 1;
 }
 
 } // namespace
@@ -95,7 +82,7 @@ int main(int argc, char** argv)
     }
     const EmulatorOptions& options = parsed.options;
     EcrMemory memory;
-    if (!loadMemory(options, memory))
+    if (!loadMemoryOrSay(options, memory))
         return 1;
     if (parsed.action == ParsedCommandLine::Action::WriteProfile) {
         if (const QString error = writeProfileFile(options.writeProfilePath, memory, false); !error.isEmpty()) {
@@ -106,7 +93,7 @@ int main(int argc, char** argv)
     }
     if (const QString warning = versionWarning(memory); !warning.isEmpty())
         printLines({QStringLiteral("warning: ") + warning});
-    if (!saveState(options, memory))
+    if (!saveStateOrSay(options, memory))
         return 1;
     return serve(options, memory);
 }

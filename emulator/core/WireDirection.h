@@ -6,6 +6,10 @@
 
 namespace tw::emu {
 
+// Data the program has left unread this long is dropped: what a closed port would never have
+// received.
+inline constexpr qint64 kStaleOutputMs = 3000;
+
 // One direction of the serial line at the register's speed: bytes handed to it arrive one
 // after the other, each 10 bit times (start bit, 8 data bits, stop bit) after the one before,
 // the first 10 bit times after the line is free. A speed of 0 delivers at once.

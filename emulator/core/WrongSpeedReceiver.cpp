@@ -70,4 +70,13 @@ QByteArray WrongSpeedReceiver::receive(const QByteArray& sent) const
     return received;
 }
 
+QByteArray acrossTheLine(const QByteArray& bytes, int sentBps, int receivedBps)
+{
+    if (bytes.isEmpty() || sentBps == receivedBps)
+        return bytes;
+    if (sentBps <= 0 || receivedBps <= 0)
+        return {}; // a speed the pty reports as unknown: nothing is read as anything
+    return WrongSpeedReceiver(sentBps, receivedBps).receive(bytes);
+}
+
 } // namespace tw::emu

@@ -27,4 +27,8 @@ private:
     qint64 m_receivedBit;
 };
 
+// What the receiving side's UART makes of a burst sent at `sentBps`: the bytes themselves at the
+// same speed, nothing when either speed is unknown (0), else what WrongSpeedReceiver reads.
+QByteArray acrossTheLine(const QByteArray& bytes, int sentBps, int receivedBps);
+
 } // namespace tw::emu

@@ -1,5 +1,6 @@
 // Every operation of the command line against the emulator, under every fault the line can
-// have. A run either ends as a clean run does (same data set, same register memory, same
+// have: the command line runs in this process, the register on a line in virtual time, so a
+// dead line's waits and give-up rounds cost no real time. A run either ends as a clean run does (same data set, same register memory, same
 // report) or fails clearly: a non-zero exit, a message naming what failed, the data set folder
 // as it was, and every value in the register either as it was or as the clean run left it.
 // Never a crash, never a hang, never exit 0 with other data.
@@ -9,8 +10,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "CliProcess.h"
-#include "EmulatorProcess.h"
+#include "CliInProcess.h"
+#include "EmulatedRegister.h"
 #include "SmallRegister.h"
 #include "TempFolder.h"
 
@@ -30,12 +31,6 @@ struct Operation
     QStringList registerLines = {}; // added to the register's profile
 };
 
-// Names the operation in test listings.
-void PrintTo(const Operation& op, std::ostream* os)
-{
-    *os << op.name;
-}
-
 struct LineFault
 {
     const char* name;
@@ -53,6 +48,18 @@ const LineFault kFaults[] = {
     {"dead link", {QStringLiteral("--silence-after"), kMiddle}},
 };
 
+// Each cell of the matrix is a test of its own: an operation under one fault, beside its clean run.
+struct Cell
+{
+    Operation op;
+    LineFault fault;
+};
+
+void PrintTo(const Cell& cell, std::ostream* os)
+{
+    *os << cell.op.name << " / " << cell.fault.name;
+}
+
 struct Outcome
 {
     test::CliRun run;
@@ -63,7 +70,7 @@ struct Outcome
     long long commands = 0;             // what the register served
 };
 
-class FaultMatrixTest : public ::testing::TestWithParam<Operation>
+class FaultMatrixTest : public ::testing::TestWithParam<Cell>
 {
 protected:
     static void SetUpTestSuite()
@@ -91,7 +98,7 @@ protected:
         }
         const QString state = QDir(dir).filePath(QStringLiteral("../memory.txt"));
         const QString link = QDir(dir).filePath(QStringLiteral("../ttyECR"));
-        test::EmulatorProcess ecr;
+        test::EmulatedRegister ecr;
         if (!ecr.start(link, QStringList{QStringLiteral("--speed"), QStringLiteral("4800"), QStringLiteral("--profile"),
                                          test::smallRegisterProfile(dir, QStringLiteral("../register.txt"), op.registerLines), QStringLiteral("--state"), state}
                                  + faultArgs)) {
@@ -102,12 +109,10 @@ protected:
         QStringList args{QStringLiteral("--port"), QStringLiteral("3")};
         for (const QString& a : op.args)
             args << (a == kDir ? dir : a);
-        o.run = test::runCli(args, test::cliEnvironment(link), test::kRunBoundMs);
+        o.run = test::runCliInProcess(args, *ecr.line(), link);
         ecr.stop();
         o.memoryAfter = test::readKeyValues(state);
-        static const QRegularExpression served(QStringLiteral("stopped after (\\d+) commands"));
-        const QRegularExpressionMatch m = served.match(ecr.output());
-        o.commands = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+        o.commands = ecr.commandsServed();
         o.folder = test::filesIn(dir);
         o.folderEntries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         return o;
@@ -144,8 +149,10 @@ QStringList differences(const QMap<QString, QString>& a, const QMap<QString, QSt
 
 TEST_P(FaultMatrixTest, EndsAsACleanRunOrFailsClearlyWithNothingLost)
 {
-    const Operation& op = GetParam();
-    const Outcome clean = runOnce(op, {}, QStringLiteral("clean"));
+    const Operation& op = GetParam().op;
+    const LineFault& fault = GetParam().fault;
+    const QString cell = QString::fromLatin1(fault.name).replace(u' ', u'_').remove(u',');
+    const Outcome clean = runOnce(op, {}, QStringLiteral("clean_") + cell);
     ASSERT_TRUE(clean.run.finished && !clean.run.crashed);
     ASSERT_EQ(clean.run.exitCode, 0) << describe(clean.run).toStdString();
     ASSERT_GT(s_connectCommands, 1);
@@ -161,44 +168,42 @@ TEST_P(FaultMatrixTest, EndsAsACleanRunOrFailsClearlyWithNothingLost)
         ASSERT_NE(clean.memoryAfter, clean.memoryBefore) << "the clean run must change the register, or the test shows nothing";
     }
 
-    for (const LineFault& fault : kFaults) {
-        SCOPED_TRACE(fault.name);
-        QStringList faultArgs;
-        for (const QString& a : fault.args)
-            faultArgs << (a == kMiddle ? QString::number(middle) : a);
-        const Outcome o = runOnce(op, faultArgs, QString::fromLatin1(fault.name).replace(u' ', u'_').remove(u','));
-        const std::string how = describe(o.run).toStdString();
-        ASSERT_TRUE(o.run.finished) << "still running after " << test::kRunBoundMs << " ms\n" << how;
-        ASSERT_FALSE(o.run.crashed) << how;
-        std::cout << op.name << " / " << fault.name << ": exit " << o.run.exitCode << " in " << o.run.elapsedMs
-                  << " ms" << std::endl;
+    QStringList faultArgs;
+    for (const QString& a : fault.args)
+        faultArgs << (a == kMiddle ? QString::number(middle) : a);
+    const Outcome o = runOnce(op, faultArgs, cell);
+    const std::string how = describe(o.run).toStdString();
+    ASSERT_TRUE(o.run.finished) << "still running after " << test::kRunBoundMs << " ms\n" << how;
+    EXPECT_LE(o.run.elapsedMs, test::kRunBoundMs) << "the line's time the run took\n" << how;
+    ASSERT_FALSE(o.run.crashed) << how;
+    std::cout << op.name << " / " << fault.name << ": exit " << o.run.exitCode << " in " << o.run.elapsedMs
+              << " ms" << std::endl;
 
-        // Nothing a run staged or locked stays in the folder, however it ended.
-        if (op.folder != Folder::None) {
-            EXPECT_EQ(o.folderEntries, clean.folderEntries) << how;
-        }
-        if (op.folder == Folder::ForWriting) {
-            EXPECT_EQ(o.folder, *s_dataSet) << "writing never changes the data set\n" << how;
-        }
+    // Nothing a run staged or locked stays in the folder, however it ended.
+    if (op.folder != Folder::None) {
+        EXPECT_EQ(o.folderEntries, clean.folderEntries) << how;
+    }
+    if (op.folder == Folder::ForWriting) {
+        EXPECT_EQ(o.folder, *s_dataSet) << "writing never changes the data set\n" << how;
+    }
 
-        if (o.run.exitCode == 0) {
-            EXPECT_EQ(o.folder, clean.folder) << "exit 0 with another data set\n" << how;
-            EXPECT_EQ(differences(o.memoryAfter, clean.memoryAfter), QStringList())
-                << "exit 0 with another register memory\n" << how;
-            EXPECT_EQ(o.run.out, clean.run.out) << "exit 0 with another report\n" << how;
-            continue;
-        }
-        EXPECT_TRUE(o.run.exitCode == 1 || o.run.exitCode == 3) << how;
-        const QRegularExpression names(QString::fromUtf8(op.failureNames), QRegularExpression::CaseInsensitiveOption);
-        EXPECT_TRUE((o.run.out + o.run.err).contains(names)) << "the failure must name " << op.failureNames << "\n" << how;
-        if (op.folder == Folder::ForReading) {
-            EXPECT_EQ(o.folder, *s_dataSet) << "a failed read leaves the data set as it was\n" << how;
-        }
-        // Every value in the register is as it was or as the clean run left it: never garbled.
-        for (const QString& key : differences(o.memoryAfter, o.memoryBefore)) {
-            EXPECT_EQ(o.memoryAfter.value(key), clean.memoryAfter.value(key))
-                << key.toStdString() << " was " << o.memoryBefore.value(key).toStdString() << "\n" << how;
-        }
+    if (o.run.exitCode == 0) {
+        EXPECT_EQ(o.folder, clean.folder) << "exit 0 with another data set\n" << how;
+        EXPECT_EQ(differences(o.memoryAfter, clean.memoryAfter), QStringList())
+            << "exit 0 with another register memory\n" << how;
+        EXPECT_EQ(o.run.out, clean.run.out) << "exit 0 with another report\n" << how;
+        return;
+    }
+    EXPECT_TRUE(o.run.exitCode == 1 || o.run.exitCode == 3) << how;
+    const QRegularExpression names(QString::fromUtf8(op.failureNames), QRegularExpression::CaseInsensitiveOption);
+    EXPECT_TRUE((o.run.out + o.run.err).contains(names)) << "the failure must name " << op.failureNames << "\n" << how;
+    if (op.folder == Folder::ForReading) {
+        EXPECT_EQ(o.folder, *s_dataSet) << "a failed read leaves the data set as it was\n" << how;
+    }
+    // Every value in the register is as it was or as the clean run left it: never garbled.
+    for (const QString& key : differences(o.memoryAfter, o.memoryBefore)) {
+        EXPECT_EQ(o.memoryAfter.value(key), clean.memoryAfter.value(key))
+            << key.toStdString() << " was " << o.memoryBefore.value(key).toStdString() << "\n" << how;
     }
 }
 
@@ -207,26 +212,39 @@ QStringList words(const char* text)
     return QString::fromUtf8(text).split(u' ');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryOperation, FaultMatrixTest,
-    ::testing::Values(
-        Operation{"identify", words("identify"), Folder::None, "identif|answer"},
-        Operation{"read goods", words("read DIR --only goods"), Folder::ForReading, "товар"},
-        Operation{"read departments", words("read DIR --only departments"), Folder::ForReading, "отдел"},
-        Operation{"read params", words("read DIR --only params"), Folder::ForReading,
-                  "параметр|сообщени|кассир|заводск"},
-        Operation{"write goods", words("--yes write DIR --only goods"), Folder::ForWriting, "товар|the goods"},
-        Operation{"write departments", words("--yes write DIR --only departments"), Folder::ForWriting,
-                  "отдел|the departments"},
-        Operation{"write params", words("--yes write DIR --only params"), Folder::ForWriting,
-                  "параметр|сообщени|кассир|налог|the parameters"},
-        Operation{"read all", words("read DIR"), Folder::ForReading, "товар|отдел|параметр|сообщени|кассир|заводск"},
-        Operation{"write all", words("--yes write DIR"), Folder::ForWriting,
-                  "товар|отдел|параметр|сообщени|кассир|the goods|the departments|the parameters"},
-        // Owed, so that the register's memory shows the report printed.
-        Operation{"report 501", words("report 501"), Folder::None, "501", {QStringLiteral("due_501 = 1")}}),
-    [](const ::testing::TestParamInfo<Operation>& info) {
-        return QString::fromLatin1(info.param.name).replace(u' ', u'_').toStdString();
-    });
+const Operation kOperations[] = {
+    Operation{"identify", words("identify"), Folder::None, "identif|answer"},
+    Operation{"read goods", words("read DIR --only goods"), Folder::ForReading, "товар"},
+    Operation{"read departments", words("read DIR --only departments"), Folder::ForReading, "отдел"},
+    Operation{"read params", words("read DIR --only params"), Folder::ForReading, "параметр|сообщени|кассир|заводск"},
+    Operation{"write goods", words("--yes write DIR --only goods"), Folder::ForWriting, "товар|the goods"},
+    Operation{"write departments", words("--yes write DIR --only departments"), Folder::ForWriting,
+              "отдел|the departments"},
+    Operation{"write params", words("--yes write DIR --only params"), Folder::ForWriting,
+              "параметр|сообщени|кассир|налог|the parameters"},
+    Operation{"read all", words("read DIR"), Folder::ForReading, "товар|отдел|параметр|сообщени|кассир|заводск"},
+    Operation{"write all", words("--yes write DIR"), Folder::ForWriting,
+              "товар|отдел|параметр|сообщени|кассир|the goods|the departments|the parameters"},
+    // Owed, so that the register's memory shows the report printed.
+    Operation{"report 501", words("report 501"), Folder::None, "501", {QStringLiteral("due_501 = 1")}},
+};
+
+std::vector<Cell> everyCell()
+{
+    std::vector<Cell> cells;
+    for (const Operation& op : kOperations)
+        for (const LineFault& fault : kFaults)
+            cells.push_back({op, fault});
+    return cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, FaultMatrixTest, ::testing::ValuesIn(everyCell()),
+                         [](const ::testing::TestParamInfo<Cell>& info) {
+                             QString name = QString::fromLatin1(info.param.op.name) + u'_'
+                                            + QLatin1StringView(info.param.fault.name);
+                             return name.replace(u' ', u'_')
+                                 .remove(u',')
+                                 .toStdString();
+                         });
 
 } // namespace

@@ -2,9 +2,16 @@
 // over an existing one and while it loads one. After every kill the folder holds the old or the
 // new data set whole, in one code page; the next run there starts without a word and leaves
 // nothing the killed run staged; the private working folders of killed runs do not pile up.
+//
+// The 50 kills of each operation run as CTest cases of ten kills each. The clean runs they take
+// their kill moments from are made once, by a fixture case (KilledRunTest.CleanRunsAreRecorded)
+// that records them in $TILLWRIGHT_KILL_RECORDS; a case run without it makes its own.
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -22,6 +29,7 @@ using namespace tw;
 namespace {
 
 constexpr int kKills = 50;
+constexpr int kKillsPerCase = 10;
 
 // The seed of the kill moments; TILLWRIGHT_KILL_SEED replays another run's.
 unsigned killSeed()
@@ -131,6 +139,60 @@ protected:
         qint64 endMs = 0;
         QString err;
     };
+    static QJsonObject toJson(const Timing& t)
+    {
+        QJsonArray marks;
+        for (qint64 m : t.marks)
+            marks.append(double(m));
+        return {{QStringLiteral("exitCode"), t.exitCode}, {QStringLiteral("endMs"), double(t.endMs)},
+                {QStringLiteral("marks"), marks}, {QStringLiteral("err"), t.err}};
+    }
+    static Timing fromJson(const QJsonObject& o)
+    {
+        Timing t;
+        t.exitCode = o[QStringLiteral("exitCode")].toInt(-1);
+        t.endMs = qint64(o[QStringLiteral("endMs")].toDouble());
+        for (const QJsonValue& m : o[QStringLiteral("marks")].toArray())
+            t.marks << qint64(m.toDouble());
+        t.err = o[QStringLiteral("err")].toString();
+        return t;
+    }
+
+    // Where the fixture case records the clean runs and the cases their outcomes; empty when
+    // the cases run on their own.
+    static QString records() { return qEnvironmentVariable("TILLWRIGHT_KILL_RECORDS"); }
+
+    // The clean save: the new data set, read cleanly in the OEM code page over the old one in
+    // Windows-1251; the save starts once everything is read. Its timing, and the new data set
+    // in `fresh`.
+    Timing cleanSave(QMap<QString, QByteArray>& fresh)
+    {
+        const QString cleanDir = m_folder.subfolder(QStringLiteral("clean"));
+        EXPECT_TRUE(test::putFiles(cleanDir, m_old));
+        const Timing clean = timeRun({QStringLiteral("read"), cleanDir, QStringLiteral("--oem")},
+                                     {QString::fromUtf8("Все данные успешно считаны из ЭККА")});
+        fresh = test::filesIn(cleanDir);
+        return clean;
+    }
+
+    // The clean load: from the register found to the data set loaded; then the register is
+    // programmed.
+    Timing cleanLoad()
+    {
+        EXPECT_TRUE(test::putFiles(m_dir, m_old));
+        return timeRun({QStringLiteral("--yes"), QStringLiteral("write"), m_dir},
+                       {QStringLiteral("found:"), QString::fromUtf8("данные успешно считаны из папки")});
+    }
+
+    // The recorded clean run of an operation ("save" or "load"), or a fresh one.
+    Timing recordedOr(const QString& operation, const std::function<Timing()>& run)
+    {
+        QFile recorded(QDir(records()).filePath(operation + QStringLiteral(".json")));
+        if (!records().isEmpty() && recorded.open(QIODevice::ReadOnly))
+            return fromJson(QJsonDocument::fromJson(recorded.readAll()).object());
+        return run();
+    }
+
     Timing timeRun(const QStringList& args, const QStringList& marks)
     {
         QProcess p;
@@ -179,17 +241,53 @@ protected:
     QMap<QString, QByteArray> m_old;
 };
 
-TEST_F(KilledRunTest, ASaveOverADataSetLeavesTheOldOrTheNewOneWhole)
+// The fixture of the kill cases: the clean runs, recorded for them. It checks what each case
+// would check of its clean run.
+TEST_F(KilledRunTest, CleanRunsAreRecorded)
 {
-    // The new data set, read cleanly in the OEM code page over the old one in Windows-1251; the
-    // save starts once everything is read.
-    const QString cleanDir = m_folder.subfolder(QStringLiteral("clean"));
-    ASSERT_TRUE(test::putFiles(cleanDir, m_old));
-    const Timing clean = timeRun({QStringLiteral("read"), cleanDir, QStringLiteral("--oem")},
-                                 {QString::fromUtf8("Все данные успешно считаны из ЭККА")});
+    if (records().isEmpty())
+        GTEST_SKIP() << "the kill cases make their own clean runs when TILLWRIGHT_KILL_RECORDS is not set";
+    QDir dir(records());
+    ASSERT_TRUE(dir.removeRecursively() || !dir.exists());
+    ASSERT_TRUE(QDir().mkpath(records()));
+    QMap<QString, QByteArray> fresh;
+    const Timing save = cleanSave(fresh);
+    ASSERT_EQ(save.exitCode, 0) << save.err.toStdString();
+    ASSERT_GE(save.marks[0], 0) << save.err.toStdString();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("fresh"))));
+    ASSERT_TRUE(test::putFiles(dir.filePath(QStringLiteral("fresh")), fresh));
+    const Timing load = cleanLoad();
+    ASSERT_EQ(load.exitCode, 0) << load.err.toStdString();
+    ASSERT_TRUE(load.marks[0] >= 0 && load.marks[1] >= 0) << load.err.toStdString();
+    for (const auto& [name, timing] : {std::pair{QStringLiteral("save"), save}, std::pair{QStringLiteral("load"), load}}) {
+        QFile f(dir.filePath(name + QStringLiteral(".json")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(toJson(timing)).toJson());
+    }
+}
+
+// Ten of the kills: the first of them (counted from 0) and how many.
+struct KillRange
+{
+    int first;
+    int count;
+};
+
+class KilledRuns : public KilledRunTest, public ::testing::WithParamInterface<KillRange>
+{
+protected:
+    // Whether kill number i (from 0) is one of this case's.
+    static bool ours(int i) { return i >= GetParam().first && i < GetParam().first + GetParam().count; }
+};
+
+TEST_P(KilledRuns, ASaveOverADataSetLeavesTheOldOrTheNewOneWhole)
+{
+    QMap<QString, QByteArray> fresh;
+    const Timing clean = recordedOr(QStringLiteral("save"), [&] { return cleanSave(fresh); });
+    if (fresh.isEmpty())
+        fresh = test::filesIn(QDir(records()).filePath(QStringLiteral("fresh")));
     ASSERT_EQ(clean.exitCode, 0) << clean.err.toStdString();
     ASSERT_GE(clean.marks[0], 0) << clean.err.toStdString();
-    const QMap<QString, QByteArray> fresh = test::filesIn(cleanDir);
     ASSERT_EQ(fresh.keys(), kDataSetFiles);
     for (const QString& name : kDataSetFiles)
         ASSERT_NE(fresh[name], m_old[name]) << name.toStdString() << ": old and new must differ in every file";
@@ -199,6 +297,8 @@ TEST_F(KilledRunTest, ASaveOverADataSetLeavesTheOldOrTheNewOneWhole)
     int run = 0;
     for (const int moment : killMoments(clean.endMs, clean.marks[0], clean.endMs)) {
         ++run;
+        if (!ours(run - 1))
+            continue;
         SCOPED_TRACE(QStringLiteral("kill %1 at %2 ms, seed %3").arg(run).arg(moment).arg(killSeed()).toStdString());
         ASSERT_TRUE(test::putFiles(m_dir, m_old));
         killAfter({QStringLiteral("read"), m_dir, QStringLiteral("--oem")}, moment, run);
@@ -217,24 +317,28 @@ TEST_F(KilledRunTest, ASaveOverADataSetLeavesTheOldOrTheNewOneWhole)
             break;
     }
     std::cout << "kills that left the old data set: " << oldSeen << ", the new one: " << newSeen << std::endl;
-    EXPECT_GT(oldSeen, 0);
-    EXPECT_GT(newSeen, 0);
+    if (records().isEmpty()) {
+        // On its own, a case says nothing about which way its few kills went.
+        return;
+    }
+    QFile seen(QDir(records()).filePath(QStringLiteral("seen-%1.json").arg(GetParam().first)));
+    ASSERT_TRUE(seen.open(QIODevice::WriteOnly));
+    seen.write(QJsonDocument(QJsonObject{{QStringLiteral("old"), oldSeen}, {QStringLiteral("new"), newSeen}}).toJson());
 }
 
-TEST_F(KilledRunTest, ALoadLeavesTheDataSetAsItWas)
+TEST_P(KilledRuns, ALoadLeavesTheDataSetAsItWas)
 {
-    // The load runs from the register found to the data set loaded; then the register is
-    // programmed.
-    ASSERT_TRUE(test::putFiles(m_dir, m_old));
-    const Timing clean = timeRun({QStringLiteral("--yes"), QStringLiteral("write"), m_dir},
-                                 {QStringLiteral("found:"), QString::fromUtf8("данные успешно считаны из папки")});
+    const Timing clean = recordedOr(QStringLiteral("load"), [&] { return cleanLoad(); });
     ASSERT_EQ(clean.exitCode, 0) << clean.err.toStdString();
     ASSERT_TRUE(clean.marks[0] >= 0 && clean.marks[1] >= 0) << clean.err.toStdString();
+    ASSERT_TRUE(test::putFiles(m_dir, m_old));
     ASSERT_EQ(test::filesIn(m_dir), m_old);
 
     int run = 0;
     for (const int moment : killMoments(clean.endMs, clean.marks[0], clean.marks[1])) {
         ++run;
+        if (!ours(run - 1))
+            continue;
         SCOPED_TRACE(QStringLiteral("kill %1 at %2 ms, seed %3").arg(run).arg(moment).arg(killSeed()).toStdString());
         killAfter({QStringLiteral("--yes"), QStringLiteral("write"), m_dir}, moment, run);
         EXPECT_EQ(settled(m_dir), m_old) << "a load never changes the data set";
@@ -244,6 +348,43 @@ TEST_F(KilledRunTest, ALoadLeavesTheDataSetAsItWas)
         if (HasFailure())
             break;
     }
+}
+
+std::vector<KillRange> killRanges()
+{
+    std::vector<KillRange> ranges;
+    for (int first = 0; first < kKills; first += kKillsPerCase)
+        ranges.push_back({first, std::min(kKillsPerCase, kKills - first)});
+    return ranges;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, KilledRuns, ::testing::ValuesIn(killRanges()),
+                         [](const ::testing::TestParamInfo<KillRange>& info) {
+                             return "kills_" + std::to_string(info.param.first + 1) + "_to_"
+                                    + std::to_string(info.param.first + info.param.count);
+                         });
+
+// The cleanup of the kill cases: the save's kill moments, over all cases, fell on both sides of
+// the moment the new data set takes the place of the old.
+TEST_F(KilledRunTest, SavesKilledLeftBothTheOldAndTheNewDataSet)
+{
+    if (records().isEmpty())
+        GTEST_SKIP() << "needs the records of the kill cases (TILLWRIGHT_KILL_RECORDS, set by CTest)";
+    int oldSeen = 0;
+    int newSeen = 0;
+    const QStringList seen = QDir(records()).entryList({QStringLiteral("seen-*.json")}, QDir::Files);
+    ASSERT_FALSE(seen.isEmpty()) << "no kill case recorded what it saw";
+    for (const QString& name : seen) {
+        QFile f(QDir(records()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QJsonObject counts = QJsonDocument::fromJson(f.readAll()).object();
+        oldSeen += counts[QStringLiteral("old")].toInt();
+        newSeen += counts[QStringLiteral("new")].toInt();
+    }
+    std::cout << seen.size() << " cases; kills that left the old data set: " << oldSeen << ", the new one: " << newSeen
+              << std::endl;
+    EXPECT_GT(oldSeen, 0);
+    EXPECT_GT(newSeen, 0);
 }
 
 } // namespace

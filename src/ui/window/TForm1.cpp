@@ -71,8 +71,9 @@ QAction* addItem(QMenu* menu, const char* name, const QString& text)
 
 } // namespace
 
-TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes)
-    : m_boxes(boxes), m_worker(std::make_unique<RegisterWorker>(workingDir, portArguments))
+TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes,
+               std::shared_ptr<link::RegisterLine> line)
+    : m_boxes(boxes), m_worker(std::make_unique<RegisterWorker>(workingDir, portArguments, std::move(line)))
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(texts::kWindowCaption);

@@ -27,8 +27,10 @@ class CsvMenu;
 class TForm1 : public QMainWindow, public FormHost
 {
 public:
-    // workingDir: the prepared working folder; portArguments: the program's port argument.
-    TForm1(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes);
+    // workingDir: the prepared working folder; portArguments: the program's port argument;
+    // line: what the register is reached through (the serial line when none is given).
+    TForm1(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes,
+           std::shared_ptr<link::RegisterLine> line = {});
     ~TForm1() override;
 
     // FormHost

@@ -4,9 +4,8 @@
 
 #include "EcrSession.h"
 #include "WorkerOperator.h"
-#include "link/SerialPort.h"
+#include "link/SerialLine.h"
 #include "link/TracingPort.h"
-#include "link/SystemClock.h"
 
 namespace tw::ui {
 
@@ -30,8 +29,10 @@ OpenTables openTables(exchange::EcrSession& session)
 
 } // namespace
 
-RegisterWorker::RegisterWorker(QString workingDir, QStringList portArguments)
-    : m_workingDir(std::move(workingDir)), m_portArguments(std::move(portArguments))
+RegisterWorker::RegisterWorker(QString workingDir, QStringList portArguments,
+                               std::shared_ptr<link::RegisterLine> line)
+    : m_workingDir(std::move(workingDir)), m_portArguments(std::move(portArguments)),
+      m_line(line ? std::move(line) : std::make_shared<link::SerialLine>())
 {
 }
 
@@ -179,11 +180,9 @@ void RegisterWorker::run()
 {
     // The port is created here: it belongs to this thread. TILLWRIGHT_TRACE records the line.
     QString traceWarning;
-    const std::unique_ptr<link::Port> port =
-        link::tracedPortFromEnvironment(std::make_unique<link::SerialPort>(), &traceWarning);
-    link::SystemClock clock;
+    const std::unique_ptr<link::Port> port = link::tracedPortFromEnvironment(m_line->newPort(), &traceWarning);
     WorkerOperator op(*this);
-    exchange::EcrSession session(*port, clock, op, m_workingDir);
+    exchange::EcrSession session(*port, m_line->clock(), op, m_workingDir);
     {
         std::lock_guard lock(m_mutex);
         m_session = &session;
@@ -225,6 +224,11 @@ void RegisterWorker::run()
         if (supervising) {
             session.supervisor.LinkTick(); // waits for the register's next idle poll
             publish();
+            if (const int restMs = m_line->idleRestMs(); restMs > 0) {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait_for(lock, std::chrono::milliseconds(restMs),
+                                [this] { return m_pendingJob || m_stopRequested || !m_edits.empty(); });
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -17,6 +18,9 @@ class EcrSession;
 }
 namespace tw::store {
 struct WorkingTables;
+}
+namespace tw::link {
+class RegisterLine;
 }
 
 namespace tw::ui {
@@ -39,8 +43,9 @@ class RegisterWorker : public QThread
 public:
     using Job = std::function<void(exchange::EcrSession&)>;
 
-    // workingDir: the prepared working folder; portArguments: the program's port argument.
-    RegisterWorker(QString workingDir, QStringList portArguments);
+    // workingDir: the prepared working folder; portArguments: the program's port argument;
+    // line: what the register is reached through (the serial line when none is given).
+    RegisterWorker(QString workingDir, QStringList portArguments, std::shared_ptr<link::RegisterLine> line = {});
     ~RegisterWorker() override;
 
     const QStringList& portArguments() const { return m_portArguments; }
@@ -101,6 +106,7 @@ private:
 
     const QString m_workingDir;
     const QStringList m_portArguments;
+    const std::shared_ptr<link::RegisterLine> m_line;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

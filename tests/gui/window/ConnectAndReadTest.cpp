@@ -4,13 +4,20 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 
 namespace tw::ui::testing {
 
-using ConnectAndRead = MainWindowOverPty;
+using ConnectAndRead = MainWindowOnEmulator;
 
-TEST_F(ConnectAndRead, TheConnectButtonShowsTheIdentificationInTheLinkGroupAndTheFactoryNumber)
+// The register on a pseudo-terminal with the real clock: real time passes beside the window.
+class ConnectAndReadOverPty : public ConnectAndRead
+{
+protected:
+    ConnectAndReadOverPty() { onPty(); }
+};
+
+TEST_F(ConnectAndReadOverPty, TheConnectButtonShowsTheIdentificationInTheLinkGroupAndTheFactoryNumber)
 {
     open();
     EXPECT_TRUE(widget("Label3")->isVisible()); // the instructions until a register is found
@@ -44,7 +51,7 @@ TEST_F(ConnectAndRead, ReadingAllFillsEveryTableAndSaysSoInTheStatusLine)
 
 namespace tw::ui::testing {
 
-TEST_F(ConnectAndRead, WithNoRegisterOnThePortTheConnectButtonComesBackAndSaysNoLink)
+TEST_F(ConnectAndReadOverPty, WithNoRegisterOnThePortTheConnectButtonComesBackAndSaysNoLink)
 {
     test::SilentLine line;
     ASSERT_TRUE(line.isValid());

@@ -5,11 +5,11 @@
 #include <QFileDialog>
 #include <QMenuBar>
 
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 
 namespace tw::ui::testing {
 
-using CsvMenu = MainWindowOverPty;
+using CsvMenu = MainWindowOnEmulator;
 
 namespace {
 

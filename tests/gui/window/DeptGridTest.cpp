@@ -10,7 +10,7 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "TableModel.h"
 
 namespace tw::ui::testing {
@@ -20,7 +20,7 @@ namespace {
 using C = DeptTableModel::Column;
 
 // Sixteen departments read from the register, the third of them with sales.
-class DeptGrid : public MainWindowOverPty
+class DeptGrid : public MainWindowOnEmulator
 {
 protected:
     // The register's profile lines beyond the built-in ones.
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
-    void enterCell(int row, int column) { MainWindowOverPty::enterCell(m_grid, row, column); }
+    void enterCell(int row, int column) { MainWindowOnEmulator::enterCell(m_grid, row, column); }
     QString cell(int row, int column) const { return cellText(m_grid, row, column); }
     bool editable(int row, int column) const
     {

@@ -6,11 +6,11 @@
 
 #include "DiagnosticsPanelWidget.h"
 #include "EcrSession.h"
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 
 namespace tw::ui::testing {
 
-using DiagnosticsPanels = MainWindowOverPty;
+using DiagnosticsPanels = MainWindowOnEmulator;
 
 namespace {
 

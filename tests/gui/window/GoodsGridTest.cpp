@@ -11,7 +11,7 @@
 #include <QTableView>
 
 #include "EcrSession.h"
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "TableModel.h"
 
 namespace tw::ui::testing {
@@ -20,7 +20,7 @@ namespace {
 
 using C = GoodsTableModel::Column;
 
-class GoodsGrid : public MainWindowOverPty
+class GoodsGrid : public MainWindowOnEmulator
 {
 protected:
     // Articles 1 to 20 of a register of 40 read, the first ten with data.
@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
-    void enterCell(int row, int column) { MainWindowOverPty::enterCell(m_grid, row, column); }
+    void enterCell(int row, int column) { MainWindowOnEmulator::enterCell(m_grid, row, column); }
     QString cell(int row, int column) const { return cellText(m_grid, row, column); }
     QString status() { return widget<QStatusBar>("StatusBar1")->currentMessage(); }
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "TableModel.h"
 
 namespace tw::ui::testing {
 
-using Grids = MainWindowOverPty;
+using Grids = MainWindowOnEmulator;
 
 TEST_F(Grids, TheGridsShowTheTablesReadAndAnEditReachesTheRegister)
 {

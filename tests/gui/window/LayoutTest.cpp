@@ -1,11 +1,11 @@
 // The window's frame: its size and buttons, and where its regions lie (client coordinates).
 
 #include "FormLayout.h"
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 
 namespace tw::ui::testing {
 
-using Layout = MainWindowOverPty;
+using Layout = MainWindowOnEmulator;
 
 TEST_F(Layout, TheRegionsLieWhereTheWindowPlacesThem)
 {

@@ -9,7 +9,7 @@
 #include <QTableView>
 
 #include "ListModels.h"
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "SectionNavigator.h"
 #include "store/WorkingTables.h"
 
@@ -44,7 +44,7 @@ int finalMessageOf(int row)
 
 } // namespace
 
-using ListChoice = MainWindowOverPty;
+using ListChoice = MainWindowOnEmulator;
 
 TEST_F(ListChoice, EachItemShowsItsListAndCaption)
 {
@@ -100,7 +100,7 @@ TEST_F(ListChoice, AListWhoseTableIsClosedHandsTheFocusToTheDepartments)
 namespace {
 
 // The parameters read from the register: messages, cashiers and factory settings are open.
-class Lists : public MainWindowOverPty
+class Lists : public MainWindowOnEmulator
 {
 protected:
     virtual QStringList registerProfile() const { return {}; }

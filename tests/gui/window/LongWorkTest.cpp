@@ -10,13 +10,20 @@
 #include <QStatusBar>
 
 #include "EcrSession.h"
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "store/Schemas.h"
 #include "store/Table.h"
 
 namespace tw::ui::testing {
 
-using LongWork = MainWindowOverPty;
+using LongWork = MainWindowOnEmulator;
+
+// The register on a pseudo-terminal with the real clock: real time passes beside the window.
+class LongWorkOverPty : public LongWork
+{
+protected:
+    LongWorkOverPty() { onPty(); }
+};
 
 namespace {
 
@@ -58,7 +65,7 @@ bool runFrom1To(const QList<int>& articles)
 
 } // namespace
 
-TEST_F(LongWork, Report501FromTheMenuPrintsReport510FirstAndWaitsForIt)
+TEST_F(LongWorkOverPty, Report501FromTheMenuPrintsReport510FirstAndWaitsForIt)
 {
     open({QStringLiteral("--verbose"), QStringLiteral("--report-ms"), QStringLiteral("400"), QStringLiteral("--profile"),
           profile({QStringLiteral("due_501 = 1"), QStringLiteral("due_510 = 1")})});
@@ -90,7 +97,7 @@ TEST_F(LongWork, Report501FromTheMenuPrintsReport510FirstAndWaitsForIt)
     EXPECT_FALSE(widget("Label69")->isVisible());
 }
 
-TEST_F(LongWork, CancelStopsAGoodsReadQuicklyAndLeavesTheArticlesReadSoFar)
+TEST_F(LongWorkOverPty, CancelStopsAGoodsReadQuicklyAndLeavesTheArticlesReadSoFar)
 {
     open({QStringLiteral("--pace"), QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 2000")})},
          QStringLiteral("38400"));
@@ -128,7 +135,7 @@ TEST_F(LongWork, CancelStopsAGoodsReadQuicklyAndLeavesTheArticlesReadSoFar)
         << m_boxes.texts().join(u'|').toStdString();
 }
 
-TEST_F(LongWork, ClosingTheWindowDuringAGoodsReadStopsItAndClosesTheTables)
+TEST_F(LongWorkOverPty, ClosingTheWindowDuringAGoodsReadStopsItAndClosesTheTables)
 {
     open({QStringLiteral("--pace"), QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 2000")})},
          QStringLiteral("38400"));

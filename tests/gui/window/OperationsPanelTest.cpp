@@ -8,12 +8,12 @@
 #include <QStatusBar>
 
 #include "FolderPicker.h"
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "OperationsPanel.h"
 
 namespace tw::ui::testing {
 
-using OperationsPanel = MainWindowOverPty;
+using OperationsPanel = MainWindowOnEmulator;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "EditMask.h"
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "WidgetFactory.h"
 
 namespace tw::ui::testing {
@@ -21,7 +21,7 @@ const QString kFixTheError = QStringLiteral("Исправте ошибку!");
 const char* const kVatFields[] = {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
 const char* const kLevyFields[] = {"MaskEdit1", "MaskEdit7", "MaskEdit8", "MaskEdit10"};
 
-class ParamPanel : public MainWindowOverPty
+class ParamPanel : public MainWindowOnEmulator
 {
 protected:
     QLineEdit* field(const char* name) { return widget<QLineEdit>(name); }

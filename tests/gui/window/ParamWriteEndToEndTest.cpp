@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 
 namespace tw::ui::testing {
 
 namespace {
 
-class ParamWriteEndToEnd : public MainWindowOverPty
+class ParamWriteEndToEnd : public MainWindowOnEmulator
 {
 protected:
     // The column of a grid by its title.

@@ -14,7 +14,7 @@
 #include <QTableView>
 
 #include "EcrSession.h"
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "PdfText.h"
 #include "QtPrinters.h"
 #include "store/Table.h"
@@ -70,7 +70,7 @@ private:
 
 using test::pdfText;
 
-class Print : public MainWindowOverPty
+class Print : public MainWindowOnEmulator
 {
 protected:
     // The register with its articles, connected, and "Передача" set to "на принтер".
@@ -115,6 +115,13 @@ protected:
         waitIdle();
         return record;
     }
+};
+
+// The register on a pseudo-terminal with the real clock: real time passes beside the window.
+class PrintOverPty : public Print
+{
+protected:
+    PrintOverPty() { onPty(); }
 };
 
 // Which tables are open, and what each transfer button then shows: the titles of its previews,
@@ -263,7 +270,7 @@ TEST_F(Print, WithoutPreviewAndNoDefaultPrinterTheRunStopsWithAMessage)
         << m_boxes.shown[0].text.toStdString();
 }
 
-TEST_F(Print, TheRegistersPollsGoUnansweredWhileAPreviewIsOpenAndTheLinkLivesOnAfter)
+TEST_F(PrintOverPty, TheRegistersPollsGoUnansweredWhileAPreviewIsOpenAndTheLinkLivesOnAfter)
 {
     openPrinting({QStringLiteral("--verbose")});
     read("Button1");

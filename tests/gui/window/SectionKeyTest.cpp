@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
-#include "MainWindowOverPty.h"
+#include "MainWindowOnEmulator.h"
 #include "SectionNavigator.h"
 
 namespace tw::ui::testing {
 
-using SectionKey = MainWindowOverPty;
+using SectionKey = MainWindowOnEmulator;
 
 namespace {
 

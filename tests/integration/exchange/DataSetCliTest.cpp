@@ -10,13 +10,15 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "CliInProcess.h"
 #include "EcrSession.h"
-#include "EmulatorProcess.h"
+#include "EmulatedRegister.h"
 #include "FolderExchange.h"
 #include "PdfText.h"
 #include "QtPrinters.h"
 #include "ScriptedOperator.h"
 #include "TempFolder.h"
+#include "link/SerialLine.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
 #include "store/Startup.h"
@@ -25,47 +27,61 @@ using namespace tw;
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::CliRun;
 
-// The emulator as COM3 (4800 baud, 60 articles programmed) and tillwright-cli run against it.
+// The emulator as COM3 (4800 baud, 60 articles programmed) and tillwright-cli run against it:
+// in process on a line in virtual time, unless the test needs the program itself as a process
+// on the pseudo-terminal (onPty()).
 class DataSetCliTest : public ::testing::Test
 {
 protected:
+    void onPty() { m_register.setKind(test::RegisterLineKind::Pty); }
+
     void startRegister(const QStringList& extra = {}, const QStringList& profileLines = {})
     {
         const QString profile = test::writeProfile(
             m_folder.filePath(QStringLiteral("profile.txt")),
             QStringList{QStringLiteral("ART_QNT = 60"), QStringLiteral("goods_seed = 60")} + profileLines);
-        ASSERT_TRUE(m_register.start(m_folder.filePath(QStringLiteral("ttyECR")),
+        ASSERT_TRUE(m_register.start(link(),
                                      QStringList{QStringLiteral("--speed"), QStringLiteral("4800"), QStringLiteral("--profile"),
                                                  profile, QStringLiteral("--state"), statePath()} + extra));
     }
 
     QString statePath() const { return m_folder.filePath(QStringLiteral("memory.txt")); }
+    QString link() const { return m_folder.filePath(QStringLiteral("ttyECR")); }
 
     // Starts tillwright-cli --port 3 ARGS with the emulator as COM3 and `extra` in its environment.
     void launchCli(QProcess& p, const QStringList& args, const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("TILLWRIGHT_HOME"));
-        env.insert(QStringLiteral("TILLWRIGHT_COM3"), m_folder.filePath(QStringLiteral("ttyECR")));
+        env.insert(QStringLiteral("TILLWRIGHT_COM3"), link());
         env.insert(extra);
         p.setProcessEnvironment(env);
         p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")),
                 QStringList{QStringLiteral("--port"), QStringLiteral("3")} + args);
     }
 
+    // tillwright-cli --port 3 ARGS, run in this process.
     CliRun cli(const QStringList& args)
+    {
+        link::SerialLine noRegister; // before the register is started: nothing to reach
+        link::RegisterLine& line = m_register.line() ? *m_register.line() : noRegister;
+        return test::runCliInProcess(QStringList{QStringLiteral("--port"), QStringLiteral("3")} + args, line, link());
+    }
+
+    // The program itself (which the listings need: fonts come with a Gui application).
+    CliRun cliProcess(const QStringList& args)
     {
         QProcess p;
         launchCli(p, args);
-        EXPECT_TRUE(p.waitForFinished(300000));
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        CliRun run;
+        run.finished = p.waitForFinished(300000);
+        EXPECT_TRUE(run.finished);
+        run.exitCode = p.exitCode();
+        run.out = QString::fromUtf8(p.readAllStandardOutput());
+        run.err = QString::fromUtf8(p.readAllStandardError());
+        return run;
     }
 
     QJsonObject dbfread(const QString& file)
@@ -86,7 +102,15 @@ protected:
     }
 
     test::TempFolder m_folder;
-    test::EmulatorProcess m_register;
+    test::EmulatedRegister m_register;
+};
+
+// The program itself as a process against the register on a pseudo-terminal: a cable pulled or
+// a process killed while it runs.
+class DataSetCliOverPty : public DataSetCliTest
+{
+protected:
+    DataSetCliOverPty() { onPty(); }
 };
 
 QJsonObject recordWith(const QJsonObject& table, const char* field, int value)
@@ -351,7 +375,7 @@ TEST_F(DataSetCliTest, TheListingsOfADataSetArePrintedToPdfWithoutARegister)
     for (const Case& c : cases) {
         const QString pdf = m_folder.filePath(QStringLiteral("listing.pdf"));
         QFile::remove(pdf);
-        const CliRun print = cli(QStringList{QStringLiteral("print"), folder, QStringLiteral("--pdf"), pdf} + c.only);
+        const CliRun print = cliProcess(QStringList{QStringLiteral("print"), folder, QStringLiteral("--pdf"), pdf} + c.only);
         ASSERT_EQ(print.exitCode, 0) << print.err.toStdString();
         const QString printed = test::pdfText(pdf);
         qsizetype at = 0;
@@ -367,12 +391,12 @@ TEST_F(DataSetCliTest, TheListingsOfADataSetArePrintedToPdfWithoutARegister)
         EXPECT_TRUE(printed.contains(today));
     }
     // A folder without a data set, and a file that cannot be written.
-    const CliRun noSet = cli({QStringLiteral("print"), m_folder.subfolder(QStringLiteral("empty")), QStringLiteral("--pdf"),
+    const CliRun noSet = cliProcess({QStringLiteral("print"), m_folder.subfolder(QStringLiteral("empty")), QStringLiteral("--pdf"),
                               m_folder.filePath(QStringLiteral("x.pdf"))});
     EXPECT_EQ(noSet.exitCode, 2);
     EXPECT_TRUE(noSet.err.contains(QStringLiteral("does not hold a data set")));
     const QString nowhere = m_folder.filePath(QStringLiteral("no/such/folder/x.pdf"));
-    const CliRun unwritable = cli({QStringLiteral("print"), folder, QStringLiteral("--pdf"), nowhere});
+    const CliRun unwritable = cliProcess({QStringLiteral("print"), folder, QStringLiteral("--pdf"), nowhere});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_TRUE(unwritable.err.contains(nowhere)) << unwritable.err.toStdString();
 }
@@ -433,7 +457,7 @@ TEST_F(DataSetCliTest, TheSavedFactoryNumberIsTheIdentifiedOne)
 // A data set is replaced whole or not at all: a read that loses the register half-way leaves
 // yesterday's data set as it was, byte for byte, says that nothing was saved, and leaves no
 // data set behind in a folder that was new.
-TEST_F(DataSetCliTest, ACablePulledDuringTheGoodsReadLeavesTheDataSetAsItWas)
+TEST_F(DataSetCliOverPty, ACablePulledDuringTheGoodsReadLeavesTheDataSetAsItWas)
 {
     // Enough goods that their read is still going when the cable is pulled.
     startRegister({}, {QStringLiteral("ART_QNT = 1500"), QStringLiteral("goods_seed = 1500")});
@@ -479,7 +503,7 @@ TEST_F(DataSetCliTest, ACablePulledDuringTheGoodsReadLeavesTheDataSetAsItWas)
     EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
-TEST_F(DataSetCliTest, ASaveKilledBetweenItsRenamesIsFinishedByTheNextUseOfTheFolder)
+TEST_F(DataSetCliOverPty, ASaveKilledBetweenItsRenamesIsFinishedByTheNextUseOfTheFolder)
 {
     // Yesterday's data set, from a register with 60 articles.
     startRegister();

@@ -3,19 +3,21 @@
 
 #include "ReadDepartments.h"
 #include "ReadGoods.h"
-#include "SessionOverPty.h"
+#include "SessionOnEmulator.h"
 #include "WriteDepartments.h"
 #include "WriteGoods.h"
 #include "store/Schemas.h"
 
 using namespace tw;
-using tw::test::SessionOverPty;
+using tw::test::SessionOnEmulator;
 
 namespace {
 
-class GoodsOverPty : public SessionOverPty
+class GoodsExchange : public SessionOnEmulator
 {
 protected:
+    using SessionOnEmulator::SessionOnEmulator;
+
     void write(int first, int last)
     {
         link::SupervisionPause pause(m_session->supervisor);
@@ -43,7 +45,7 @@ protected:
 
 } // namespace
 
-TEST_F(GoodsOverPty, ARangeIsReadInBlocksOfSixteen)
+TEST_F(GoodsExchange, ARangeIsReadInBlocksOfSixteen)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 40")})});
     link::SupervisionPause pause(m_session->supervisor);
@@ -56,7 +58,15 @@ TEST_F(GoodsOverPty, ARangeIsReadInBlocksOfSixteen)
     EXPECT_EQ(m_session->window.operations.Label47, QString::fromUtf8("(данные из ЭККА)"));
 }
 
-TEST_F(GoodsOverPty, TwoThousandArticlesGoBackWithoutADifference)
+// The whole road of goods, connect, read, write and verify, on either line: in virtual time it
+// takes well under a second; over the pseudo-terminal it proves the serial path.
+class GoodsRoundTrip : public GoodsExchange, public ::testing::WithParamInterface<test::RegisterLineKind>
+{
+protected:
+    GoodsRoundTrip() : GoodsExchange(GetParam()) {}
+};
+
+TEST_P(GoodsRoundTrip, TwoThousandArticlesGoBackWithoutADifference)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 2000"), QStringLiteral("sold_articles = 3")})});
     {
@@ -76,7 +86,13 @@ TEST_F(GoodsOverPty, TwoThousandArticlesGoBackWithoutADifference)
         << memory.section(QStringLiteral("article.1999"), 1, 1).left(80).toStdString();
 }
 
-TEST_F(GoodsOverPty, ARefusedArticleIsCancelledAndSentAgain)
+INSTANTIATE_TEST_SUITE_P(OnEitherLine, GoodsRoundTrip,
+                         ::testing::Values(test::RegisterLineKind::Virtual, test::RegisterLineKind::Pty),
+                         [](const ::testing::TestParamInfo<test::RegisterLineKind>& info) {
+                             return info.param == test::RegisterLineKind::Virtual ? "VirtualTime" : "Pty";
+                         });
+
+TEST_F(GoodsExchange, ARefusedArticleIsCancelledAndSentAgain)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 10")}),
                QStringLiteral("--refuse-articles"), QStringLiteral("7:2")});
@@ -93,7 +109,7 @@ TEST_F(GoodsOverPty, ARefusedArticleIsCancelledAndSentAgain)
     EXPECT_TRUE(savedMemory().contains(QStringLiteral("article.7 = 7770,")));
 }
 
-TEST_F(GoodsOverPty, AChangeTheRegisterIgnoredIsListedAndMarked)
+TEST_F(GoodsExchange, AChangeTheRegisterIgnoredIsListedAndMarked)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 10")}),
                QStringLiteral("--ignore-changes"), QStringLiteral("art:7")});
@@ -116,7 +132,7 @@ TEST_F(GoodsOverPty, AChangeTheRegisterIgnoredIsListedAndMarked)
     EXPECT_EQ(tables().goods().asText("ERR"), QString());
 }
 
-TEST_F(GoodsOverPty, AnArticleTheRegisterDoesNotHaveIsReported)
+TEST_F(GoodsExchange, AnArticleTheRegisterDoesNotHaveIsReported)
 {
     // Goods saved from a register with more articles than this one (ART_QNT 30).
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 30")})});
@@ -141,7 +157,7 @@ TEST_F(GoodsOverPty, AnArticleTheRegisterDoesNotHaveIsReported)
     EXPECT_FALSE(memo().join(u'\n').contains(QStringLiteral("Артикул = 29")));
 }
 
-TEST_F(GoodsOverPty, DepartmentsGoBackAndAnIgnoredNameIsListed)
+TEST_F(GoodsExchange, DepartmentsGoBackAndAnIgnoredNameIsListed)
 {
     connectTo({QStringLiteral("--ignore-changes"), QStringLiteral("dept:3")});
     {
@@ -167,7 +183,7 @@ TEST_F(GoodsOverPty, DepartmentsGoBackAndAnIgnoredNameIsListed)
     EXPECT_TRUE(savedMemory().contains(QStringLiteral("DEPT 2")));
 }
 
-TEST_F(GoodsOverPty, OnASlowLineEveryArticleKeepsItsOwnRecord)
+TEST_F(GoodsExchange, OnASlowLineEveryArticleKeepsItsOwnRecord)
 {
     // 4800 baud with the wire's time in both directions: a block of sixteen takes longer on the
     // wire than the register's poll interval, and the department table before it as well.

@@ -2,14 +2,14 @@
 #include "NewData.h"
 #include "ParamReader.h"
 #include "ParamWriter.h"
-#include "SessionOverPty.h"
+#include "SessionOnEmulator.h"
 
 using namespace tw;
-using tw::test::SessionOverPty;
+using tw::test::SessionOnEmulator;
 
 namespace {
 
-class ParamsOverPty : public SessionOverPty
+class ParamsExchange : public SessionOnEmulator
 {
 protected:
     void readParameters()
@@ -52,7 +52,7 @@ protected:
 
 } // namespace
 
-TEST_F(ParamsOverPty, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
+TEST_F(ParamsExchange, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 40"), QStringLiteral("goods_seed = 40")})});
     // What an earlier operation listed is not taken for this read's.
@@ -77,7 +77,7 @@ TEST_F(ParamsOverPty, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
               QString::fromUtf8("Данные о параметрах, кассирах и сообщениях - успешно записаны в ЭККА"));
 }
 
-TEST_F(ParamsOverPty, AHeaderChangeWhileReport501IsOwedIsHeldBackWhenTheOperatorSaysNo)
+TEST_F(ParamsExchange, AHeaderChangeWhileReport501IsOwedIsHeldBackWhenTheOperatorSaysNo)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("due_501 = 1")})});
     readParameters();
@@ -99,7 +99,7 @@ TEST_F(ParamsOverPty, AHeaderChangeWhileReport501IsOwedIsHeldBackWhenTheOperator
     EXPECT_FALSE(state.contains(QStringLiteral("NEW LINE TWO")));
 }
 
-TEST_F(ParamsOverPty, WithYesTheReportsArePrintedInOrderAndTheHeaderWritten)
+TEST_F(ParamsExchange, WithYesTheReportsArePrintedInOrderAndTheHeaderWritten)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("due_501 = 1"), QStringLiteral("due_510 = 1")})});
     readParameters();
@@ -115,7 +115,7 @@ TEST_F(ParamsOverPty, WithYesTheReportsArePrintedInOrderAndTheHeaderWritten)
     EXPECT_TRUE(savedMemory().contains(QStringLiteral("NEW LINE TWO")));
 }
 
-TEST_F(ParamsOverPty, ACashierNameTheRegisterIgnoresIsListed)
+TEST_F(ParamsExchange, ACashierNameTheRegisterIgnoresIsListed)
 {
     connectTo({QStringLiteral("--ignore-changes"), QStringLiteral("cashier:2")});
     readParameters();
@@ -130,7 +130,7 @@ TEST_F(ParamsOverPty, ACashierNameTheRegisterIgnoresIsListed)
     EXPECT_EQ(tables().cashiers().asText("ERR"), QStringLiteral("^"));
 }
 
-TEST_F(ParamsOverPty, NewParametersAreTheRegistersMarkedAsNew)
+TEST_F(ParamsExchange, NewParametersAreTheRegistersMarkedAsNew)
 {
     connectTo();
     EXPECT_TRUE(exchange::New_param(*m_session)) << m_session->window.link.frame.statusText.toStdString();

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "EmulatorProcess.h"
+#include "EmulatedRegister.h"
 #include "ModalSteps.h"
 #include "RecordingMessageBoxes.h"
 #include "TForm1.h"
@@ -25,11 +25,16 @@
 
 namespace tw::ui::testing {
 
-// The main window over the register emulator, which is COM3. Message boxes are recorded and
+// The main window over the register emulator, which is COM3: in process in virtual time, unless
+// the test chose the pseudo-terminal (onPty()) before opening. Message boxes are recorded and
 // answered from a script.
-class MainWindowOverPty : public ::testing::Test
+class MainWindowOnEmulator : public ::testing::Test
 {
 protected:
+    // The register runs on a pseudo-terminal with the real clock: for what depends on real time
+    // passing beside the window, or on the serial device itself.
+    void onPty() { m_register.setKind(test::RegisterLineKind::Pty); }
+
     void TearDown() override
     {
         if (m_window) {
@@ -62,7 +67,7 @@ protected:
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
         store::setDecimalSeparator(decimalSeparator);
         m_window = std::make_unique<TForm1>(prepared.workingDir, QStringList{QStringLiteral("3")},
-                                            m_windowBoxes ? *m_windowBoxes : m_boxes);
+                                            m_windowBoxes ? *m_windowBoxes : m_boxes, m_register.line());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -152,7 +157,7 @@ protected:
     }
 
     test::TempFolder m_folder;
-    test::EmulatorProcess m_register;
+    test::EmulatedRegister m_register;
     RecordingMessageBoxes m_boxes;
     MessageBoxes* m_windowBoxes = nullptr; // other boxes than the recorded ones, set before opening
     std::unique_ptr<TForm1> m_window;

@@ -1,13 +1,14 @@
 #include "FolderExchange.h"
-#include "SessionOverPty.h"
+#include "SessionOnEmulator.h"
 #include "AllData.h"
+#include "link/SerialPort.h"
 #include "store/Schemas.h"
 
 using namespace tw;
 
 namespace {
 
-class WindowStateOverPty : public test::SessionOverPty
+class WindowStateExchange : public test::SessionOnEmulator
 {
 protected:
     // The captions of the four tax rows and whether each is shown.
@@ -22,7 +23,7 @@ protected:
 
 // The factory number and the tax rows have one home: what the connection shows there is what
 // a read leaves, what a save writes, and what a folder load shows again.
-TEST_F(WindowStateOverPty, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer)
+TEST_F(WindowStateExchange, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer)
 {
     // Two tax groups, so the lists of rates and sums have room for one rate and two turnovers.
     ASSERT_NO_FATAL_FAILURE(connectTo(
@@ -55,7 +56,7 @@ TEST_F(WindowStateOverPty, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer)
     ASSERT_TRUE(prepared.status.isOk());
     link::SerialPort unopened;
     test::ScriptedOperator op;
-    exchange::EcrSession second(unopened, m_clock, op, prepared.workingDir);
+    exchange::EcrSession second(unopened, m_register.clock(), op, prepared.workingDir);
     second.operatorPauses = false;
     ASSERT_TRUE(exchange::ReadDir(second, folder));
     EXPECT_EQ(second.window.link.Edit1.text.trimmed(), QString::fromUtf8("ВЛ0042"));

@@ -6,22 +6,23 @@
 #include <memory>
 
 #include "EcrSession.h"
-#include "EmulatorProcess.h"
+#include "EmulatedRegister.h"
 #include "QtPrinters.h"
 #include "RecordingPort.h"
 #include "ScriptedOperator.h"
 #include "TempFolder.h"
-#include "link/SerialPort.h"
-#include "link/SystemClock.h"
 #include "store/DecimalSeparator.h"
 #include "store/Startup.h"
 
 namespace tw::test {
 
-// The emulator as COM3 and a session connected to it, the lines the program writes recorded.
-class SessionOverPty : public ::testing::Test
+// The emulator as COM3 and a session connected to it, the lines the program writes recorded. The
+// register runs in process in virtual time unless the test asks for the pseudo-terminal.
+class SessionOnEmulator : public ::testing::Test
 {
 protected:
+    explicit SessionOnEmulator(test::RegisterLineKind kind = test::RegisterLineKind::Virtual) : m_register(kind) {}
+
     void TearDown() override
     {
         if (m_session) {
@@ -45,10 +46,13 @@ protected:
         const store::StartupResult prepared = store::prepareWorkingFolder(options);
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
         store::setDecimalSeparator(u','); // the texts of these tests are written with a comma
-        m_session = std::make_unique<exchange::EcrSession>(m_recording, m_clock, m_operator, prepared.workingDir);
+        m_port = m_register.line()->newPort();
+        m_recording = std::make_unique<RecordingPort>(*m_port);
+        m_session = std::make_unique<exchange::EcrSession>(*m_recording, m_register.clock(), m_operator,
+                                                           prepared.workingDir);
         m_session->operatorPauses = false;
         ASSERT_TRUE(m_session->connect({QStringLiteral("3")}));
-        m_recording.clear();
+        m_recording->clear();
     }
 
     // A profile file: the built-in one with these lines added.
@@ -71,7 +75,7 @@ protected:
     QByteArrayList sent(const QByteArray& prefix) const
     {
         QByteArrayList out;
-        for (const QByteArray& line : m_recording.lines())
+        for (const QByteArray& line : m_recording->lines())
             if (line.startsWith(prefix))
                 out << line;
         return out;
@@ -80,10 +84,9 @@ protected:
     store::WorkingTables& tables() { return m_session->tables; }
 
     TempFolder m_folder;
-    EmulatorProcess m_register;
-    link::SerialPort m_port;
-    RecordingPort m_recording{m_port};
-    link::SystemClock m_clock;
+    EmulatedRegister m_register;
+    std::unique_ptr<link::Port> m_port;
+    std::unique_ptr<RecordingPort> m_recording;
     ScriptedOperator m_operator;
     std::unique_ptr<exchange::EcrSession> m_session;
 };

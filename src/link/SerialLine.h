@@ -1,0 +1,19 @@
+#pragma once
+
+#include "RegisterLine.h"
+#include "SystemClock.h"
+
+namespace tw::link {
+
+// The register on a real serial line (or a pseudo-terminal), timed by the system's clock.
+class SerialLine : public RegisterLine
+{
+public:
+    std::unique_ptr<Port> newPort() override;
+    Clock& clock() override { return m_clock; }
+
+private:
+    SystemClock m_clock;
+};
+
+} // namespace tw::link
