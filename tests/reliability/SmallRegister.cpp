@@ -4,8 +4,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include "CliProcess.h"
-#include "EmulatorProcess.h"
+#include "CliInProcess.h"
+#include "EmulatedRegister.h"
 
 namespace tw::test {
 
@@ -19,14 +19,14 @@ QMap<QString, QByteArray> otherDataSet(const QString& folder)
 {
     const QString dir = QDir(folder).filePath(QStringLiteral("theirs"));
     const QString link = QDir(folder).filePath(QStringLiteral("ttyTheirs"));
-    EmulatorProcess theirs;
+    EmulatedRegister theirs; // in process, in virtual time
     const QString profile = smallRegisterProfile(
         folder, QStringLiteral("theirs.txt"),
         {QStringLiteral("header.1 = КРАМНИЦА НОВА"), QStringLiteral("cashier.2 = 2222,СИДОРЕНКО"),
          QStringLiteral("discount_rate = 250")});
     EXPECT_TRUE(theirs.start(link, {QStringLiteral("--speed"), QStringLiteral("4800"), QStringLiteral("--profile"), profile}));
-    const CliRun read = runCli({QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("read"), dir},
-                               cliEnvironment(link), kRunBoundMs);
+    const CliRun read = runCliInProcess({QStringLiteral("--port"), QStringLiteral("3"), QStringLiteral("read"), dir},
+                                        *theirs.line(), link);
     EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
     QProcess edit;
     edit.start(QStringLiteral("/usr/bin/python3"),
