@@ -38,16 +38,41 @@ double PageCanvas::lineHeight(const QFont& font) const
     return QFontMetricsF(font, &m_device).lineSpacing();
 }
 
+int PageCanvas::wrapping(const QString& text, const QFont& font, double width) const
+{
+    const QFontMetricsF metrics(font, &m_device);
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        if (metrics.horizontalAdvance(word) > width)
+            return Qt::TextWrapAnywhere; // else the word would run out of its column
+    return Qt::TextWordWrap;
+}
+
 int PageCanvas::linesFor(const QString& text, const QFont& font, double width) const
 {
-    const QRectF needed = QFontMetricsF(font, &m_device).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
+    const QRectF needed =
+        QFontMetricsF(font, &m_device).boundingRect(QRectF(0, 0, width, 1e6), wrapping(text, font, width), text);
     return std::max(1, int(needed.height() / lineHeight(font) + 0.5));
+}
+
+double PageCanvas::widthOf(const QString& text, const QFont& font) const
+{
+    return QFontMetricsF(font, &m_device).horizontalAdvance(text);
+}
+
+QFont PageCanvas::fitted(const QString& text, const QFont& font, double width) const
+{
+    const double needed = widthOf(text, font);
+    if (needed <= width || needed <= 0)
+        return font;
+    QFont smaller = font;
+    smaller.setPointSizeF(font.pointSizeF() * width / needed * 0.98);
+    return smaller;
 }
 
 void PageCanvas::text(const QRectF& box, const QString& text, const QFont& font, Qt::Alignment align, bool wrap)
 {
     m_painter.setFont(font);
-    m_painter.drawText(box, int(align) | (wrap ? Qt::TextWordWrap : 0), text);
+    m_painter.drawText(box, int(align) | (wrap ? wrapping(text, font, box.width()) : 0), text);
 }
 
 void PageCanvas::frame(const QRectF& box)

@@ -35,8 +35,12 @@ public:
     // Arial, as metric-compatible Liberation Sans.
     static QFont font(double points, bool bold = false);
     double lineHeight(const QFont& font) const;
-    // Lines the text takes in the width when it wraps at blanks.
+    // Lines the text takes in the width when it wraps at blanks (and inside a word too long for
+    // a line of its own).
     int linesFor(const QString& text, const QFont& font, double width) const;
+    double widthOf(const QString& text, const QFont& font) const;
+    // The font, made smaller when it needs to be for the text to fit the width on one line.
+    QFont fitted(const QString& text, const QFont& font, double width) const;
 
     void text(const QRectF& box, const QString& text, const QFont& font, Qt::Alignment align, bool wrap = false);
     void frame(const QRectF& box);
@@ -53,6 +57,8 @@ public:
     void newPage();
 
 private:
+    int wrapping(const QString& text, const QFont& font, double width) const;
+
     QPainter& m_painter;
     QPagedPaintDevice& m_device;
     double m_dotsPerMm;

@@ -60,12 +60,13 @@ Layout layoutOf(ListingKind kind)
 {
     switch (kind) {
     case ListingKind::Goods:
+        // The code column holds an 18-digit bar code at the line's size.
         return {{{t::kGoodsArticle, "ART", kRight, 11},
-                 {t::kGoodsName, "IM_TOV", kLeft, 41, {}, {}, true},
+                 {t::kGoodsName, "IM_TOV", kLeft, 35, {}, {}, true},
                  {t::kGoodsPrice, "CENA_TOV", kRight, 18, kMoney},
                  {t::kGoodsStock, "OSTATOK", kRight, 16, kQuantity},
                  {t::kGoodsDept, "KOD_OTD", kCentre, 8},
-                 {t::kGoodsCode, "SH_KOD", kRight, 25},
+                 {t::kGoodsCode, "SH_KOD", kRight, 31},
                  {t::kGoodsSingle, "F_ODIN", kCentre, 9},
                  {t::kQuantity, "KOL_PROD", kRight, 14, kQuantity, t::kSold},
                  {t::kAmount, "SUM_PROD", kRight, 18, kMoney},
@@ -126,6 +127,10 @@ QString cellText(const store::Table& table, int row, const Column& column)
 {
     if (!table.hasField(column.field))
         return {};
+    // Text is printed as the table holds it, whole, even where the register known last takes
+    // fewer characters (a data set of 18-digit bar codes printed before any connection).
+    if (const store::FieldSpec* spec = table.fieldSpec(column.field); spec && spec->kind == store::FieldKind::Text)
+        return table.wholeTextAt(row, column.field).trimmed();
     if (column.picture.isEmpty())
         return table.displayTextAt(row, column.field).trimmed();
     if (table.isBlankAt(row, column.field))
@@ -183,9 +188,9 @@ void paintTableListing(PageCanvas& c, ListingKind kind, const store::Table& tabl
         cells.reserve(layout.columns.size());
         for (const Column& col : layout.columns) {
             cells.push_back(cellText(table, row, col));
-            // A long name goes on to a second line, never further.
+            // A long name goes on to further lines, whole.
             if (col.wraps)
-                lines = std::max(lines, std::min(2, c.linesFor(cells.back(), f, c.mm(col.widthMm - 2 * kPaddingMm))));
+                lines = std::max(lines, c.linesFor(cells.back(), f, c.mm(col.widthMm - 2 * kPaddingMm)));
         }
         const double height = lines * lineHeight + c.mm(kPaddingMm);
         if (c.y + height > c.bottom()) {
@@ -198,7 +203,9 @@ void paintTableListing(PageCanvas& c, ListingKind kind, const store::Table& tabl
             // Every cell but the wrapped name stands on the row's first line.
             const QRectF box(x + c.mm(kPaddingMm), c.y, c.mm(col.widthMm - 2 * kPaddingMm),
                              col.wraps ? lines * lineHeight : lineHeight);
-            c.text(box, cells[i], f, (col.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop, col.wraps);
+            // A value wider than its column is printed smaller, never cut.
+            const QFont cellFont = col.wraps ? f : c.fitted(cells[i], f, box.width());
+            c.text(box, cells[i], cellFont, (col.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop, col.wraps);
             x += c.mm(col.widthMm);
         }
         c.y += height;

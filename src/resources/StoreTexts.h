@@ -82,6 +82,7 @@ inline constexpr char kTableNotOpen[] = "Таблица %1 не открыта."
 inline constexpr char kClearNeedsExclusive[] = "Таблицу %1 можно очистить только при монопольном доступе.";
 inline constexpr char kTableEmpty[] = "В таблице %1 нет записей.";
 inline constexpr char kNoSuchRecord[] = "В таблице %1 нет записи №%2.";
+inline constexpr char kRecordBeingEdited[] = "Запись таблицы %1 редактируется: сначала сохраните или отмените ее.";
 inline constexpr char kNoSuchField[] = "В таблице %1 нет поля %2.";
 inline constexpr char kNoSuchTextField[] = "В таблице %1 нет текстового поля %2.";
 inline constexpr char kValueTooLong[] = "Значение поля %1 длиннее %2 символов.";

@@ -191,6 +191,11 @@ inline const QString kErrorsView = QStringLiteral("Просмотр");
 inline const QString kSearchByValue = QStringLiteral("Поиск по значению");
 inline const QString kExitMenu = QStringLiteral("Выход");
 
+// Ctrl+Delete in the goods and departments grids.
+inline const QString kDeleteRowCaption = QStringLiteral("Удаление записи");
+inline const QString kDeleteArticle = QStringLiteral("Удалить товар с артикулом %1?");
+inline const QString kDeleteDepartment = QStringLiteral("Удалить отдел %1?");
+
 // The lost-link notice's second button: stop waiting and drop the link.
 inline const QString kStopWaitingForLink = QStringLiteral("Прекратить ожидание");
 // Closing while the register is busy.

@@ -840,6 +840,17 @@ QString Table::textAt(int row, QByteArrayView field) const
     return c ? textIn(rowRecord(row), *c) : QString();
 }
 
+QString Table::wholeTextAt(int row, QByteArrayView field) const
+{
+    const Column* c = column(field);
+    const char* record = rowRecord(row);
+    if (!c || !record)
+        return {};
+    if (c->props.kind != FieldKind::Text)
+        return textIn(record, *c);
+    return fromCp1251(trimmedRight(QByteArrayView(record + c->offset, c->length)).toByteArray());
+}
+
 double Table::numberAt(int row, QByteArrayView field) const
 {
     const Column* c = column(field);
@@ -902,6 +913,41 @@ Status Table::setTextAt(int row, QByteArrayView field, const QString& text)
 Status Table::setValueAt(int row, QByteArrayView field, const QVariant& value)
 {
     return writeAt(row, field, [&](char* record, const Column& c) { return putValue(record, c, value); });
+}
+
+Status Table::insertAt(int row)
+{
+    if (!isOpen())
+        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
+    if (m_state == State::Edit || m_state == State::Insert)
+        return Status::fail(QString::fromUtf8(texts::kRecordBeingEdited).arg(m_schema.declaredName));
+    const int count = int(m_image.recordCount());
+    if (row < 0 || row > count)
+        return Status::fail(QString::fromUtf8(texts::kNoSuchRecord).arg(m_schema.declaredName).arg(qint64(row) + 1));
+    m_image.bytes.insert(m_image.headerLength + qsizetype(row) * m_image.recordLength, m_defaultRecord);
+    if (m_index >= row)
+        ++m_index;
+    else if (m_index < 0)
+        setPosition(row); // the first record of an empty table is current
+    m_dirty = true;
+    return Status::ok();
+}
+
+Status Table::removeAt(int row)
+{
+    if (!isOpen())
+        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
+    if (m_state == State::Edit || m_state == State::Insert)
+        return Status::fail(QString::fromUtf8(texts::kRecordBeingEdited).arg(m_schema.declaredName));
+    const int count = int(m_image.recordCount());
+    if (row < 0 || row >= count)
+        return Status::fail(QString::fromUtf8(texts::kNoSuchRecord).arg(m_schema.declaredName).arg(qint64(row) + 1));
+    m_image.bytes.remove(m_image.headerLength + qsizetype(row) * m_image.recordLength, m_image.recordLength);
+    if (m_index > row || m_index == count - 1)
+        --m_index;
+    setPosition(m_index);
+    m_dirty = true;
+    return Status::ok();
 }
 
 // --- properties ---------------------------------------------------------------------------------

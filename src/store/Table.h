@@ -149,9 +149,17 @@ public:
     QVariant valueAt(int row, QByteArrayView field) const;
     QString displayTextAt(int row, QByteArrayView field) const;
     QString editTextAt(int row, QByteArrayView field) const;
+    // A text column's whole stored value, regardless of the run-time length, as text.
+    QString wholeTextAt(int row, QByteArrayView field) const;
 
     Status setTextAt(int row, QByteArrayView field, const QString& text);
     Status setValueAt(int row, QByteArrayView field, const QVariant& value);
+
+    // A record of the field defaults (as append() makes one) stored before `row`, or at the end
+    // when row is recordCount(); removes a stored record. The cursor stays on the record it was
+    // on. Refused while a record is being edited or inserted: that edit is the cursor's.
+    Status insertAt(int row);
+    Status removeAt(int row);
 
 private:
     struct Column

@@ -80,11 +80,15 @@ bool newGoods(EcrSession& session)
     session.clock().sleepMs(5);
     v.grids.Edit7 = v.grids.Edit8 = QStringLiteral("1");
     Status status = openEmpty(session, goods);
-    // The one new article stays open for editing in the goods grid.
+    // Article 1 is a stored row, which the goods grid shows for editing and the file holds.
     if (status)
         status = goods.append();
     if (status)
         status = goods.setInteger("ART", 1);
+    if (status)
+        status = goods.post();
+    if (status)
+        status = goods.flush();
     if (!status) {
         session.op().inform(QString(), status.message());
         return false;

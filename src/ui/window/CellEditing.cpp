@@ -1,11 +1,49 @@
 #include "CellEditing.h"
 
+#include "CellWidths.h"
+
 #include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
 namespace tw::ui {
+
+namespace {
+
+bool textFits(const QStyleOptionViewItem& option, const QWidget* view)
+{
+    return widthToShowWhole(view, option.text, option.font) <= option.rect.width();
+}
+
+} // namespace
+
+bool CellEditing::showsWhole(const QAbstractItemView* view, const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.rect = view->visualRect(index);
+    initStyleOption(&option, index);
+    return textFits(option, view);
+}
+
+bool CellEditing::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                            const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip) {
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        if (textFits(shown, view)) {
+            QToolTip::hideText(); // nothing hidden to tell
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
 
 void CellEditing::setEditorData(QWidget* editor, const QModelIndex& index) const
 {

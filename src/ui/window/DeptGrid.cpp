@@ -7,7 +7,9 @@
 #include <functional>
 #include <QTableView>
 
+#include "CellWidths.h"
 #include "FormHost.h"
+#include "GridRows.h"
 #include "TableModel.h"
 #include "WindowTexts.h"
 #include "store/DataOrigin.h"
@@ -18,8 +20,8 @@ namespace tw::ui {
 namespace {
 
 using C = DeptTableModel::Column;
-constexpr int kMagnifiedPoints = 10;
-constexpr int kRestingPoints = 7;
+// The number columns, never shown in part.
+constexpr int kFitted[] = {C::K_OTD, C::CENA_OTD, C::SUM_PROD, C::SUM_VIPLAT};
 constexpr int kWideNameWidth = 129; // the name column without the price and single-sale columns
 
 bool editingKey(const QKeyEvent* key)
@@ -88,6 +90,17 @@ DeptGrid::DeptGrid(FormHost& host, QTableView* grid, TableModel* model)
                 else
                     rowChanged();
             });
+    // A department can be deleted, none added: the register has as many as it has.
+    connect(model, &QAbstractItemModel::modelReset, this, &DeptGrid::fitToValues);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    fitToValues();
+            });
+    m_rows = new GridRows(host, grid, model, {false, [this](int row) {
+                                                  return texts::kDeleteDepartment.arg(
+                                                      m_model->table()->displayTextAt(row, "K_OTD").trimmed());
+                                              }});
 }
 
 void DeptGrid::showSalesColumns(bool shown)
@@ -129,8 +142,44 @@ void DeptGrid::entered()
         columnEntered(current.column());
 }
 
+void DeptGrid::fitToValues()
+{
+    if (!m_model->table())
+        return;
+    for (const int column : kFitted) {
+        if (m_grid->isColumnHidden(column))
+            continue;
+        const int needed = widthForValues(m_grid, *m_model, column, kOpeningPoints, Widest::Held);
+        if (column == m_widenedColumn)
+            m_widthBefore = std::max(m_widthBefore, needed);
+        if (needed > m_grid->columnWidth(column))
+            m_grid->setColumnWidth(column, needed);
+    }
+}
+
+void DeptGrid::widenToShowWhole(int column)
+{
+    restoreWidened();
+    if (!m_model->table() || std::find(std::begin(kFitted), std::end(kFitted), column) == std::end(kFitted))
+        return;
+    const int needed = widthForValues(m_grid, *m_model, column, kMagnifiedPoints, Widest::Possible);
+    if (needed <= m_grid->columnWidth(column))
+        return;
+    m_widenedColumn = column;
+    m_widthBefore = m_grid->columnWidth(column);
+    m_grid->setColumnWidth(column, needed);
+}
+
+void DeptGrid::restoreWidened()
+{
+    if (m_widenedColumn >= 0)
+        m_grid->setColumnWidth(m_widenedColumn, m_widthBefore);
+    m_widenedColumn = -1;
+}
+
 void DeptGrid::left()
 {
+    restoreWidened();
     m_model->setCellFonts(-1, kMagnifiedPoints, kRestingPoints);
     m_model->setLocked(C::IM_OTD, false);
     m_model->setLocked(C::F_NLG, false);
@@ -150,6 +199,7 @@ void DeptGrid::columnEntered(int column)
     else if (column == C::F_NLG)
         text = texts::kTaxGroupChoice + taxCodes().join(QStringLiteral(", "));
     m_model->setCellFonts(column <= C::SUM_VIPLAT ? column : -1, kMagnifiedPoints, kRestingPoints);
+    widenToShowWhole(column);
     m_host.edit([text](exchange::WindowState& s) { s.frame().setStatus(text); });
 }
 
@@ -171,6 +221,8 @@ bool DeptGrid::eventFilter(QObject*, QEvent* event)
     if (event->type() != QEvent::KeyPress || !m_model->table())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (m_rows->keyPressed(key))
+        return true;
     const QModelIndex current = m_grid->currentIndex();
     // No row below the register's last department.
     if (key->key() == Qt::Key_Down && current.row() + 1 >= m_host.shown().connection.EcrConfig.depQnt

@@ -7,6 +7,7 @@ class QTableView;
 namespace tw::ui {
 
 class FormHost;
+class GridRows;
 class TableModel;
 
 // What the departments grid DBGrid2 does beyond showing the table: the name and tax group of a
@@ -36,10 +37,19 @@ private:
     // Locks or frees the name and tax group for the current row; true when locked.
     bool applyLock();
     QStringList taxCodes() const;
+    // A number column under the cursor is widened to show its widest value whole; back to its
+    // width when the cursor leaves it.
+    void widenToShowWhole(int column);
+    void restoreWidened();
+    // Widens the number columns to show every value the table holds whole.
+    void fitToValues();
 
     FormHost& m_host;
     QTableView* m_grid;
     TableModel* m_model;
+    GridRows* m_rows;
+    int m_widenedColumn = -1;
+    int m_widthBefore = 0;
 };
 
 // The text that asks for the status line without the turnover notice (case ignored).

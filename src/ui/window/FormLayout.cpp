@@ -56,7 +56,10 @@ void buildOperations(QWidget* panel)
             const int top = 75 + i * 15;
             QPushButton* b = makeButton(group, rows[i].button, QString(), {left, top + 2, 12, 10});
             b->setFocusPolicy(Qt::StrongFocus);
-            makeLabel(group, rows[i].label, rows[i].caption, {left + 16, top, 66, 14});
+            // The button has no caption: its column and row name it for screen readers.
+            b->setAccessibleName((column == 0 ? t::kReceive : t::kTransfer) + QStringLiteral(": ") + rows[i].caption);
+            QLabel* label = makeLabel(group, rows[i].label, rows[i].caption, {left + 16, top, 66, 14});
+            label->setBuddy(b);
         }
     }
     for (const auto& [label, edit, left] : {std::tuple{"Label2", "Edit4", 6}, std::tuple{"Label5", "Edit5", 94}}) {
@@ -65,6 +68,7 @@ void buildOperations(QWidget* panel)
         path->setReadOnly(true);
         path->setCursor(Qt::PointingHandCursor);
         path->setToolTip(t::kFolderPathHint);
+        path->setAccessibleName((left == 6 ? t::kReceive : t::kTransfer) + QStringLiteral(": ") + t::kFolderPathCaption);
         path->hide();
     }
     QCheckBox* oem = makeCheckBox(group, "CheckBox26", t::kOem, {94, 133, 82, 15});
@@ -277,6 +281,10 @@ QTableView* makeGrid(QWidget* parent, const char* name, const QRect& place)
     grid->verticalHeader()->setMinimumSectionSize(1);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 3);
     grid->setFocusPolicy(Qt::StrongFocus);
+    // A value too wide for its cell is clipped, not replaced by an ellipsis (which would hide
+    // the digits that tell prices apart); the cell's tooltip gives it whole.
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setWordWrap(false);
     return grid;
 }
 
@@ -293,7 +301,7 @@ void buildLists(QWidget* client)
     QLabel* caption = makeLabel(title, "Label45", t::kMessagesTitle, {4, 0, 180, 14});
     setPointSize(caption, 8, true);
     makeLabel(title, "Label44", QString(), {190, 0, 130, 14});
-    makeGrid(client, "DBGrid3", {453, 223, 327, 120});
+    makeGrid(client, "DBGrid3", {453, 223, 327, 120})->setAccessibleName(t::kSectionMessages);
     // The number of cashiers lies on its own strip above the cashiers grid, over whatever
     // lies behind the lists.
     auto* countStrip = new QFrame(client);
@@ -307,9 +315,12 @@ void buildLists(QWidget* client)
     count->hide();
     makeLabel(countStrip, "Label70", QString(), {187, 3, 138, 14})->hide();
     countStrip->hide();
-    makeGrid(client, "DBGrid4", {454, 245, 325, 98})->hide();
+    QTableView* cashiers = makeGrid(client, "DBGrid4", {454, 245, 325, 98});
+    cashiers->setAccessibleName(t::kSectionCashiers);
+    cashiers->hide();
     // The factory settings are only looked at: their grid lies on the light background.
     QTableView* factory = makeGrid(client, "DBGrid5", {453, 223, 327, 120});
+    factory->setAccessibleName(t::kSectionFactory);
     QPalette light = factory->palette();
     light.setColor(QPalette::Base, light.color(QPalette::Light));
     factory->setPalette(light);
@@ -325,9 +336,12 @@ void buildGrids(QWidget* client)
     makeEdit(client, "Edit7", {330, 181, 31, 19})->setReadOnly(true);
     makeLabel(client, "Label62", t::kToArticle, {368, 183, 34, 14});
     makeEdit(client, "Edit8", {403, 181, 31, 19})->setReadOnly(true);
-    for (const char* name : {"Edit7", "Edit8"})
-        client->findChild<QLineEdit*>(QLatin1StringView(name))->setFocusPolicy(Qt::NoFocus);
-    makeGrid(client, "DBGrid1", {6, 206, 436, 271});
+    for (const auto& [name, caption] : {std::pair{"Edit7", &t::kFromArticle}, std::pair{"Edit8", &t::kToArticle}}) {
+        auto* bound = client->findChild<QLineEdit*>(QLatin1StringView(name));
+        bound->setFocusPolicy(Qt::NoFocus);
+        bound->setAccessibleName(*caption);
+    }
+    makeGrid(client, "DBGrid1", {6, 206, 436, 271})->setAccessibleName(t::kGoodsCaption);
     auto* bar = new QProgressBar(client);
     bar->setObjectName(QStringLiteral("ProgressBar1"));
     bar->setOrientation(Qt::Vertical);
@@ -338,7 +352,7 @@ void buildGrids(QWidget* client)
     QLabel* depts = makeLabel(client, "Label13", t::kDeptCaption, {453, 348, 60, 14});
     setPointSize(depts, 8, true);
     makeLabel(client, "Label48", QString(), {520, 348, 150, 14});
-    makeGrid(client, "DBGrid2", {452, 365, 327, 137});
+    makeGrid(client, "DBGrid2", {452, 365, 327, 137})->setAccessibleName(t::kDeptCaption);
 }
 
 void buildDiagnostics(QWidget* client)

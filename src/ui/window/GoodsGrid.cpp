@@ -5,7 +5,9 @@
 #include <QTableView>
 
 #include "ArticleRange.h"
+#include "CellWidths.h"
 #include "FormHost.h"
+#include "GridRows.h"
 #include "TableModel.h"
 #include "WindowTexts.h"
 #include "store/DecimalSeparator.h"
@@ -21,8 +23,8 @@ using C = GoodsTableModel::Column;
 constexpr int kWidening[] = {7, 20, 20, 20, 0, 30, 0, 20, 20, -1, -1};
 // The columns whose widths are remembered and restored.
 constexpr int kRemembered[] = {C::ART, C::IM_TOV, C::CENA_TOV, C::OSTATOK, C::KOD_OTD, C::SH_KOD, C::KOL_VO, C::SUMMA};
-constexpr int kMagnifiedPoints = 10;
-constexpr int kRestingPoints = 7;
+// The columns that never show a number or a bar code in part.
+constexpr int kFitted[] = {C::ART, C::CENA_TOV, C::OSTATOK, C::KOD_OTD, C::SH_KOD, C::KOL_VO, C::SUMMA};
 
 QString shortest(double value)
 {
@@ -72,6 +74,56 @@ GoodsGrid::GoodsGrid(FormHost& host, QTableView* grid, TableModel* model, QActio
                 else if (now.isValid())
                     rowChanged();
             });
+    m_rows = new GridRows(host, grid, model,
+                          {true, [this](int row) {
+                               return texts::kDeleteArticle.arg(m_model->table()->displayTextAt(row, "ART").trimmed());
+                           }});
+    model->onRowsChanged = [this] { showArticleBounds(); };
+    connect(model, &QAbstractItemModel::modelReset, this, &GoodsGrid::fitToValues);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    fitToValues();
+            });
+}
+
+void GoodsGrid::fitToValues()
+{
+    if (!m_model->table())
+        return;
+    for (const int column : kFitted) {
+        const int needed = widthForValues(m_grid, *m_model, column, kOpeningPoints, Widest::Held);
+        if (needed > m_grid->columnWidth(column))
+            m_grid->setColumnWidth(column, needed);
+        // Undoing the magnifying never narrows it again.
+        const auto* remembered = std::find(std::begin(kRemembered), std::end(kRemembered), column);
+        if (remembered != std::end(kRemembered)) {
+            int& width = m_remembered[int(remembered - std::begin(kRemembered))];
+            width = std::max(width, needed);
+        }
+    }
+}
+
+void GoodsGrid::showArticleBounds()
+{
+    const store::Table* t = m_model->table();
+    if (!t)
+        return;
+    // As a fill of the table shows them: an empty table gives 0 and 0.
+    int low = 0;
+    int high = 0;
+    for (int row = 0; row < t->recordCount(); ++row) {
+        const int article = int(t->numberAt(row, "ART"));
+        low = row == 0 ? article : std::min(low, article);
+        high = row == 0 ? article : std::max(high, article);
+    }
+    m_host.edit([low, high](exchange::WindowState& s) {
+        exchange::GridsView& g = s.grids;
+        g.ArticleLow = low;
+        g.ArticleHigh = high;
+        g.Edit7 = QString::number(low);
+        g.Edit8 = QString::number(high);
+    });
 }
 
 bool GoodsGrid::magnifies(int column) const
@@ -146,6 +198,7 @@ void GoodsGrid::left()
     if (current.isValid())
         columnLeft(current.column(), current.row());
     m_model->setCellFonts(-1, kMagnifiedPoints, kRestingPoints);
+    m_rows->left();
     m_search->setEnabled(false);
     m_host.edit([](exchange::WindowState& s) {
         s.frame().statusText.clear();
@@ -171,7 +224,11 @@ void GoodsGrid::columnEntered(int column)
     const int remembered = m_remembered.value(int(std::find(std::begin(kRemembered), std::end(kRemembered), column)
                                                   - std::begin(kRemembered)),
                                               m_grid->columnWidth(column));
-    m_grid->setColumnWidth(column, remembered + kWidening[column]);
+    int width = remembered + kWidening[column];
+    // A number or a bar code is read whole here, however narrow the column was made.
+    if (std::find(std::begin(kFitted), std::end(kFitted), column) != std::end(kFitted))
+        width = std::max(width, widthForValues(m_grid, *m_model, column, kMagnifiedPoints, Widest::Possible));
+    m_grid->setColumnWidth(column, width);
 }
 
 void GoodsGrid::columnLeft(int column, int row)
@@ -212,6 +269,8 @@ bool GoodsGrid::eventFilter(QObject*, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (m_rows->keyPressed(key))
+            return true;
         const QModelIndex current = m_grid->currentIndex();
         if (current.column() != C::F_ODIN || !current.isValid() || navigationKey(key->key()))
             break;

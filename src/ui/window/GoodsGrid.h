@@ -10,6 +10,7 @@ class QTableView;
 namespace tw::ui {
 
 class FormHost;
+class GridRows;
 class TableModel;
 
 // What the goods grid DBGrid1 does beyond showing the table: the column under the cursor is
@@ -38,11 +39,16 @@ private:
     void rowChanged();
     void rememberWidths();
     bool magnifies(int column) const;
+    // "с арт" and "по арт" from the whole table, after a row was added or deleted.
+    void showArticleBounds();
+    // Widens the number and bar code columns to show every value the table holds whole.
+    void fitToValues();
 
     FormHost& m_host;
     QTableView* m_grid;
     TableModel* m_model;
     QAction* m_search;
+    GridRows* m_rows;
     QList<int> m_remembered;
     int m_column = -1; // the magnified column
 };

@@ -388,10 +388,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this || QApplication::activeModalWidget())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_D && key->modifiers() == Qt::ControlModifier)
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_D && modifiers == Qt::ControlModifier) {
         DateVersECR();
-    else if (key->key() == Qt::Key_F3)
+        return true; // the window's key: a text field does not delete a character for it
+    }
+    if (key->key() == Qt::Key_F3)
         m_sections->nextSection();
+    // Alt with a letter is no text: a field would take Alt+D as "d". (Ctrl+Alt is AltGr on
+    // some keyboards, which types real characters.)
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !key->text().isEmpty()
+        && key->text().at(0).isPrint())
+        return true;
     return false;
 }
 

@@ -55,6 +55,7 @@ TableModel::TableModel(std::vector<GridColumn> columns, QObject* parent)
 
 void TableModel::attach(store::Table* table)
 {
+    dropUntouchedRow(); // never handed on as data
     beginResetModel();
     m_table = table && table->isOpen() ? table : nullptr;
     endResetModel();
@@ -78,6 +79,11 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return m_table->displayTextAt(index.row(), c.field);
+    case Qt::ToolTipRole: {
+        // The whole value, for a cell too narrow to show it (the delegate decides).
+        const QString whole = m_table->displayTextAt(index.row(), c.field).trimmed();
+        return whole.isEmpty() ? QVariant() : QVariant(whole);
+    }
     case Qt::EditRole:
         return m_table->editTextAt(index.row(), c.field);
     case Qt::TextAlignmentRole:
@@ -128,11 +134,85 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
             onRefused(stored.message());
         return false;
     }
+    const bool added = index.row() == m_untouched;
+    if (added)
+        m_untouched = -1; // a row of the data now
     emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    flushToFile();
+    if (added && onRowsChanged)
+        onRowsChanged();
+    return true;
+}
+
+void TableModel::flushToFile()
+{
     // A posted row is in the file at once: another program (or a crash) finds it there.
     if (const Status written = m_table->flush(); !written && onRefused)
         onRefused(written.message());
+}
+
+bool TableModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    // One row at a time, and only while no other added row waits untouched.
+    if (!rowsChangeable() || parent.isValid() || count != 1 || row < 0 || row > rowCount() || m_untouched >= 0)
+        return false;
+    beginInsertRows({}, row, row);
+    const Status inserted = m_table->insertAt(row);
+    endInsertRows();
+    if (!inserted) {
+        resetAfterRefusal(inserted);
+        return false;
+    }
+    m_untouched = row;
     return true;
+}
+
+bool TableModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (!rowsChangeable() || parent.isValid() || count < 1 || row < 0 || row + count > rowCount())
+        return false;
+    const bool wasInFile = !(count == 1 && row == m_untouched);
+    // Before the views hear of it: the cursor they move off the row must find it gone already.
+    if (m_untouched >= row + count)
+        m_untouched -= count;
+    else if (m_untouched >= row)
+        m_untouched = -1;
+    beginRemoveRows({}, row, row + count - 1);
+    Status removed = Status::ok();
+    for (int i = 0; i < count && removed; ++i)
+        removed = m_table->removeAt(row);
+    endRemoveRows();
+    if (!removed) {
+        resetAfterRefusal(removed);
+        return false;
+    }
+    if (wasInFile) {
+        flushToFile();
+        if (onRowsChanged)
+            onRowsChanged();
+    }
+    return true;
+}
+
+bool TableModel::rowsChangeable() const
+{
+    // The cursor's own pending edit (the engine's) is never moved under it.
+    return m_table && m_table->state() == store::Table::State::Browse;
+}
+
+void TableModel::resetAfterRefusal(const Status& refusal)
+{
+    beginResetModel();
+    m_untouched = -1;
+    endResetModel();
+    if (onRefused)
+        onRefused(refusal.message());
+}
+
+void TableModel::dropUntouchedRow()
+{
+    if (m_untouched >= 0)
+        removeRows(m_untouched, 1);
 }
 
 void TableModel::setCellFonts(int magnifiedColumn, int magnifiedPoints, int otherPoints)

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "store/Status.h"
+
 namespace tw::store {
 class Table;
 }
@@ -42,8 +44,18 @@ public:
     // A column locked for editing by the grid's own rules (a department with turnover).
     void setLocked(int column, bool locked);
 
+    // Rows the operator adds: insertRows() puts records of the field defaults into the table.
+    // Such a row stays "untouched" until a value is stored in it; an untouched row is dropped
+    // again by dropUntouchedRow() (the cursor or the focus left it) and before the table is
+    // given to the register's thread. A row is in the working file once a value is stored in
+    // it; a removed row at once.
+    int untouchedRow() const { return m_untouched; }
+    void dropUntouchedRow();
+
     // Told when the table refuses an edit: the table's own message.
     std::function<void(const QString& message)> onRefused;
+    // Told when a row was deleted or an added row got its first value.
+    std::function<void()> onRowsChanged;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -51,15 +63,22 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
 protected:
     // The text a column stores for what was typed; by default as typed.
     virtual QString stored(int column, const QString& typed) const;
 
 private:
+    void flushToFile();
+    bool rowsChangeable() const;
+    void resetAfterRefusal(const Status& refusal);
+
     std::vector<GridColumn> m_columns;
     store::Table* m_table = nullptr;
     QList<int> m_locked;
+    int m_untouched = -1;
     int m_magnified = -1;
     int m_magnifiedPoints = 10;
     int m_otherPoints = 8;

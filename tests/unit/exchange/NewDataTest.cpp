@@ -1,3 +1,6 @@
+#include <QFile>
+#include <QtEndian>
+
 #include "FolderFixture.h"
 #include "NewData.h"
 #include "store/CodePages.h"
@@ -39,12 +42,19 @@ TEST_F(NewDataTest, NewDepartmentsFollowTheRegister)
     EXPECT_EQ(m_session->window.operations.Label48, QString::fromUtf8("(новые данные)"));
 }
 
-TEST_F(NewDataTest, NewGoodsStartWithArticleOneInEditing)
+TEST_F(NewDataTest, NewGoodsStartWithArticleOneStoredForTheGrid)
 {
     ASSERT_TRUE(exchange::New_tovar(*m_session));
     store::Table& goods = tables().goods();
-    EXPECT_EQ(goods.state(), store::Table::State::Insert);
+    EXPECT_EQ(goods.state(), store::Table::State::Browse);
+    ASSERT_EQ(goods.recordCount(), 1) << "a row the goods grid shows";
     EXPECT_EQ(goods.asInteger("ART"), 1);
+    // The working file says so already, not only once the table is closed.
+    QFile file(goods.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(8);
+    ASSERT_EQ(header.size(), 8);
+    EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 4), 1u) << "the record count in the file";
     EXPECT_EQ(goods.asInteger("KOD_OTD"), 1);
     EXPECT_EQ(m_session->window.grids.Edit7, QStringLiteral("1"));
     EXPECT_EQ(m_session->window.grids.Edit8, QStringLiteral("1"));

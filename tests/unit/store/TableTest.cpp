@@ -523,3 +523,58 @@ TEST_F(TableTest, RowWritesAndThePendingEdit)
     EXPECT_DOUBLE_EQ(t.numberAt(0, "CENA_TOV"), 7.5);
     EXPECT_EQ(t.textAt(1, "IM_TOV"), QStringLiteral("OTHER"));
 }
+
+// Rows the grids add and delete: a record of defaults goes in at its place, the cursor stays on
+// the record it was on, and the file holds the rows in their order after a flush.
+TEST_F(TableTest, RowsInsertedAndRemovedInPlaceKeepTheCursorOnItsRecord)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    ASSERT_OK(t.insertAt(0)); // into an empty table: the new record is current
+    EXPECT_EQ(t.recNo(), 1);
+    EXPECT_EQ(t.asInteger("KOD_OTD"), 1) << "the field defaults";
+    ASSERT_OK(t.removeAt(0));
+    EXPECT_EQ(t.recordCount(), 0);
+    EXPECT_TRUE(t.eof());
+
+    for (int art = 1; art <= 3; ++art)
+        appendGoods(t, art, QStringLiteral("A%1").arg(art), art);
+    ASSERT_OK(t.setRecNo(2)); // on A2
+    ASSERT_OK(t.insertAt(1));
+    ASSERT_OK(t.setTextAt(1, "IM_TOV", QStringLiteral("NEW")));
+    ASSERT_OK(t.insertAt(4)); // at the end
+    EXPECT_EQ(t.asText("IM_TOV"), QStringLiteral("A2"));
+    EXPECT_EQ(t.recNo(), 3);
+    const QStringList order = {QStringLiteral("A1"), QStringLiteral("NEW"), QStringLiteral("A2"), QStringLiteral("A3"),
+                               QString()};
+    ASSERT_EQ(t.recordCount(), 5);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(t.textAt(row, "IM_TOV"), order[row]) << row;
+    EXPECT_DOUBLE_EQ(t.numberAt(4, "OSTATOK"), 0);
+
+    ASSERT_OK(t.removeAt(2)); // the current record: the cursor goes on to the next one
+    EXPECT_EQ(t.asText("IM_TOV"), QStringLiteral("A3"));
+    ASSERT_OK(t.removeAt(0)); // before the cursor
+    EXPECT_EQ(t.asText("IM_TOV"), QStringLiteral("A3"));
+    ASSERT_OK(t.removeAt(2)); // the last one, not the cursor's
+    ASSERT_OK(t.removeAt(1)); // the current and last: the cursor goes back
+    EXPECT_EQ(t.asText("IM_TOV"), QStringLiteral("NEW"));
+    EXPECT_FALSE(t.eof());
+
+    for (const int row : {-1, 2})
+        EXPECT_FALSE(t.insertAt(row).isOk()) << row;
+    for (const int row : {-1, 1})
+        EXPECT_FALSE(t.removeAt(row).isOk()) << row;
+    ASSERT_OK(t.edit()); // the cursor's pending edit is not moved under it
+    EXPECT_FALSE(t.insertAt(0).isOk());
+    EXPECT_FALSE(t.removeAt(0).isOk());
+    t.cancel();
+
+    ASSERT_OK(t.flush());
+    Table reread(goodsSchema());
+    ASSERT_OK(t.close());
+    EXPECT_TRUE(reread.setPath(t.path()).isOk());
+    ASSERT_OK(reread.open());
+    ASSERT_EQ(reread.recordCount(), 1);
+    EXPECT_EQ(reread.textAt(0, "IM_TOV"), QStringLiteral("NEW"));
+}

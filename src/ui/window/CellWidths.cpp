@@ -1,0 +1,87 @@
+#include "CellWidths.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+#include <QWidget>
+#include <cmath>
+
+#include "TableModel.h"
+#include "store/DecimalSeparator.h"
+#include "store/Table.h"
+
+namespace tw::ui {
+
+QString widestValue(const store::Table& table, const char* field)
+{
+    const store::FieldSpec* spec = table.fieldSpec(field);
+    if (!spec)
+        return {};
+    if (spec->kind == store::FieldKind::Text)
+        return QString(table.fieldLength(field), u'0');
+    QString shown = spec->displayFormat.isEmpty() ? QString(spec->width, u'#') : spec->displayFormat;
+    for (QChar& c : shown) {
+        if (c == u'#')
+            c = u'0';
+        else if (c == u'.')
+            c = store::decimalSeparator();
+    }
+    return shown;
+}
+
+QString widestShown(const store::Table& table, const char* field)
+{
+    const store::FieldSpec* spec = table.fieldSpec(field);
+    const int rows = table.recordCount();
+    if (!spec || rows == 0)
+        return {};
+    int widest = 0;
+    if (spec->kind == store::FieldKind::Text) {
+        for (int row = 1; row < rows; ++row)
+            if (table.bytesAt(row, field).size() > table.bytesAt(widest, field).size())
+                widest = row;
+        return table.displayTextAt(widest, field);
+    }
+    // Numbers are read, not formatted, row by row: the widest is the one farthest from zero
+    // (a negative one with its sign).
+    double farthest = 0;
+    bool negative = false;
+    for (int row = 0; row < rows; ++row) {
+        const double value = table.numberAt(row, field);
+        if (std::abs(value) > farthest || (value < 0 && std::abs(value) == farthest && !negative)) {
+            farthest = std::abs(value);
+            negative = value < 0;
+            widest = row;
+        }
+    }
+    return table.displayTextAt(widest, field);
+}
+
+int cellTextMargin(const QWidget* view)
+{
+    // As the style lays out an item's text.
+    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
+
+int widthToShowWhole(const QWidget* view, const QString& text, const QFont& font)
+{
+    // The text, its margins and the grid line.
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * cellTextMargin(view) + 1;
+}
+
+} // namespace tw::ui
+
+namespace tw::ui {
+
+int widthForValues(const QWidget* view, const TableModel& model, int column, int points, Widest widest)
+{
+    const store::Table* table = model.table();
+    if (!table)
+        return 0;
+    const char* field = model.columns()[size_t(column)].field;
+    QFont font = view->font();
+    font.setPointSize(points);
+    return widthToShowWhole(view, widest == Widest::Possible ? widestValue(*table, field) : widestShown(*table, field),
+                            font);
+}
+
+} // namespace tw::ui
