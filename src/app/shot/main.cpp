@@ -1,11 +1,13 @@
 // tillwright-window-shot: pictures the main window after connecting to the register on the
 // given port and reading everything from it (for the README; run on the offscreen platform).
+// With a goods column, the cursor stands in that column of the first article.
 //
-//   tillwright-window-shot OUT.png PORT
+//   tillwright-window-shot OUT.png PORT [GOODS_COLUMN]
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QPushButton>
+#include <QTableView>
 #include <QThread>
 #include <cstdio>
 
@@ -47,8 +49,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: tillwright-window-shot OUT.png PORT\n");
+    bool columnGiven = args.size() == 3;
+    const int column = columnGiven ? args[2].toInt(&columnGiven) : -1;
+    if ((args.size() != 2 && args.size() != 3) || (args.size() == 3 && !columnGiven)) {
+        std::fprintf(stderr, "usage: tillwright-window-shot OUT.png PORT [GOODS_COLUMN]\n");
         return 2;
     }
     store::StartupOptions startup = store::startupOptionsFromEnvironment(QCoreApplication::applicationDirPath());
@@ -66,6 +70,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the register did not finish in time\n");
             return 1;
         }
+    }
+    if (columnGiven) {
+        auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        window.activateWindow();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     const bool saved = window.grab().save(args[0]);
     window.close();

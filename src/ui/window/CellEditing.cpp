@@ -16,7 +16,7 @@ namespace {
 
 bool textFits(const QStyleOptionViewItem& option, const QWidget* view)
 {
-    return widthToShowWhole(view, option.text, option.font) <= option.rect.width();
+    return cellTextWidth(view, option.text, option.font) <= option.rect.width();
 }
 
 } // namespace

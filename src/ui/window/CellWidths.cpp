@@ -62,10 +62,14 @@ int cellTextMargin(const QWidget* view)
     return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
 }
 
+int cellTextWidth(const QWidget* view, const QString& text, const QFont& font)
+{
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * cellTextMargin(view);
+}
+
 int widthToShowWhole(const QWidget* view, const QString& text, const QFont& font)
 {
-    // The text, its margins and the grid line.
-    return QFontMetrics(font).horizontalAdvance(text) + 2 * cellTextMargin(view) + 1;
+    return cellTextWidth(view, text, font) + 1; // and the grid line
 }
 
 } // namespace tw::ui

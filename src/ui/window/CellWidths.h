@@ -30,7 +30,9 @@ QString widestShown(const store::Table& table, const char* field);
 
 // The blank a grid's cell keeps on either side of its text.
 int cellTextMargin(const QWidget* view);
-// The width a grid's column needs to show the text whole in that font.
+// The width of a cell's text with its margins, and the width of a grid's column (its cell and
+// the grid line) that shows the text whole in that font.
+int cellTextWidth(const QWidget* view, const QString& text, const QFont& font);
 int widthToShowWhole(const QWidget* view, const QString& text, const QFont& font);
 // The width a grid's column needs to show every value of its field whole at the type size
 // (widest: what the field can hold at all; otherwise what the table holds now).
