@@ -915,15 +915,21 @@ Status Table::setValueAt(int row, QByteArrayView field, const QVariant& value)
     return writeAt(row, field, [&](char* record, const Column& c) { return putValue(record, c, value); });
 }
 
-Status Table::insertAt(int row)
+Status Table::rowsChangeable(int row, int lastRow) const
 {
     if (!isOpen())
         return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
     if (m_state == State::Edit || m_state == State::Insert)
         return Status::fail(QString::fromUtf8(texts::kRecordBeingEdited).arg(m_schema.declaredName));
-    const int count = int(m_image.recordCount());
-    if (row < 0 || row > count)
+    if (row < 0 || row > lastRow)
         return Status::fail(QString::fromUtf8(texts::kNoSuchRecord).arg(m_schema.declaredName).arg(qint64(row) + 1));
+    return Status::ok();
+}
+
+Status Table::insertAt(int row)
+{
+    if (Status refused = rowsChangeable(row, recordCount()); !refused)
+        return refused;
     m_image.bytes.insert(m_image.headerLength + qsizetype(row) * m_image.recordLength, m_defaultRecord);
     if (m_index >= row)
         ++m_index;
@@ -935,13 +941,9 @@ Status Table::insertAt(int row)
 
 Status Table::removeAt(int row)
 {
-    if (!isOpen())
-        return Status::fail(QString::fromUtf8(texts::kTableNotOpen).arg(m_schema.declaredName));
-    if (m_state == State::Edit || m_state == State::Insert)
-        return Status::fail(QString::fromUtf8(texts::kRecordBeingEdited).arg(m_schema.declaredName));
-    const int count = int(m_image.recordCount());
-    if (row < 0 || row >= count)
-        return Status::fail(QString::fromUtf8(texts::kNoSuchRecord).arg(m_schema.declaredName).arg(qint64(row) + 1));
+    const int count = recordCount();
+    if (Status refused = rowsChangeable(row, count - 1); !refused)
+        return refused;
     m_image.bytes.remove(m_image.headerLength + qsizetype(row) * m_image.recordLength, m_image.recordLength);
     if (m_index > row || m_index == count - 1)
         --m_index;

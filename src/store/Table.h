@@ -183,6 +183,8 @@ private:
     Status postIfEditing();
     Status checkConstraint(const Column& c, QByteArrayView raw) const;
     Status checkRecord(const char* record) const; // every constraint, as post() checks them
+    // Whether a row 0..lastRow can be inserted or removed now.
+    Status rowsChangeable(int row, int lastRow) const;
     Status loadColumns();
     void setPosition(int index);
     QByteArray defaultRecord() const;
