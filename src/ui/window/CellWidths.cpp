@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QStyle>
+#include <QTableView>
 #include <QWidget>
 #include <cmath>
 
@@ -72,20 +73,42 @@ int widthToShowWhole(const QWidget* view, const QString& text, const QFont& font
     return cellTextWidth(view, text, font) + 1; // and the grid line
 }
 
-} // namespace tw::ui
 
-namespace tw::ui {
-
-int widthForValues(const QWidget* view, const TableModel& model, int column, int points, Widest widest)
+int widthForAnyValue(const QWidget* view, const TableModel& model, int column, int points)
 {
     const store::Table* table = model.table();
     if (!table)
         return 0;
-    const char* field = model.columns()[size_t(column)].field;
     QFont font = view->font();
     font.setPointSize(points);
-    return widthToShowWhole(view, widest == Widest::Possible ? widestValue(*table, field) : widestShown(*table, field),
-                            font);
+    return widthToShowWhole(view, widestValue(*table, model.columns()[size_t(column)].field), font);
+}
+
+QList<int> widenToValues(QTableView* grid, const TableModel& model, const QList<int>& columns, int points,
+                         int firstRow, int lastRow)
+{
+    QList<int> needed;
+    const store::Table* table = model.table();
+    QFont font = grid->font();
+    font.setPointSize(points);
+    for (const int column : columns) {
+        if (!table || grid->isColumnHidden(column)) {
+            needed << 0;
+            continue;
+        }
+        const char* field = model.columns()[size_t(column)].field;
+        int width = 0;
+        if (lastRow < 0) {
+            width = widthToShowWhole(grid, widestShown(*table, field), font);
+        } else {
+            for (int row = firstRow; row <= lastRow; ++row)
+                width = std::max(width, widthToShowWhole(grid, table->displayTextAt(row, field), font));
+        }
+        if (width > grid->columnWidth(column))
+            grid->setColumnWidth(column, width);
+        needed << width;
+    }
+    return needed;
 }
 
 } // namespace tw::ui

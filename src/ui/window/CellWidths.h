@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QAbstractItemView;
+class QTableView;
 class QFont;
 class QWidget;
 
@@ -34,13 +36,13 @@ int cellTextMargin(const QWidget* view);
 // the grid line) that shows the text whole in that font.
 int cellTextWidth(const QWidget* view, const QString& text, const QFont& font);
 int widthToShowWhole(const QWidget* view, const QString& text, const QFont& font);
-// The width a grid's column needs to show every value of its field whole at the type size
-// (widest: what the field can hold at all; otherwise what the table holds now).
-enum class Widest
-{
-    Possible,
-    Held,
-};
-int widthForValues(const QWidget* view, const TableModel& model, int column, int points, Widest widest);
+// The width a grid's column needs to show any value its field can hold whole at the type size.
+int widthForAnyValue(const QWidget* view, const TableModel& model, int column, int points);
+
+// Widens the grid's columns (never narrows them) to show the values of the rows whole at the
+// type size: of every row, or of the rows first..last. Gives the width each column needs, in
+// the order given (0 for a hidden one).
+QList<int> widenToValues(QTableView* grid, const TableModel& model, const QList<int>& columns, int points,
+                         int firstRow = 0, int lastRow = -1);
 
 } // namespace tw::ui

@@ -21,7 +21,7 @@ namespace {
 
 using C = DeptTableModel::Column;
 // The number columns, never shown in part.
-constexpr int kFitted[] = {C::K_OTD, C::CENA_OTD, C::SUM_PROD, C::SUM_VIPLAT};
+const QList<int> kFitted = {C::K_OTD, C::CENA_OTD, C::SUM_PROD, C::SUM_VIPLAT};
 constexpr int kWideNameWidth = 129; // the name column without the price and single-sale columns
 
 bool editingKey(const QKeyEvent* key)
@@ -91,11 +91,12 @@ DeptGrid::DeptGrid(FormHost& host, QTableView* grid, TableModel* model)
                     rowChanged();
             });
     // A department can be deleted, none added: the register has as many as it has.
-    connect(model, &QAbstractItemModel::modelReset, this, &DeptGrid::fitToValues);
+    // Number columns widen to what the table holds, and to a value stored.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { fitToValues(); });
     connect(model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
-                    fitToValues();
+                    fitToValues(from.row(), to.row());
             });
     m_rows = new GridRows(host, grid, model, {false, [this](int row) {
                                                   return texts::kDeleteDepartment.arg(
@@ -142,27 +143,20 @@ void DeptGrid::entered()
         columnEntered(current.column());
 }
 
-void DeptGrid::fitToValues()
+void DeptGrid::fitToValues(int firstRow, int lastRow)
 {
-    if (!m_model->table())
-        return;
-    for (const int column : kFitted) {
-        if (m_grid->isColumnHidden(column))
-            continue;
-        const int needed = widthForValues(m_grid, *m_model, column, kOpeningPoints, Widest::Held);
-        if (column == m_widenedColumn)
-            m_widthBefore = std::max(m_widthBefore, needed);
-        if (needed > m_grid->columnWidth(column))
-            m_grid->setColumnWidth(column, needed);
-    }
+    const QList<int> needed = widenToValues(m_grid, *m_model, kFitted, kOpeningPoints, firstRow, lastRow);
+    // The column widened under the cursor goes back no narrower than its values need.
+    if (const qsizetype i = kFitted.indexOf(m_widenedColumn); i >= 0)
+        m_widthBefore = std::max(m_widthBefore, needed[i]);
 }
 
 void DeptGrid::widenToShowWhole(int column)
 {
     restoreWidened();
-    if (!m_model->table() || std::find(std::begin(kFitted), std::end(kFitted), column) == std::end(kFitted))
+    if (!m_model->table() || !kFitted.contains(column))
         return;
-    const int needed = widthForValues(m_grid, *m_model, column, kMagnifiedPoints, Widest::Possible);
+    const int needed = widthForAnyValue(m_grid, *m_model, column, kMagnifiedPoints);
     if (needed <= m_grid->columnWidth(column))
         return;
     m_widenedColumn = column;

@@ -41,8 +41,9 @@ private:
     // width when the cursor leaves it.
     void widenToShowWhole(int column);
     void restoreWidened();
-    // Widens the number columns to show every value the table holds whole.
-    void fitToValues();
+    // Widens the number columns to show the values of every row (or of the rows first..last)
+    // whole.
+    void fitToValues(int firstRow = 0, int lastRow = -1);
 
     FormHost& m_host;
     QTableView* m_grid;

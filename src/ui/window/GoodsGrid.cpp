@@ -24,7 +24,7 @@ constexpr int kWidening[] = {7, 20, 20, 20, 0, 30, 0, 20, 20, -1, -1};
 // The columns whose widths are remembered and restored.
 constexpr int kRemembered[] = {C::ART, C::IM_TOV, C::CENA_TOV, C::OSTATOK, C::KOD_OTD, C::SH_KOD, C::KOL_VO, C::SUMMA};
 // The columns that never show a number or a bar code in part.
-constexpr int kFitted[] = {C::ART, C::CENA_TOV, C::OSTATOK, C::KOD_OTD, C::SH_KOD, C::KOL_VO, C::SUMMA};
+const QList<int> kFitted = {C::ART, C::CENA_TOV, C::OSTATOK, C::KOD_OTD, C::SH_KOD, C::KOL_VO, C::SUMMA};
 
 QString shortest(double value)
 {
@@ -79,27 +79,24 @@ GoodsGrid::GoodsGrid(FormHost& host, QTableView* grid, TableModel* model, QActio
                                return texts::kDeleteArticle.arg(m_model->table()->displayTextAt(row, "ART").trimmed());
                            }});
     model->onRowsChanged = [this] { showArticleBounds(); };
-    connect(model, &QAbstractItemModel::modelReset, this, &GoodsGrid::fitToValues);
+    // Number and bar code columns widen to what the table holds, and to a value stored.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { fitToValues(); });
     connect(model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
-                    fitToValues();
+                    fitToValues(from.row(), to.row());
             });
 }
 
-void GoodsGrid::fitToValues()
+void GoodsGrid::fitToValues(int firstRow, int lastRow)
 {
-    if (!m_model->table())
-        return;
-    for (const int column : kFitted) {
-        const int needed = widthForValues(m_grid, *m_model, column, kOpeningPoints, Widest::Held);
-        if (needed > m_grid->columnWidth(column))
-            m_grid->setColumnWidth(column, needed);
-        // Undoing the magnifying never narrows it again.
-        const auto* remembered = std::find(std::begin(kRemembered), std::end(kRemembered), column);
+    const QList<int> needed = widenToValues(m_grid, *m_model, kFitted, kOpeningPoints, firstRow, lastRow);
+    // Undoing the magnifying never narrows a column below what its values need.
+    for (qsizetype i = 0; i < needed.size(); ++i) {
+        const auto* remembered = std::find(std::begin(kRemembered), std::end(kRemembered), kFitted[i]);
         if (remembered != std::end(kRemembered)) {
             int& width = m_remembered[int(remembered - std::begin(kRemembered))];
-            width = std::max(width, needed);
+            width = std::max(width, needed[i]);
         }
     }
 }
@@ -226,8 +223,8 @@ void GoodsGrid::columnEntered(int column)
                                               m_grid->columnWidth(column));
     int width = remembered + kWidening[column];
     // A number or a bar code is read whole here, however narrow the column was made.
-    if (std::find(std::begin(kFitted), std::end(kFitted), column) != std::end(kFitted))
-        width = std::max(width, widthForValues(m_grid, *m_model, column, kMagnifiedPoints, Widest::Possible));
+    if (kFitted.contains(column))
+        width = std::max(width, widthForAnyValue(m_grid, *m_model, column, kMagnifiedPoints));
     m_grid->setColumnWidth(column, width);
 }
 

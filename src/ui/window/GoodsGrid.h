@@ -41,8 +41,9 @@ private:
     bool magnifies(int column) const;
     // "с арт" and "по арт" from the whole table, after a row was added or deleted.
     void showArticleBounds();
-    // Widens the number and bar code columns to show every value the table holds whole.
-    void fitToValues();
+    // Widens the number and bar code columns to show the values of every row (or of the rows
+    // first..last) whole.
+    void fitToValues(int firstRow = 0, int lastRow = -1);
 
     FormHost& m_host;
     QTableView* m_grid;

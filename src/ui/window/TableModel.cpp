@@ -137,7 +137,7 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     const bool added = index.row() == m_untouched;
     if (added)
         m_untouched = -1; // a row of the data now
-    emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    emit dataChanged(index, index);
     flushToFile();
     if (added && onRowsChanged)
         onRowsChanged();
