@@ -1,7 +1,10 @@
 // The printed listings rendered into PDF files and read back with pdftotext, as another
 // program sees them.
 
+#include <QMarginsF>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QSizeF>
 
 #include "FolderFixture.h"
 #include "ListingFill.h"
@@ -311,6 +314,201 @@ TEST_F(Listings, APrintRunNeedsEveryTableItPrints)
         if (c.closed) {
             ASSERT_TRUE(t.openWorking(*c.closed).isOk());
         }
+    }
+}
+
+} // namespace tw::test
+
+namespace tw::test {
+
+// Goods of a register with long bar codes, printed from their data set without a register (the
+// bar code length is then the short one): every value of a goods line is printed whole, the
+// widest ones the goods table can hold included.
+TEST_F(Listings, EveryGoodsValueIsPrintedWhole)
+{
+    store::Table& goods = tables().goods();
+    const auto reopenWithCodesOf = [&](int length) {
+        ASSERT_TRUE(goods.close().isOk());
+        ASSERT_TRUE(goods.setFieldLength("SH_KOD", length).isOk());
+        ASSERT_TRUE(tables().openWorking(goods).isOk());
+    };
+    reopenWithCodesOf(18);
+    struct Case
+    {
+        int art;
+        QString name;
+        double price;
+        double stock;
+        QString code;
+        QString priceText;
+        QString stockText;
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("ШОКОЛАДМОЛОЧНИЙЗГОРІХАМИ"), 999999.99, 9999.125, QStringLiteral("482000000000000017"),
+         QStringLiteral("999999,99"), QStringLiteral("9999,125")},
+        {2, QStringLiteral("ХЛІБ"), 123456.5, 0, QStringLiteral("999999999999999999"), QStringLiteral("123456,50"),
+         QStringLiteral("0")},
+        {3, QStringLiteral("МОЛОКО 2,5% ПАКЕТ 900 МЛ"), 1, 12, QStringLiteral("4820000000017"), QStringLiteral("1,00"),
+         QStringLiteral("12")},
+    };
+    for (const Case& c : cases)
+        addRow(goods, {{"ART", c.art}, {"IM_TOV", c.name}, {"CENA_TOV", c.price}, {"OSTATOK", c.stock},
+                       {"SH_KOD", c.code}, {"F_ODIN", QStringLiteral("+")}});
+    reopenWithCodesOf(13);
+    const QStringList pages = render({ListingKind::Goods});
+    ASSERT_EQ(pages.size(), 1);
+    const QString text = pages[0];
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const QString line = lineWith(text, c.code);
+        EXPECT_FALSE(line.isEmpty()) << "the whole bar code " << c.code.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(line.contains(c.priceText + u' ' + c.stockText)) << line.toStdString();
+        // The name may go on over lines of its own: every letter of it, in order, before the
+        // next article's line.
+        const qsizetype from = text.indexOf(c.code);
+        const qsizetype to = i + 1 < std::size(cases) ? text.indexOf(cases[i + 1].code) : text.size();
+        ASSERT_GE(from, 0);
+        const qsizetype lineStart = text.lastIndexOf(u'\n', from) + 1;
+        const QString span = text.mid(lineStart, to - lineStart);
+        qsizetype at = 0;
+        for (const QChar letter : QString(c.name).remove(u' ')) {
+            at = span.indexOf(letter, at);
+            ASSERT_GE(at, 0) << c.name.toStdString() << " not whole in:\n" << span.toStdString();
+            ++at;
+        }
+    }
+}
+
+} // namespace tw::test
+
+namespace tw::test {
+
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// A word of a PDF page and its box in points from the page's top left corner.
+struct PdfWord
+{
+    QString text;
+    QRectF box;
+};
+
+struct PdfPage
+{
+    QSizeF size; // points
+    QList<PdfWord> words;
+};
+
+// The pages of a PDF with the place of every word, as `pdftotext -bbox` reads them.
+QList<PdfPage> pdfLayout(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext -bbox: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    static const QRegularExpression element(QStringLiteral(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PdfPage> pages;
+    for (auto found = element.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); found.hasNext();) {
+        const QRegularExpressionMatch e = found.next();
+        if (!e.captured(1).isEmpty()) {
+            pages.append({QSizeF(e.captured(1).toDouble(), e.captured(2).toDouble()), {}});
+        } else if (!pages.isEmpty()) {
+            pages.last().words.append({e.captured(7), QRectF(QPointF(e.captured(3).toDouble(), e.captured(4).toDouble()),
+                                                             QPointF(e.captured(5).toDouble(), e.captured(6).toDouble()))});
+        }
+    }
+    return pages;
+}
+
+// The page size pdfinfo gives for the document, e.g. "595.276 x 841.89 pts (A4)".
+QString pageSizeOf(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdfinfo: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Page size:")))
+            return line.mid(int(qstrlen("Page size:"))).trimmed();
+    return {};
+}
+
+std::string describe(const QRectF& box)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4)")
+        .arg(box.left(), 0, 'f', 1)
+        .arg(box.top(), 0, 'f', 1)
+        .arg(box.right(), 0, 'f', 1)
+        .arg(box.bottom(), 0, 'f', 1)
+        .toStdString();
+}
+
+} // namespace
+
+TEST_F(Listings, EachListingIsOnA4WithItsTextInsideItsMargins)
+{
+    addGoods(120); // the goods fill their first page down to the bottom margin
+    addRow(tables().dept(), {{"K_OTD", 1}, {"IM_OTD", QStringLiteral("ХЛІБНИЙ")}, {"CENA_OTD", 12.5}});
+    addRow(tables().mesg(), {{"TIP", QStringLiteral("Начальное сообщение")}, {"T_MSG", QStringLiteral("S")},
+                             {"N_MSG", 1}, {"N_STR", 1}, {"MESG", QStringLiteral("МАГАЗИН ПРИКЛАД")}});
+    addRow(tables().cashiers(), {{"NUMBER", 1}, {"NAME", QStringLiteral("ОКСАНА")}, {"PASSWORD", 1111}});
+    addRow(tables().mfrParam(), {{"PARAMETER", QStringLiteral("ART_QNT")},
+                                 {"NAME_PARAM", QStringLiteral("Кількість артикулів")}, {"VALUE", QStringLiteral("3000")}});
+    struct Case
+    {
+        ListingKind kind;
+        QMarginsF marginsMm; // left, top, right, bottom
+    };
+    // The goods listing has the narrower right margin its columns need.
+    const Case cases[] = {
+        {ListingKind::Goods, QMarginsF(10, 10, 7.5, 10)},    {ListingKind::Departments, QMarginsF(10, 10, 10, 10)},
+        {ListingKind::Messages, QMarginsF(10, 10, 10, 10)},  {ListingKind::Cashiers, QMarginsF(10, 10, 10, 10)},
+        {ListingKind::Factory, QMarginsF(10, 10, 10, 10)},   {ListingKind::Params, QMarginsF(10, 10, 10, 10)},
+    };
+    const QSizeF a4(210 * kPointsPerMm, 297 * kPointsPerMm);
+    const double slack = 0.5 * kPointsPerMm; // glyph boxes against the painted ones
+    for (const Case& c : cases) {
+        const QString pdf = m_folder.path() + QStringLiteral("/margins.pdf");
+        const Status written = listings::writePdf(pdf, {c.kind}, tables(), fill());
+        ASSERT_TRUE(written.isOk()) << written.message().toStdString();
+        const std::string kind = listings::listingName(c.kind).toStdString();
+        EXPECT_TRUE(pageSizeOf(pdf).endsWith(QStringLiteral("(A4)"))) << kind << ": " << pageSizeOf(pdf).toStdString();
+        const QList<PdfPage> pages = pdfLayout(pdf);
+        ASSERT_FALSE(pages.isEmpty()) << kind;
+        const QRectF area(c.marginsMm.left() * kPointsPerMm, c.marginsMm.top() * kPointsPerMm,
+                          a4.width() - (c.marginsMm.left() + c.marginsMm.right()) * kPointsPerMm,
+                          a4.height() - (c.marginsMm.top() + c.marginsMm.bottom()) * kPointsPerMm);
+        QRectF used;
+        for (int n = 0; n < pages.size(); ++n) {
+            const PdfPage& page = pages[n];
+            EXPECT_NEAR(page.size.width(), a4.width(), 0.5) << kind << " page " << n + 1;
+            EXPECT_NEAR(page.size.height(), a4.height(), 0.5) << kind << " page " << n + 1 << ": portrait";
+            ASSERT_FALSE(page.words.isEmpty()) << kind << " page " << n + 1;
+            for (const PdfWord& word : page.words) {
+                EXPECT_TRUE(area.adjusted(-slack, -slack, slack, slack).contains(word.box))
+                    << kind << " page " << n + 1 << ": \"" << word.text.toStdString() << "\" at " << describe(word.box)
+                    << " beyond the margins " << describe(area);
+                used |= word.box;
+            }
+        }
+        // The listing starts in the top left corner inside the margins.
+        EXPECT_NEAR(used.left(), area.left(), 1.5 * kPointsPerMm) << kind << " " << describe(used);
+        EXPECT_NEAR(used.top(), area.top(), 2 * kPointsPerMm) << kind << " " << describe(used);
+        if (c.kind != ListingKind::Goods)
+            continue;
+        // The page number stands at the right margin, and the lines go down to the bottom one.
+        EXPECT_NEAR(used.right(), area.right(), slack) << describe(used);
+        ASSERT_GE(pages.size(), 2);
+        QRectF first;
+        for (const PdfWord& word : pages[0].words)
+            first |= word.box;
+        EXPECT_GT(first.bottom(), area.bottom() - 6 * kPointsPerMm) << "the first page is full: " << describe(first);
     }
 }
 

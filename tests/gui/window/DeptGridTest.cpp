@@ -19,12 +19,17 @@ namespace {
 
 using C = DeptTableModel::Column;
 
-// Sixteen departments read from the register, the third of them with sales.
+// Sixteen departments read from the register, which keeps pay-outs: the third with sales, the
+// fifth with pay-outs only (12.50, nothing sold).
 class DeptGrid : public MainWindowOnEmulator
 {
 protected:
     // The register's profile lines beyond the built-in ones.
-    virtual QStringList registerProfile() const { return {QStringLiteral("sold_departments = 3")}; }
+    virtual QStringList registerProfile() const
+    {
+        return {QStringLiteral("OPTION_5 = 1"), QStringLiteral("sold_departments = 3"),
+                QStringLiteral("department.5 = 1,0,0,0,1250,ВИПЛАТИ")};
+    }
 
     void SetUp() override
     {
@@ -58,9 +63,14 @@ const QString kNotice = QStringLiteral("        Изменения возмож�
 
 } // namespace
 
-TEST_F(DeptGrid, ADepartmentWithSalesKeepsItsNameAndTaxGroupAndSaysWhy)
+TEST_F(DeptGrid, ADepartmentWithSalesOrPayOutsKeepsItsNameAndTaxGroupAndSaysWhy)
 {
-    ASSERT_NE(cell(2, C::SUM_PROD).replace(u',', u'.').toDouble(), 0.0) << "department 3 has sales";
+    const auto amount = [&](int row, int column) { return cell(row, column).replace(u',', u'.').toDouble(); };
+    ASSERT_NE(amount(2, C::SUM_PROD), 0.0) << "department 3 has sales";
+    ASSERT_EQ(amount(2, C::SUM_VIPLAT), 0.0) << "and no pay-outs";
+    ASSERT_EQ(amount(4, C::SUM_PROD), 0.0) << "department 5 has no sales";
+    ASSERT_EQ(amount(4, C::SUM_VIPLAT), 12.5) << "but pay-outs";
+    const QString taxGroups = QStringLiteral("Возможные значения налоговой группы:  А, Б, В, Г, Д");
     struct Case
     {
         int row;
@@ -72,8 +82,12 @@ TEST_F(DeptGrid, ADepartmentWithSalesKeepsItsNameAndTaxGroupAndSaysWhy)
         {2, C::IM_OTD, false, kNotice},
         {0, C::IM_OTD, true, QString()},
         {2, C::CENA_OTD, true, QString()},
-        {2, C::F_NLG, false, QStringLiteral("Возможные значения налоговой группы:  А, Б, В, Г, Д")},
-        {1, C::F_NLG, true, QStringLiteral("Возможные значения налоговой группы:  А, Б, В, Г, Д")},
+        {2, C::F_NLG, false, taxGroups},
+        {1, C::F_NLG, true, taxGroups},
+        {4, C::IM_OTD, false, kNotice},
+        {4, C::CENA_OTD, true, QString()},
+        {4, C::F_NLG, false, taxGroups},
+        {5, C::IM_OTD, true, QString()},
     };
     for (const Case& c : cases) {
         enterCell(c.row, C::K_OTD); // a column entry recomputes the lock for the row
@@ -83,6 +97,7 @@ TEST_F(DeptGrid, ADepartmentWithSalesKeepsItsNameAndTaxGroupAndSaysWhy)
     }
     widget("Edit2")->setFocus();
     EXPECT_TRUE(editable(2, C::IM_OTD)) << "the lock is lifted when the grid is left";
+    EXPECT_TRUE(editable(4, C::F_NLG)) << "the lock is lifted when the grid is left";
 }
 
 TEST_F(DeptGrid, TheTaxGroupTakesOnlyTheRegistersCodesAndSingleSaleOnlyPlusOrBlank)

@@ -79,9 +79,9 @@ TEST_F(DiagnosticsPanels, AnIgnoredGoodsChangeEnablesTheErrorViewWhoseGoodsPanel
     EXPECT_EQ(minimize->toolTip(), QStringLiteral("Minimize"));
 
     // The state the register's thread keeps says the same once it has caught up.
-    QTest::qWait(300);
-    EXPECT_TRUE(shown().window.diagnostics.Memo1.home);
-    EXPECT_TRUE(shown().window.diagnostics.Memo1.inFront);
+    const exchange::DiagnosticsPanel kept = registerThreadState().diagnostics.Memo1;
+    EXPECT_TRUE(kept.home);
+    EXPECT_TRUE(kept.inFront);
 }
 
 TEST_F(DiagnosticsPanels, WithoutErrorsMinimizeOnlySendsAPanelBehindAndTheErrorViewShowsNothing)
@@ -118,6 +118,71 @@ TEST_F(DiagnosticsPanels, APanelFollowsTheMouseInsideTheWindow)
     QTest::mouseRelease(panel, Qt::LeftButton, {}, grab);
     const QWidget* client = panel->parentWidget();
     EXPECT_EQ(panel->geometry().bottomRight(), QPoint(client->width() - 1, client->height() - 1));
+}
+
+} // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+TEST_F(DiagnosticsPanels, TheGoodsAndDepartmentsWritesClearTheirFlagAndSendTheirPanelHomeAndBehindFirst)
+{
+    open();
+    connectRegister();
+    using exchange::DiagnosticsPanel;
+    using exchange::WindowState;
+    using exchange::WriteErrors;
+    struct Case
+    {
+        const char* button;
+        const char* panel;
+        const char* grid;
+        QRect home;
+        bool WriteErrors::*flag;
+        bool WriteErrors::*otherFlag; // the other kind's, which stays
+        DiagnosticsPanel exchange::DiagnosticsView::*memo;
+        bool shrunk; // else at home in front
+    };
+    const QRect goodsHome(6, 208, 434, 272);
+    const QRect departmentsHome(454, 365, 323, 135);
+    const Case cases[] = {
+        {"Button10", "Panel14", "DBGrid1", goodsHome, &WriteErrors::GoodsWriteErrors, &WriteErrors::DeptWriteErrors,
+         &exchange::DiagnosticsView::Memo1, true},
+        {"Button4", "Panel19", "DBGrid2", departmentsHome, &WriteErrors::DeptWriteErrors,
+         &WriteErrors::GoodsWriteErrors, &exchange::DiagnosticsView::Memo2, false},
+        {"Button10", "Panel14", "DBGrid1", goodsHome, &WriteErrors::GoodsWriteErrors, &WriteErrors::DeptWriteErrors,
+         &exchange::DiagnosticsView::Memo1, false},
+        {"Button4", "Panel19", "DBGrid2", departmentsHome, &WriteErrors::DeptWriteErrors,
+         &WriteErrors::GoodsWriteErrors, &exchange::DiagnosticsView::Memo2, true},
+    };
+    for (const Case& c : cases) {
+        // Both kinds failed at their last write; this panel was shrunk to its strip or brought in
+        // front since.
+        m_window->edit([&c](WindowState& s) {
+            s.diagnostics.errors.GoodsWriteErrors = s.diagnostics.errors.DeptWriteErrors = true;
+            DiagnosticsPanel& memo = s.diagnostics.*c.memo;
+            memo.home = !c.shrunk;
+            memo.inFront = !c.shrunk;
+        });
+        auto* panel = widget<DiagnosticsPanelWidget>(c.panel);
+        ASSERT_EQ(panel->geometry() == c.home, !c.shrunk) << c.panel;
+        ASSERT_EQ(inFrontOfGrid(panel, widget(c.grid)), !c.shrunk) << c.panel;
+
+        // Nothing to write (no table is open): what the write itself does never comes into it.
+        m_boxes.shown.clear();
+        click(c.button);
+        waitIdle();
+        EXPECT_EQ(m_boxes.texts(), QStringList{QStringLiteral("Нет данных для записи")}) << c.button;
+        const std::string what = std::string(c.button) + (c.shrunk ? " after the strip" : " after in front");
+        for (const WindowState& state : {shown().window, registerThreadState()}) {
+            const WriteErrors& errors = state.diagnostics.errors;
+            EXPECT_FALSE(errors.*c.flag) << what;
+            EXPECT_TRUE(errors.*c.otherFlag) << what << ": the other kind's flag stays";
+            EXPECT_TRUE((state.diagnostics.*c.memo).home) << what;
+            EXPECT_FALSE((state.diagnostics.*c.memo).inFront) << what;
+        }
+        EXPECT_EQ(panel->geometry(), c.home) << what;
+        EXPECT_FALSE(inFrontOfGrid(panel, widget(c.grid))) << what;
+    }
 }
 
 } // namespace tw::ui::testing

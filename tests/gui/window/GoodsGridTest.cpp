@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -227,7 +228,7 @@ TEST_F(GoodsGrid, ARefusedValueStaysInEditingAndAStoredOneIsInTheFileAtOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return openEditor() && openEditor()->text() == QStringLiteral("41"); }, 2000))
         << "still in editing with what was typed";
     QTest::keyClick(openEditor(), Qt::Key_Escape);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openEditor() == nullptr; }, 2000)) << "Escape closes the cell";
     EXPECT_EQ(cell(3, C::ART), QStringLiteral("4"));
 
     // Typed and confirmed with Enter, a value the table takes is stored.
@@ -243,6 +244,36 @@ TEST_F(GoodsGrid, ARefusedValueStaysInEditingAndAStoredOneIsInTheFileAtOnce)
     ASSERT_TRUE(m_grid->model()->setData(m_grid->currentIndex(), QStringLiteral("Кефир"), Qt::EditRole));
     const QString json = readWithDbfread(m_folder.filePath(QStringLiteral("CURRENT/goods.dbf")));
     EXPECT_TRUE(json.contains(QStringLiteral("\"IM_TOV\": \"Кефир\""))) << json.left(600).toStdString();
+}
+
+} // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+TEST_F(GoodsGrid, ARightClickOffersSearchByValueOnTheSearchableColumnsOnly)
+{
+    const int row = 2;
+    for (int column = C::ART; column <= C::ERR; ++column) {
+        enterCell(0, C::ART); // the cursor elsewhere first
+        const QModelIndex cell = m_grid->model()->index(row, column);
+        m_grid->scrollTo(cell);
+        const QPoint at = m_grid->visualRect(cell).center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, m_grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_grid->viewport(), &rightClick);
+
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const bool offered = column <= C::F_ODIN; // article to single sale
+        ASSERT_EQ(menu != nullptr, offered) << "column " << column;
+        if (!menu) {
+            EXPECT_EQ(m_grid->currentIndex(), m_grid->model()->index(0, C::ART)) << "column " << column;
+            continue;
+        }
+        ASSERT_EQ(menu->actions().size(), 1) << "column " << column;
+        EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Поиск по значению")) << "column " << column;
+        EXPECT_EQ(m_grid->currentIndex(), cell) << "the cursor goes to the cell clicked, column " << column;
+        menu->close();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
 }
 
 } // namespace tw::ui::testing

@@ -2,12 +2,14 @@
 // switches, colours and status texts, the number of cashiers, the factory settings.
 
 #include <QBrush>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
 
+#include "FolderPicker.h"
 #include "ListModels.h"
 #include "MainWindowOnEmulator.h"
 #include "SectionNavigator.h"
@@ -94,6 +96,74 @@ TEST_F(ListChoice, AListWhoseTableIsClosedHandsTheFocusToTheDepartments)
         EXPECT_EQ(QApplication::focusWidget(), widget("DBGrid2")) << name;
         EXPECT_EQ(m_window->sections().ActiveSection, 9) << name;
         EXPECT_EQ(widget<QLabel>("Label72")->text(), QStringLiteral("ОТДЕЛЫ")) << name;
+    }
+}
+
+TEST_F(ListChoice, AFolderLoadShowsTheDataSetsCashierCountWithTheMaximumItsRegisterAllows)
+{
+    open({QStringLiteral("--profile"), profile({QStringLiteral("CASHIERS_QNT = 6"), QStringLiteral("cashiers_in_use = 3")})});
+    connectRegister();
+    click("Button7");
+    waitIdle();
+    ASSERT_TRUE(shown().tables.all()) << m_boxes.texts().join(u'|').toStdString();
+    choose("RadioGroup5", 1);
+    ASSERT_EQ(widget<QLabel>("Label70")->text(), QStringLiteral("Max-допустимое кол-во: 6")) << "as read";
+    ASSERT_EQ(widget<QLineEdit>("Edit26")->text(), QStringLiteral("3"));
+    const QString folder = m_folder.filePath(QStringLiteral("set"));
+    whenDialog([&](QDialog& destination) {
+        destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
+        QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
+    });
+    choose("RadioGroup3", 1);
+    click("Button8");
+    waitIdle();
+    ASSERT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("C_param.dbf"))))
+        << m_boxes.texts().join(u'|').toStdString();
+
+    struct Case
+    {
+        bool connected; // a register connected keeps its own maximum
+        QString maximum;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral("Max-допустимое кол-во: 6")},
+        {false, QStringLiteral("Max-допустимое к-во: 6")},
+    };
+    for (const Case& c : cases) {
+        if (c.connected) {
+            // Another count typed since: the load brings the saved one back.
+            auto* count = widget<QLineEdit>("Edit26");
+            count->setFocus();
+            count->selectAll();
+            QTest::keyClicks(count, QStringLiteral("5"));
+            ASSERT_EQ(shown().window.params.Edit26, QStringLiteral("5"));
+        } else {
+            // A program started anew, with no register: the maximum comes from the data set.
+            m_window->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 15000));
+            m_window.reset();
+            openWindowOnly();
+            ASSERT_FALSE(shown().connection.established());
+        }
+        whenDialog([&](QDialog& source) {
+            source.findChild<FolderPicker*>()->setFolder(folder);
+            QTest::mouseClick(source.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
+        });
+        choose("RadioGroup2", 1);
+        ASSERT_EQ(widget<QLineEdit>("Edit4")->text(), folder);
+        m_boxes.shown.clear();
+        click("Button7");
+        waitIdle();
+        ASSERT_EQ(widget<QLabel>("Label47")->text(), QStringLiteral("(данные из папки)"))
+            << m_boxes.texts().join(u'|').toStdString();
+        choose("RadioGroup5", 1);
+        const std::string where = c.connected ? "connected" : "without a register";
+        EXPECT_TRUE(widget("Label21")->isVisible()) << where;
+        EXPECT_EQ(widget<QLabel>("Label21")->text(), QStringLiteral("Установлено к-во кассиров")) << where;
+        EXPECT_TRUE(widget("Edit26")->isVisible()) << where;
+        EXPECT_EQ(widget<QLineEdit>("Edit26")->text(), QStringLiteral("3")) << where;
+        EXPECT_TRUE(widget("Label70")->isVisible()) << where;
+        EXPECT_EQ(widget<QLabel>("Label70")->text(), c.maximum) << where;
     }
 }
 

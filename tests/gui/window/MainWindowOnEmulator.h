@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "EcrSession.h"
 #include "EmulatedRegister.h"
 #include "ModalSteps.h"
 #include "RecordingMessageBoxes.h"
@@ -132,6 +133,16 @@ protected:
     }
 
     const WindowSnapshot& shown() const { return m_window->shown(); }
+
+    // The window state as the register's thread keeps it, once it has taken every edit the
+    // window posted before: copied there by a job of its own.
+    exchange::WindowState registerThreadState()
+    {
+        exchange::WindowState state;
+        EXPECT_TRUE(m_window->runJob([&state](exchange::EcrSession& s) { state = s.window; }));
+        waitIdle();
+        return state;
+    }
 
     // Closes the window, stops the register and gives what its memory file holds.
     QString closeAndReadRegisterMemory()

@@ -203,11 +203,16 @@ TEST_F(ParamPanel, TheRealMessageBoxAsksForTheCorrectionOnceAndTheFocusStaysWher
     });
     press("MaskEdit3", Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return boxes == 1 && !QApplication::activeModalWidget(); }, 5000));
-    whenModal<QMessageBox>([&](QMessageBox& box) {
-        ++boxes;
-        box.button(QMessageBox::Ok)->click();
-    });
-    QTest::qWait(300);
+    {
+        // A second request would come from what the box's closing set off: the focus coming back
+        // and whatever that posts. Each pass handles what the one before left.
+        ModalWatch<QMessageBox> another([&](QMessageBox& box) {
+            ++boxes;
+            box.button(QMessageBox::Ok)->click();
+        });
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    }
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(text, kFixTheError);
     // The window's focus (the offscreen platform gives the window no activation back).

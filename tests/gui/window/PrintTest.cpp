@@ -278,8 +278,14 @@ TEST_F(PrintOverPty, TheRegistersPollsGoUnansweredWhileAPreviewIsOpenAndTheLinkL
     QString whilePreviewed;
     Previews previews([&](QPrintPreviewDialog&) {
         m_register.output(); // what came before the preview
-        QTest::qWait(1500);  // the register polls every 100 ms
-        whilePreviewed = m_register.output();
+        // The register polls every 100 ms: several of its polls go by while the preview is open.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                whilePreviewed += m_register.output();
+                return whilePreviewed.count(QStringLiteral("-> 0d")) >= 5;
+            },
+            10000))
+            << whilePreviewed.toStdString();
     });
     print("Button4");
     ASSERT_EQ(previews.titles, QStringList{kDepartments});

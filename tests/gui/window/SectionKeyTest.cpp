@@ -76,16 +76,18 @@ TEST_F(SectionKey, OnlyPlainCtrlDAsksForTheFirmwareDate)
     open();
     connectRegister();
     widget("Button5")->setFocus();
+    // The query goes to the register's thread as the key goes down: the jobs posted to it tell
+    // at once whether it went.
+    const quint64 posted = m_window->worker().postedJobs();
     const auto datesAsked = [&] {
-        QTest::qWait(400); // a posted query would be on the line by now
-        m_window->pump();
-        return m_window->busy() || m_boxes.shown.size() > 0;
+        return m_window->worker().postedJobs() != posted || m_window->busy() || !m_boxes.shown.isEmpty();
     };
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(datesAsked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
     EXPECT_FALSE(datesAsked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(m_window->worker().postedJobs(), posted + 1);
     waitIdle();
     ASSERT_EQ(m_boxes.shown.size(), 1);
     EXPECT_FALSE(m_boxes.shown[0].text.isEmpty()); // the eight bytes of the firmware date
@@ -103,10 +105,7 @@ TEST_F(SectionKey, TabbingIntoTheOperationsPanelNeverStopsOnARadioGroup)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), widget("Button5"));
     // With the receive choice on "из папки" the path field is the first stop of its column.
-    QTimer::singleShot(50, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
+    whenDialog([](QDialog& source) { source.reject(); });
     choose("RadioGroup2", 1);
     m_window->activateWindow(); // back from the dialog
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -119,8 +118,15 @@ TEST_F(SectionKey, TheSectionCaptionPulsesWhileTheRegisterIsConnected)
     open();
     const auto red = [&] { return widget("Label72")->palette().color(QPalette::WindowText).red(); };
     EXPECT_EQ(red(), 245);
-    QTest::qWait(1500);
-    EXPECT_EQ(red(), 245) << "no pulse before a connection";
+    // The level is the register's thread's: before a connection it has not moved by one step.
+    const auto level = [&] {
+        double now = 0;
+        EXPECT_TRUE(m_window->runJob([&now](exchange::EcrSession& s) { now = s.supervisor.PulseLevel; }));
+        waitIdle();
+        return now;
+    };
+    EXPECT_EQ(level(), link::LinkSupervisor::PulseTop) << "no pulse before a connection";
+    EXPECT_EQ(red(), 245);
     connectRegister();
     // One step of 0.023 per poll of the register (every 100 ms): a whole level in about 2.2 s.
     EXPECT_TRUE(QTest::qWaitFor([&] { return red() < 245; }, 8000));
