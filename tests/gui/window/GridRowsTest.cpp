@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "MainWindowOnEmulator.h"
+#include "ModelChecker.h"
 #include "TableModel.h"
 
 namespace tw::ui::testing {
@@ -85,6 +86,7 @@ protected:
 
 TEST_F(GoodsRows, ANewPriceListTypedInByKeyboardReachesTheRegisterAndTheDataSet)
 {
+    const ModelChecker checker({m_grid->model()});
     MainWindowOnEmulator::enterCell(m_grid, 0, C::IM_TOV);
     enter(QStringLiteral("ХЛІБ"));
     press(Qt::Key_Tab);
@@ -194,6 +196,7 @@ TEST_F(GoodsRows, ANewPriceListTypedInByKeyboardReachesTheRegisterAndTheDataSet)
 
 TEST_F(GoodsRows, AnAddedRowIsCheckedAsAnyEditAndAnEmptyGridTakesItsFirstRow)
 {
+    const ModelChecker checker({m_grid->model()});
     // An article above the register's 40 is refused in a new row as anywhere; the row, still
     // untouched, goes when the cursor leaves it.
     MainWindowOnEmulator::enterCell(m_grid, 0, C::ART);
@@ -230,6 +233,7 @@ TEST_F(GoodsRows, AnAddedRowIsCheckedAsAnyEditAndAnEmptyGridTakesItsFirstRow)
 TEST_F(GoodsRows, ADepartmentIsDeletedOnlyAfterYesAndNoneIsAdded)
 {
     auto* grid = widget<QTableView>("DBGrid2");
+    const ModelChecker checker({grid->model()});
     ASSERT_EQ(grid->model()->rowCount(), 16);
     MainWindowOnEmulator::enterCell(grid, 15, DeptTableModel::IM_OTD);
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Insert})
