@@ -85,6 +85,9 @@ QString savedFileName(const Table& table)
 
 Status To_OEM(WorkingTables& tables, const QString& destination, const QString& separator, bool paramsLoaded)
 {
+    // Parameters the window shows stay shown, also when they came with "все данные", which
+    // leaves the parameters-loaded flag as it was: a save never closes what it saved.
+    const bool paramsShown = paramsLoaded || tables.param().isOpen();
     Status result;
     for (const Pass& pass : passes()) {
         Table& table = tables.*(pass.table);
@@ -102,7 +105,7 @@ Status To_OEM(WorkingTables& tables, const QString& destination, const QString& 
     // Every table object goes back to its working file.
     for (const Pass& pass : passes()) {
         Table& table = tables.*(pass.table);
-        if (pass.table == &WorkingTables::Table3 && !paramsLoaded) {
+        if (pass.table == &WorkingTables::Table3 && !paramsShown) {
             result.also(table.setPath(tables.workingPath(table.schema().fileName)));
             continue;
         }

@@ -303,11 +303,11 @@ TEST_F(OperationsPanel, TheOemTickDecidesTheCodePageOfTheSavedDataSet)
         QByteArray name;
         QString status;
     };
-    // The OEM save last: after a read of all data (not of the parameters alone) it leaves the
-    // parameter table closed, and a further save would find no parameters.
+    // The OEM save first: it leaves the parameters read with all data open, so the next save
+    // finds them.
     const Case cases[] = {
-        {false, store::dbf::kCodePageWindows1251, store::toCp1251(name), QStringLiteral("данные успешно записаны в папку")},
         {true, store::dbf::kCodePageOem866, store::toCp866(name), QStringLiteral("OEM-данные успешно записаны в папку")},
+        {false, store::dbf::kCodePageWindows1251, store::toCp1251(name), QStringLiteral("данные успешно записаны в папку")},
     };
     for (const Case& c : cases) {
         const QString folder = m_folder.filePath(c.oem ? QStringLiteral("oem") : QStringLiteral("windows"));

@@ -130,3 +130,13 @@ TEST_F(OemConversionTest, AMissingSavedFileStopsThePassAndLeavesTheRestUnconvert
     EXPECT_EQ(saved(QStringLiteral("C_goods.dbf")).header.languageDriver, dbf::kCodePageWindows1251);
     EXPECT_EQ(m_tables.goods().path(), path(QStringLiteral("CURRENT/goods.dbf")));
 }
+
+// The parameters read with everything else (the parameters-loaded flag not set) and shown in the
+// window are open again after the conversion, as the next save needs them.
+TEST_F(OemConversionTest, ParametersOpenBeforeAreOpenAfter)
+{
+    ASSERT_OK(m_tables.openWorking(m_tables.param()));
+    ASSERT_OK(To_OEM(m_tables, path(QStringLiteral("set")), QStringLiteral("/"), false));
+    ASSERT_TRUE(m_tables.param().isOpen());
+    EXPECT_EQ(m_tables.param().path(), path(QStringLiteral("CURRENT/param923.dbf")));
+}
