@@ -97,7 +97,7 @@ protected:
     void waitIdle(int timeoutMs = 60000)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->busy(); }, timeoutMs)) << "the operation did not end";
-        QTest::qWait(30);
+        QCoreApplication::processEvents(); // what showing the outcome posted
     }
 
     void connectRegister()
