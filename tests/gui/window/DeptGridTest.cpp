@@ -158,22 +158,12 @@ TEST_F(DeptGridThreeTaxGroups, TheTaxGroupColumnListsTheThreeCodes)
 TEST_F(DeptGrid, DepartmentsLoadedFromAFolderAreNotLocked)
 {
     const QString folder = m_folder.filePath(QStringLiteral("set"));
-    whenDialog([&](QDialog& destination) {
-        destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
-        QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-    });
-    choose("RadioGroup3", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+    chooseDestination(folder);
     click("Button7"); // everything read, so that the set is whole
     waitIdle();
     click("Button8");
     waitIdle();
-    whenDialog([&](QDialog& source) {
-        source.findChild<FolderPicker*>()->setFolder(folder);
-        QTest::mouseClick(source.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-    });
-    choose("RadioGroup2", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit4")->text() == folder; }, 5000));
+    chooseSource(folder);
     m_boxes.answers = {true, true, true, true};
     click("Button7");
     waitIdle();

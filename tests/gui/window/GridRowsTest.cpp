@@ -162,12 +162,7 @@ TEST_F(GoodsRows, ANewPriceListTypedInByKeyboardReachesTheRegisterAndTheDataSet)
 
     // Saved as a data set, as another program reads it.
     const QString folder = m_folder.filePath(QStringLiteral("set"));
-    whenDialog([&](QDialog& destination) {
-        destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
-        QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-    });
-    choose("RadioGroup3", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+    chooseDestination(folder);
     click("Button8");
     waitIdle();
     const QJsonArray saved =

@@ -60,18 +60,10 @@ TEST_F(Grids, TheGridsShowTheTablesReadAndAnEditReachesTheRegister)
 
         // Saved to a folder and loaded back.
         const QString folder = m_folder.filePath(QStringLiteral("set"));
-        whenDialog([&](QDialog& destination) {
-            destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
-            QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-        });
-        choose("RadioGroup3", 1);
+        chooseDestination(folder);
         click("Button8");
         waitIdle();
-        whenDialog([&](QDialog& source) {
-            source.findChild<FolderPicker*>()->setFolder(folder);
-            QTest::mouseClick(source.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-        });
-        choose("RadioGroup2", 1);
+        chooseSource(folder);
         click("Button7");
         waitIdle();
         ASSERT_EQ(widget<QLabel>("Label47")->text(), QStringLiteral("(данные из папки)"))

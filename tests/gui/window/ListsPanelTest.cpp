@@ -110,11 +110,7 @@ TEST_F(ListChoice, AFolderLoadShowsTheDataSetsCashierCountWithTheMaximumItsRegis
     ASSERT_EQ(widget<QLabel>("Label70")->text(), QStringLiteral("Max-допустимое кол-во: 6")) << "as read";
     ASSERT_EQ(widget<QLineEdit>("Edit26")->text(), QStringLiteral("3"));
     const QString folder = m_folder.filePath(QStringLiteral("set"));
-    whenDialog([&](QDialog& destination) {
-        destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
-        QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-    });
-    choose("RadioGroup3", 1);
+    chooseDestination(folder);
     click("Button8");
     waitIdle();
     ASSERT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("C_param.dbf"))))
@@ -145,11 +141,7 @@ TEST_F(ListChoice, AFolderLoadShowsTheDataSetsCashierCountWithTheMaximumItsRegis
             openWindowOnly();
             ASSERT_FALSE(shown().connection.established());
         }
-        whenDialog([&](QDialog& source) {
-            source.findChild<FolderPicker*>()->setFolder(folder);
-            QTest::mouseClick(source.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-        });
-        choose("RadioGroup2", 1);
+        chooseSource(folder);
         ASSERT_EQ(widget<QLineEdit>("Edit4")->text(), folder);
         m_boxes.shown.clear();
         click("Button7");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -17,6 +18,7 @@
 
 #include "EcrSession.h"
 #include "EmulatedRegister.h"
+#include "FolderPicker.h"
 #include "ModalSteps.h"
 #include "RecordingMessageBoxes.h"
 #include "TForm1.h"
@@ -119,6 +121,27 @@ protected:
             range.findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(QString::number(last));
             QTest::mouseClick(range.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         });
+    }
+
+    // "в папку" / "из папки": the folder dialog the choice opens answered with the folder, which
+    // the path field then shows.
+    void chooseDestination(const QString& folder)
+    {
+        whenDialog([folder](QDialog& destination) {
+            destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
+            QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
+        });
+        choose("RadioGroup3", 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+    }
+    void chooseSource(const QString& folder)
+    {
+        whenDialog([folder](QDialog& source) {
+            source.findChild<FolderPicker*>()->setFolder(folder);
+            QTest::mouseClick(source.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
+        });
+        choose("RadioGroup2", 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit4")->text() == folder; }, 5000));
     }
 
     // A grid's cell: the focus to the grid and the cursor to the cell; its text as edited.

@@ -113,12 +113,7 @@ TEST_F(OperationsPanel, ADataSetSavedToANewFolderLoadsBackThroughTheTwoDialogs)
     for (const char* file : {"C_goods.dbf", "C_dept.dbf", "C_param.dbf", "C_mesg.dbf", "C_cashiers.dbf", "C_MfrPar.dbf"})
         EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QLatin1StringView(file)))) << file;
 
-    whenDialog([&](QDialog& source) {
-        source.findChild<FolderPicker*>()->setFolder(folder);
-        QTest::mouseClick(source.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-    });
-    choose("RadioGroup2", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit4")->text() == folder; }, 5000));
+    chooseSource(folder);
     click("Button7");
     waitIdle();
     EXPECT_EQ(widget<QLabel>("Label47")->text(), QStringLiteral("(данные из папки)"))
@@ -152,12 +147,7 @@ TEST_F(OperationsPanel, TheStatusLineKeepsItsTextWhileItIsOff)
 {
     openWindowOnly();
     const QString folder = m_folder.path();
-    whenDialog([&](QDialog& destination) {
-        destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
-        QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-    });
-    choose("RadioGroup3", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+    chooseDestination(folder);
     auto* status = widget<QStatusBar>("StatusBar1");
     m_window->activateWindow(); // back from the dialog
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
@@ -311,12 +301,7 @@ TEST_F(OperationsPanel, TheOemTickDecidesTheCodePageOfTheSavedDataSet)
     };
     for (const Case& c : cases) {
         const QString folder = m_folder.filePath(c.oem ? QStringLiteral("oem") : QStringLiteral("windows"));
-        whenDialog([&](QDialog& destination) {
-            destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
-            QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-        });
-        choose("RadioGroup3", 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+        chooseDestination(folder);
         auto* oem = widget<QCheckBox>("CheckBox26");
         ASSERT_TRUE(oem->isVisible());
         if (oem->isChecked() != c.oem)

@@ -69,12 +69,7 @@ TEST_F(ParamWriteEndToEnd, ChangesMadeInTheWindowReachTheRegistersMemoryAndTheSa
 
     // The same window state saved as a data set.
     const QString folder = m_folder.filePath(QStringLiteral("saved"));
-    whenDialog([&](QDialog& destination) {
-        destination.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
-        QTest::mouseClick(destination.findChild<QPushButton*>(QStringLiteral("chooseButton")), Qt::LeftButton);
-    });
-    choose("RadioGroup3", 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+    chooseDestination(folder);
     click("Button8");
     waitIdle();
 
