@@ -371,7 +371,8 @@ TEST_F(Listings, EveryGoodsValueIsPrintedWhole)
         const qsizetype lineStart = text.lastIndexOf(u'\n', from) + 1;
         const QString span = text.mid(lineStart, to - lineStart);
         qsizetype at = 0;
-        for (const QChar letter : QString(c.name).remove(u' ')) {
+        const QString letters = QString(c.name).remove(u' ');
+        for (const QChar letter : letters) {
             at = span.indexOf(letter, at);
             ASSERT_GE(at, 0) << c.name.toStdString() << " not whole in:\n" << span.toStdString();
             ++at;

@@ -69,6 +69,7 @@ DeptGrid::DeptGrid(FormHost& host, QTableView* grid, TableModel* model)
     : QObject(grid), m_host(host), m_grid(grid), m_model(model)
 {
     grid->installEventFilter(this);
+    m_model->setCellFonts(-1, kMagnifiedPoints, kRestingPoints); // the departments' cells are small from the start
     // The tax group from the register's codes (until they are known, the list the window
     // starts with); the single-sale flag "+" or blank.
     grid->setItemDelegateForColumn(C::F_NLG, new PickListDelegate(
@@ -145,7 +146,7 @@ void DeptGrid::entered()
 
 void DeptGrid::fitToValues(int firstRow, int lastRow)
 {
-    const QList<int> needed = widenToValues(m_grid, *m_model, kFitted, kOpeningPoints, firstRow, lastRow);
+    const QList<int> needed = widenToValues(m_grid, *m_model, kFitted, kRestingPoints, firstRow, lastRow);
     // The column widened under the cursor goes back no narrower than its values need.
     if (const qsizetype i = kFitted.indexOf(m_widenedColumn); i >= 0)
         m_widthBefore = std::max(m_widthBefore, needed[i]);

@@ -45,7 +45,7 @@ void enter(const QString& text)
 }
 
 // New goods of a register of 40 articles, and new departments, made with "новые".
-class GoodsRows : public MainWindowOnEmulator
+class RowsByKeyboard : public MainWindowOnEmulator
 {
 protected:
     void SetUp() override
@@ -84,7 +84,7 @@ protected:
 
 } // namespace
 
-TEST_F(GoodsRows, ANewPriceListTypedInByKeyboardReachesTheRegisterAndTheDataSet)
+TEST_F(RowsByKeyboard, ANewPriceListTypedInByKeyboardReachesTheRegisterAndTheDataSet)
 {
     const ModelChecker checker({m_grid->model()});
     MainWindowOnEmulator::enterCell(m_grid, 0, C::IM_TOV);
@@ -189,7 +189,7 @@ TEST_F(GoodsRows, ANewPriceListTypedInByKeyboardReachesTheRegisterAndTheDataSet)
     EXPECT_EQ(held.join(u'|').toStdString(), expected.join(u'|').toStdString()) << memory.toStdString();
 }
 
-TEST_F(GoodsRows, AnAddedRowIsCheckedAsAnyEditAndAnEmptyGridTakesItsFirstRow)
+TEST_F(RowsByKeyboard, AnAddedRowIsCheckedAsAnyEditAndAnEmptyGridTakesItsFirstRow)
 {
     const ModelChecker checker({m_grid->model()});
     // An article above the register's 40 is refused in a new row as anywhere; the row, still
@@ -225,7 +225,7 @@ TEST_F(GoodsRows, AnAddedRowIsCheckedAsAnyEditAndAnEmptyGridTakesItsFirstRow)
     EXPECT_EQ(bound("Edit8"), QStringLiteral("7"));
 }
 
-TEST_F(GoodsRows, ADepartmentIsDeletedOnlyAfterYesAndNoneIsAdded)
+TEST_F(RowsByKeyboard, ADepartmentIsDeletedOnlyAfterYesAndNoneIsAdded)
 {
     auto* grid = widget<QTableView>("DBGrid2");
     const ModelChecker checker({grid->model()});

@@ -71,21 +71,29 @@ TEST_F(ReadableGrids, NumbersAndBarCodesShowWholeAtEverySizeAndANameInItsTooltip
         {"DBGrid1", C::SH_KOD, QStringLiteral("482000000000000017")},
         {"DBGrid2", D::CENA_OTD, QStringLiteral("9999999,99")},
     };
-    // As the window opens (8 points), in the column under the cursor (10 points) and after the
-    // cursor left it (7 points).
+    const auto points = [&](const Case& c) {
+        return widget<QTableView>(c.grid)->model()->index(0, c.column).data(Qt::FontRole).value<QFont>().pointSize();
+    };
+    const auto opening = [](const Case& c) { return QLatin1StringView(c.grid) == QLatin1StringView("DBGrid1") ? 8 : 7; };
+    // As the window opens (goods at 8 points, departments at 7), in the column under the cursor
+    // (10 points) and after the cursor left it (7 points).
     for (const Case& c : cases) {
         QTableView* grid = widget<QTableView>(c.grid);
         EXPECT_EQ(cellText(grid, 0, c.column).trimmed(), c.shown) << c.column;
+        EXPECT_EQ(points(c), opening(c)) << c.grid << " column " << c.column;
         EXPECT_TRUE(showsWhole(grid, 0, c.column)) << "at open, column " << c.column;
     }
     for (const Case& c : cases) {
         QTableView* grid = widget<QTableView>(c.grid);
         enterCell(grid, 0, c.column);
+        EXPECT_EQ(points(c), 10) << c.grid << " column " << c.column;
         EXPECT_TRUE(showsWhole(grid, 0, c.column)) << "magnified, column " << c.column;
     }
     widget("Edit2")->setFocus();
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        EXPECT_EQ(points(c), 7) << c.grid << " column " << c.column;
         EXPECT_TRUE(showsWhole(widget<QTableView>(c.grid), 0, c.column)) << "left, column " << c.column;
+    }
 
     // A name longer than its column is cut, never elided, and its tooltip has it whole (as long
     // as the register keeps names).

@@ -1,6 +1,5 @@
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <limits>
 
 #include "DataOrigin.h"
@@ -275,16 +274,15 @@ TEST_F(TableTest, AnotherProcessCannotOpenWhileTheTableIsOpen)
     ASSERT_OK(t.close());
     EXPECT_EQ(QProcess::execute(flock, {QStringLiteral("-n"), file, QStringLiteral("true")}), 0);
 
-    // And the other way round: a table held by another process is refused.
+    // And the other way round: a table held by another process is refused. The holder says so
+    // once it holds the lock, however long a loaded machine takes to start it.
     QProcess holder;
-    holder.start(flock, {QStringLiteral("-n"), file, QStringLiteral("sleep"), QStringLiteral("30")});
+    holder.start(flock, {QStringLiteral("-n"), file, QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral("echo held; exec sleep 60")});
     ASSERT_TRUE(holder.waitForStarted());
-    tw::Status s;
-    for (int i = 0; i < 100 && (s = t.open()).isOk(); ++i) {
-        ASSERT_TRUE(t.close().isOk()); // the holder may not have taken its lock yet
-        QThread::msleep(20);
-    }
-    EXPECT_FALSE(s.isOk());
+    ASSERT_TRUE(holder.waitForReadyRead(60000)) << "the holder never took the lock";
+    ASSERT_EQ(holder.readAllStandardOutput().trimmed(), QByteArray("held"));
+    EXPECT_FALSE(t.open().isOk());
     holder.kill();
     holder.waitForFinished();
 }
