@@ -143,6 +143,7 @@ void TForm1::buildMenu()
     search->menuAction()->setEnabled(false);
     m_searchItem = addItem(search, "N6", texts::kSearchMenu);
     m_searchItem->setShortcut(Qt::Key_F2);
+    m_searchItem->setEnabled(false); // F2 works only while "Поиск" is enabled
     addAction(m_searchItem);
     connect(m_searchItem, &QAction::triggered, this, &TForm1::N6Click);
 
@@ -209,6 +210,13 @@ void TForm1::buildGrids()
     n1->setShortcut(Qt::Key_F2); // shown in the menu; the window's "Поиск" answers the key
     n1->setShortcutContext(Qt::WidgetShortcut);
     connect(n1, &QAction::triggered, this, &TForm1::N6Click);
+    // F2 and "Поиск по значению" follow "Поиск": only in the goods grid's searchable columns.
+    QAction* searchMenu = findChild<QAction*>(QStringLiteral("N5"));
+    connect(searchMenu, &QAction::enabledChanged, this, [this, n1](bool enabled) {
+        m_searchItem->setEnabled(enabled);
+        n1->setEnabled(enabled);
+    });
+    n1->setEnabled(searchMenu->isEnabled());
     connect(goodsGrid, &QWidget::customContextMenuRequested, this, [goodsGrid, byValue](const QPoint& at) {
         const QModelIndex cell = goodsGrid->indexAt(at);
         if (cell.isValid() && cell.column() <= GoodsTableModel::F_ODIN) {

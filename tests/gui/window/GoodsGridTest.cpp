@@ -277,3 +277,39 @@ TEST_F(GoodsGrid, ARightClickOffersSearchByValueOnTheSearchableColumnsOnly)
 }
 
 } // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+// F2 is the key of "Поиск": where the item is disabled (the turnover columns, outside the goods
+// grid) it opens nothing; in a searchable column it opens the search.
+TEST_F(GoodsGrid, F2SearchesOnlyWhereSearchIsEnabled)
+{
+    ModalWatch<QDialog> searches([](QDialog& search) { search.reject(); });
+    auto* search = m_window->findChild<QAction*>(QStringLiteral("N5"));
+    struct Case
+    {
+        const char* where; // the goods grid when null
+        int column;
+        bool opens;
+    };
+    const Case cases[] = {
+        {nullptr, C::KOL_VO, false}, {nullptr, C::TIP_PROD, false}, {"Edit2", 0, false},
+        {"MaskEdit2", 0, false},     {nullptr, C::IM_TOV, true},
+    };
+    for (const Case& c : cases) {
+        if (c.where) {
+            widget(c.where)->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return widget(c.where)->hasFocus(); }, 2000)) << c.where;
+        } else {
+            enterCell(1, c.column);
+        }
+        const int before = searches.seen();
+        EXPECT_EQ(search->isEnabled(), c.opens) << (c.where ? c.where : "grid") << " " << c.column;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        // A search opens at once (the key runs it): after the key, it has been seen or never.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(searches.seen() > before, c.opens) << (c.where ? c.where : "grid") << " " << c.column;
+    }
+}
+
+} // namespace tw::ui::testing
