@@ -41,6 +41,8 @@ struct ConnectionState
         EcrSpeedValue = 0;
         EcrDevice.clear();
     }
+
+    bool operator==(const ConnectionState&) const = default;
 };
 
 } // namespace tw::link

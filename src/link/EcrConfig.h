@@ -53,6 +53,8 @@ struct EcrConfigRecord
     QByteArray taxCods; // Windows-1251, TAX_QNT characters
 
     bool option(int bit) const { return (options >> bit) & 1; }
+
+    bool operator==(const EcrConfigRecord&) const = default;
 };
 
 // Decodes a framed 928 reply (header, payload, CR). Bytes the register did not send read as

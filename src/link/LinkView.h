@@ -80,6 +80,8 @@ struct FrameView
         statusText = text;
         statusOn = true;
     }
+
+    bool operator==(const FrameView&) const = default;
 };
 
 // The parts of the main window that connecting, configuring and supervising the link change,
@@ -129,6 +131,8 @@ struct LinkView
 
     // Supervision: the pulsing section caption and whether the register is heard.
     ColourState Label72;
+
+    bool operator==(const LinkView&) const = default;
 };
 
 } // namespace tw::link

@@ -21,6 +21,8 @@ struct DataOrigins
     DataOrigin GoodsOrigin = DataOrigin::None;
     DataOrigin DeptOrigin = DataOrigin::None;
     DataOrigin ParamOrigin = DataOrigin::None; // parameters, taxes, messages, cashiers, factory settings
+
+    bool operator==(const DataOrigins&) const = default;
 };
 
 // The article constraint for a register with artQnt articles, and its message.

@@ -57,6 +57,8 @@ struct ParamFields
     QString& levyField(int g);
     const QString& vatField(int g) const { return const_cast<ParamFields*>(this)->vatField(g); }
     const QString& levyField(int g) const { return const_cast<ParamFields*>(this)->levyField(g); }
+
+    bool operator==(const ParamFields&) const = default;
 };
 
 inline QString& ParamFields::vatField(int g)

@@ -29,6 +29,8 @@ struct DiagnosticsPanel
         home = true;
         inFront = true;
     }
+
+    bool operator==(const DiagnosticsPanel&) const = default;
 };
 
 // The write-error flags, one per kind of data; the menu "Ошибки" is enabled while any is set.
@@ -56,6 +58,8 @@ struct DiagnosticsView
     DiagnosticsPanel Memo3; // parameters and taxes (Panel21)
     DiagnosticsPanel Memo4; // cashiers and messages (Panel20)
     WriteErrors errors;
+
+    bool operator==(const DiagnosticsView&) const = default;
 };
 
 // The operations panel and the origin captions of the data it moved.
@@ -92,6 +96,8 @@ struct OperationsView
         origins.ParamOrigin = origin;
         Label43 = Label44 = Label46 = store::originCaption(origin);
     }
+
+    bool operator==(const OperationsView&) const = default;
 };
 
 // The goods and departments grids as the exchanges leave them.
@@ -112,6 +118,8 @@ struct GridsView
     bool DBGrid2ShowsControl = false;
     QString Label76;
     link::ProgressState ProgressBar3;
+
+    bool operator==(const GridsView&) const = default;
 };
 
 // Every control state the main window shows, each in exactly one place. The session owns it;
@@ -128,6 +136,8 @@ struct WindowState
 
     link::FrameView& frame() { return link.frame; }
     const link::FrameView& frame() const { return link.frame; }
+
+    bool operator==(const WindowState&) const = default;
 };
 
 } // namespace tw::exchange

@@ -36,8 +36,8 @@ namespace tw::ui {
 
 namespace {
 
-// How often the window looks for a new state or a question from the register's thread.
-constexpr int kPumpIntervalMs = 10;
+// Input-less time after which the caret stops blinking.
+constexpr int kCaretRestMs = 10000;
 
 // Arial is not on Linux; Liberation Sans has its metrics.
 QFont formFont()
@@ -109,16 +109,31 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     }
     qApp->installEventFilter(this);
 
+    // The window wakes when the register's thread has something new, never on a timer.
+    m_worker->setChangeListener([this] { QMetaObject::invokeMethod(this, &TForm1::pump, Qt::QueuedConnection); });
+    connect(
+        m_worker.get(), &QThread::finished, this,
+        [this] {
+            m_worker->wait(); // finished is said just before the thread is done
+            pump();
+        },
+        Qt::QueuedConnection);
     m_worker->start();
-    connect(&m_pump, &QTimer::timeout, this, &TForm1::pump);
-    m_pump.start(kPumpIntervalMs);
+    // The caret stops blinking after a while without input (the desktop's rule too), so that a
+    // window nobody uses does not wake twice a second; a key or the mouse starts it again.
+    m_caretFlashMs = QApplication::cursorFlashTime();
+    m_caretRest.setSingleShot(true);
+    m_caretRest.setInterval(kCaretRestMs);
+    connect(&m_caretRest, &QTimer::timeout, this, [] { QApplication::setCursorFlashTime(0); });
+    m_caretRest.start();
     client->findChild<QWidget*>(QStringLiteral("RadioGroup2"))->setFocus();
 }
 
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
-    m_pump.stop();
+    if (m_caretFlashMs > 0)
+        QApplication::setCursorFlashTime(m_caretFlashMs); // as it was for whatever comes next
     // The panels go before the controls: a control losing the focus while it is destroyed must
     // not reach into a window whose members are already gone.
     delete m_sections;
@@ -317,7 +332,6 @@ void TForm1::pump()
     }
     if (m_closing && m_worker->isFinished()) {
         m_worker->wait();
-        m_pump.stop();
         if (const Status closed = m_worker->closeStatus(); !closed)
             m_boxes.inform(this, QString(), closed.message());
         close();
@@ -387,8 +401,31 @@ void TForm1::minimizeClicked(int panel)
     });
 }
 
+void TForm1::wakeCaret()
+{
+    if (m_caretFlashMs > 0 && QApplication::cursorFlashTime() != m_caretFlashMs)
+        QApplication::setCursorFlashTime(m_caretFlashMs);
+    m_caretRest.start();
+}
+
+void TForm1::setCaretRestMs(int ms)
+{
+    m_caretRest.setInterval(ms);
+    wakeCaret();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        wakeCaret();
+        break;
+    default:
+        break;
+    }
     // Keyboard preview: the window sees every key before the focused control, once.
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget() || m_answering)
         return false;

@@ -57,6 +57,8 @@ public:
     // under the cursor.
     void N6Click();
     void minimizeClicked(int panel);
+    // How long without a key or the mouse before the caret stops blinking.
+    void setCaretRestMs(int ms);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +71,7 @@ private:
     // The grids show the tables only while no job runs on the register's thread.
     void attachGrids();
     void centreOnScreen();
+    void wakeCaret();
 
     MessageBoxes& m_boxes;
     std::unique_ptr<RegisterWorker> m_worker;
@@ -81,7 +84,6 @@ private:
     OperationsPanel* m_operations = nullptr;
     ParamPanel* m_params = nullptr;
     SectionNavigator* m_sections = nullptr;
-    QTimer m_pump;
     bool m_answering = false;
     bool m_showing = false;
     bool m_closing = false;
@@ -91,6 +93,8 @@ private:
     DeptGrid* m_deptGrid = nullptr;
     ListsPanel* m_lists = nullptr; // messages, cashiers, factory settings
     CsvMenu* m_csvMenu = nullptr;  // "Файл": goods and departments to and from CSV
+    QTimer m_caretRest;
+    int m_caretFlashMs = 0; // the caret's blink as the desktop set it
     bool m_gridsAttached = false;
     quint64 m_gridsShowJob = 0; // the finished job count the grids last showed
 };

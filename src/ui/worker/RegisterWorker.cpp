@@ -11,9 +11,6 @@ namespace tw::ui {
 
 namespace {
 
-// How long the idle thread sleeps between looks at its queue while there is no link to keep.
-constexpr std::chrono::milliseconds kIdleWait(50);
-
 OpenTables openTables(exchange::EcrSession& session)
 {
     store::WorkingTables& t = session.tables;
@@ -112,9 +109,18 @@ Status RegisterWorker::closeStatus() const
     return m_closeStatus;
 }
 
-bool RegisterWorker::snapshotSince(quint64 sequence, WindowSnapshot& out) const
+void RegisterWorker::tellWindowLocked()
+{
+    if (m_windowTold || !m_changeListener)
+        return;
+    m_windowTold = true;
+    m_changeListener();
+}
+
+bool RegisterWorker::snapshotSince(quint64 sequence, WindowSnapshot& out)
 {
     std::lock_guard lock(m_mutex);
+    m_windowTold = false;
     if (m_snapshot.sequence <= sequence)
         return false;
     out = m_snapshot;
@@ -128,6 +134,7 @@ bool RegisterWorker::answerPendingQuestion(GuiContext& context)
         std::lock_guard lock(m_mutex);
         if (!m_question || m_questionTaken || m_stopRequested)
             return false;
+        m_windowTold = false;
         m_questionTaken = true;
         question = m_question;
     }
@@ -149,6 +156,7 @@ bool RegisterWorker::askAndWait(std::function<void(GuiContext&)> question)
     m_question = std::move(question);
     m_questionTaken = false;
     m_questionAnswered = false;
+    tellWindowLocked();
     // A question already on screen is answered even when the window starts closing meanwhile;
     // one not yet shown is withdrawn.
     m_wake.wait(lock, [this] { return m_questionAnswered || (m_stopRequested && !m_questionTaken); });
@@ -167,6 +175,11 @@ void RegisterWorker::publishLocked(bool jobRunning)
     if (!m_session)
         return;
     applyEditsLocked();
+    // Nothing new (most supervision polls change nothing the window shows): the window sleeps.
+    if (m_snapshot.sequence > 0 && m_snapshot.editsApplied == m_editsApplied && m_snapshot.finishedJobs == m_finished
+        && m_snapshot.jobRunning == jobRunning && m_snapshot.tables == m_openTables
+        && m_snapshot.window == m_session->window && m_snapshot.connection == m_session->state)
+        return;
     m_snapshot.editsApplied = m_editsApplied;
     m_snapshot.window = m_session->window;
     m_snapshot.connection = m_session->state;
@@ -174,6 +187,7 @@ void RegisterWorker::publishLocked(bool jobRunning)
     m_snapshot.finishedJobs = m_finished;
     m_snapshot.jobRunning = jobRunning;
     ++m_snapshot.sequence;
+    tellWindowLocked();
 }
 
 void RegisterWorker::run()
@@ -197,9 +211,9 @@ void RegisterWorker::run()
         const bool supervising = session.state.established() && !session.supervisor.suspended();
         {
             std::unique_lock lock(m_mutex);
-            if (!m_pendingJob && !m_stopRequested && !supervising && m_edits.empty())
-                m_wake.wait_for(lock, kIdleWait,
-                                [this] { return m_pendingJob || m_stopRequested || !m_edits.empty(); });
+            // Without a link to keep, nothing to do until the window asks for something.
+            if (!supervising)
+                m_wake.wait(lock, [this] { return m_pendingJob || m_stopRequested || !m_edits.empty(); });
             if (!m_edits.empty())
                 publishLocked(m_jobRunning);
             if (m_stopRequested)

@@ -50,6 +50,11 @@ public:
 
     const QStringList& portArguments() const { return m_portArguments; }
 
+    // Called on the register's thread when there is something new for the window (a state to
+    // show, a question to answer): once, until the window has taken what is new. Set before
+    // start().
+    void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
+
     // Posts an operation. False (nothing posted) while another one is waiting or running, or
     // once the worker is stopping.
     bool post(Job job);
@@ -76,8 +81,9 @@ public:
     // so). Null before the thread has started.
     store::WorkingTables* tablesBetweenJobs() const;
 
-    // The newest snapshot when it is newer than `sequence`.
-    bool snapshotSince(quint64 sequence, WindowSnapshot& out) const;
+    // The newest snapshot when it is newer than `sequence`. Taking it (newer or not) lets the
+    // next change be told again.
+    bool snapshotSince(quint64 sequence, WindowSnapshot& out);
 
     // A question of the register's thread waiting for the window: runs it (on the window's
     // thread) and releases the worker. False when none waits.
@@ -103,6 +109,7 @@ private:
     bool askAndWait(std::function<void(GuiContext&)> question);
     void publishLocked(bool jobRunning);
     void applyEditsLocked();
+    void tellWindowLocked();
 
     const QString m_workingDir;
     const QStringList m_portArguments;
@@ -125,6 +132,8 @@ private:
     bool m_questionTaken = false;    // the window has it on screen
     bool m_questionAnswered = false;
     Status m_closeStatus;
+    std::function<void()> m_changeListener;
+    bool m_windowTold = false; // the window has been told and has not taken it yet
 };
 
 } // namespace tw::ui

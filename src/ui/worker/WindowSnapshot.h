@@ -18,6 +18,8 @@ struct OpenTables
     bool mfrParam = false;
 
     bool all() const { return goods && dept && param && mesg && cashiers && mfrParam; }
+
+    bool operator==(const OpenTables&) const = default;
 };
 
 // A copy of what the window shows, taken on the register's thread and handed to the window:

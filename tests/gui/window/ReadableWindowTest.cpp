@@ -173,3 +173,32 @@ TEST_F(HotKeys, OnlyPlainCtrlDActsInATextFieldAndItTypesNothingThere)
 }
 
 } // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+namespace {
+
+using Caret = MainWindowOnEmulator;
+
+} // namespace
+
+// A window nobody uses stops its caret blinking (it would wake twice a second for it); a key
+// starts it again.
+TEST_F(Caret, StopsBlinkingWithoutInputAndBlinksAgainOnAKey)
+{
+    openWindowOnly();
+    const int blink = QApplication::cursorFlashTime();
+    ASSERT_GT(blink, 0);
+    auto* code = widget<QLineEdit>("Edit2");
+    code->setFocus();
+    m_window->setCaretRestMs(50);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::cursorFlashTime() == 0; }, 5000));
+    QTest::keyClick(code, Qt::Key_Right);
+    EXPECT_EQ(QApplication::cursorFlashTime(), blink);
+    m_window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); }, 15000));
+    m_window.reset();
+    EXPECT_EQ(QApplication::cursorFlashTime(), blink) << "as the desktop had it, once the window is gone";
+}
+
+} // namespace tw::ui::testing
