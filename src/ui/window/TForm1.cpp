@@ -15,6 +15,7 @@
 #include "DiagnosticsPanelWidget.h"
 #include "EcrSession.h"
 #include "FormLayout.h"
+#include "InputLock.h"
 #include "MessageBoxes.h"
 #include "OperationsPanel.h"
 #include "ParamPanel.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     m_lists = new ListsPanel(*this, client, *m_sections);
     m_operations = new OperationsPanel(*this, client);
     m_params = new ParamPanel(*this, client);
+    m_inputLock = std::make_unique<InputLock>(client);
 
     connect(client->findChild<QPushButton*>(QStringLiteral("Button9")), &QPushButton::clicked, this,
             &TForm1::Button9Click);
@@ -346,6 +348,7 @@ void TForm1::showSnapshot()
     m_showing = true;
     m_binder->show(m_shown.window);
     const bool working = busy();
+    m_inputLock->setLocked(working);
     if (m_operations)
         m_operations->setBusy(working);
     auto* connectButton = centralWidget()->findChild<QWidget*>(QStringLiteral("Button9"));
@@ -426,6 +429,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
+    if (m_inputLock && m_inputLock->swallows(watched, event))
+        return true; // an operation runs: what feeds it takes no input
     // Keyboard preview: the window sees every key before the focused control, once.
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget() || m_answering)
         return false;

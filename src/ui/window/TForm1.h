@@ -20,6 +20,7 @@ class TableModel;
 class DeptGrid;
 class ListsPanel;
 class CsvMenu;
+class InputLock;
 
 // The main window. It shows the window state the register's thread publishes, takes the
 // operator's input, and posts every operation that talks to the register to that thread; it
@@ -93,6 +94,7 @@ private:
     DeptGrid* m_deptGrid = nullptr;
     ListsPanel* m_lists = nullptr; // messages, cashiers, factory settings
     CsvMenu* m_csvMenu = nullptr;  // "Файл": goods and departments to and from CSV
+    std::unique_ptr<InputLock> m_inputLock;
     QTimer m_caretRest;
     int m_caretFlashMs = 0; // the caret's blink as the desktop set it
     bool m_gridsAttached = false;

@@ -49,6 +49,7 @@ bool RegisterWorker::post(Job job)
         if (m_stopRequested || m_pendingJob || m_jobRunning)
             return false;
         m_pendingJob = std::move(job);
+        m_editsBeforePendingJob = m_lastEditPosted;
         ++m_posted;
     }
     m_wake.notify_all();
@@ -66,17 +67,58 @@ void RegisterWorker::postEdit(quint64 number, Edit edit)
     {
         std::lock_guard lock(m_mutex);
         m_edits.emplace_back(number, std::move(edit));
+        m_lastEditPosted = number;
     }
     m_wake.notify_all();
 }
 
-void RegisterWorker::applyEditsLocked()
+namespace {
+
+// What a job works from, besides its arguments: the parameters, taxes and cashier count as
+// shown, and the article bounds its range dialog proposes.
+void takeJobInputs(exchange::WindowState& to, const exchange::WindowState& from)
 {
+    to.params = from.params;
+    to.grids.ArticleLow = from.grids.ArticleLow;
+    to.grids.ArticleHigh = from.grids.ArticleHigh;
+    to.grids.Edit7 = from.grids.Edit7;
+    to.grids.Edit8 = from.grids.Edit8;
+}
+
+} // namespace
+
+void RegisterWorker::applyEditsLocked(quint64 upTo)
+{
+    std::vector<std::pair<quint64, Edit>> later;
     for (auto& [number, edit] : m_edits) {
-        edit(m_session->window);
+        if (number > upTo) {
+            later.emplace_back(number, std::move(edit));
+            continue;
+        }
+        if (m_jobRunning) {
+            // The job keeps working from the values it started with: only the rest of the
+            // change shows now (a panel moved, the status line); its inputs wait for the end.
+            exchange::WindowState changed = m_session->window;
+            edit(changed);
+            takeJobInputs(changed, m_session->window);
+            m_session->window = std::move(changed);
+            m_heldInputEdits.push_back(edit);
+        } else {
+            edit(m_session->window);
+        }
         m_editsApplied = number;
     }
-    m_edits.clear();
+    m_edits = std::move(later);
+}
+
+void RegisterWorker::applyHeldInputEditsLocked()
+{
+    for (const Edit& edit : m_heldInputEdits) {
+        exchange::WindowState changed = m_session->window;
+        edit(changed);
+        takeJobInputs(m_session->window, changed);
+    }
+    m_heldInputEdits.clear();
 }
 
 void RegisterWorker::requestCancel()
@@ -174,7 +216,8 @@ void RegisterWorker::publishLocked(bool jobRunning)
 {
     if (!m_session)
         return;
-    applyEditsLocked();
+    // With a job waiting to start, the edits the window made after posting it wait for it.
+    applyEditsLocked(m_pendingJob && !m_jobRunning ? m_editsBeforePendingJob : std::numeric_limits<quint64>::max());
     // Nothing new (most supervision polls change nothing the window shows): the window sleeps.
     if (m_snapshot.sequence > 0 && m_snapshot.editsApplied == m_editsApplied && m_snapshot.finishedJobs == m_finished
         && m_snapshot.jobRunning == jobRunning && m_snapshot.tables == m_openTables
@@ -219,6 +262,9 @@ void RegisterWorker::run()
             if (m_stopRequested)
                 break;
             if (m_pendingJob) {
+                // What the window changed before it posted the job is there when the job starts;
+                // what it changed since is a change during the job.
+                applyEditsLocked(m_editsBeforePendingJob);
                 job = std::move(m_pendingJob);
                 m_pendingJob = nullptr;
                 m_jobRunning = true;
@@ -231,6 +277,7 @@ void RegisterWorker::run()
             std::lock_guard lock(m_mutex);
             m_openTables = openTables(session);
             m_jobRunning = false;
+            applyHeldInputEditsLocked(); // what the operator changed meanwhile, after the job's own
             ++m_finished;
             publishLocked(false);
             continue;

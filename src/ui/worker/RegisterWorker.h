@@ -4,6 +4,7 @@
 #include <QThread>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -63,7 +64,9 @@ public:
 
     // A change the operator made to the window state (a panel moved to the front, a folder
     // chosen). Applied on the register's thread before its next step; edits carry increasing
-    // numbers, and a snapshot says up to which number it holds them.
+    // numbers, and a snapshot says up to which number it holds them. While a job runs, what an
+    // edit changes of the job's inputs (parameters, taxes, cashier count, article bounds) waits
+    // until the job has ended: a job works from the values it started with.
     using Edit = std::function<void(exchange::WindowState&)>;
     void postEdit(quint64 number, Edit edit);
 
@@ -108,7 +111,8 @@ protected:
 private:
     bool askAndWait(std::function<void(GuiContext&)> question);
     void publishLocked(bool jobRunning);
-    void applyEditsLocked();
+    void applyEditsLocked(quint64 upTo = std::numeric_limits<quint64>::max());
+    void applyHeldInputEditsLocked();
     void tellWindowLocked();
 
     const QString m_workingDir;
@@ -119,7 +123,10 @@ private:
     std::condition_variable m_wake;
     Job m_pendingJob;
     std::vector<std::pair<quint64, Edit>> m_edits;
+    std::vector<Edit> m_heldInputEdits; // edits made during a job, for what the job works from
     quint64 m_editsApplied = 0;
+    quint64 m_lastEditPosted = 0;
+    quint64 m_editsBeforePendingJob = 0; // the edits the window made before it posted the job
     quint64 m_posted = 0;
     quint64 m_finished = 0;
     bool m_jobRunning = false;

@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 
 #include "EcrSession.h"
@@ -86,6 +87,40 @@ TEST(RegisterWorker, StoppingWithdrawsAQuestionNobodyHasSeenAndEndsTheThread)
     EXPECT_FALSE(worker.answerPendingQuestion(context));
     EXPECT_TRUE(worker.closeStatus().isOk());
     EXPECT_FALSE(worker.post([](exchange::EcrSession&) {}));
+}
+
+} // namespace tw::ui
+
+namespace tw::ui {
+
+// An edit made while a job runs shows at once where it changes the window's looks, but what the
+// job works from (the parameters as shown) stays as the job found it until the job has ended.
+TEST(RegisterWorker, AJobWorksFromTheValuesItStartedWith)
+{
+    test::TempFolder folder;
+    RegisterWorker worker(folder.path(), {});
+    worker.start();
+    std::promise<void> go;
+    std::shared_future<void> released = go.get_future().share();
+    QString rateSeen;
+    bool panelSeen = false;
+    ASSERT_TRUE(worker.post([&, released](exchange::EcrSession& s) {
+        released.wait();
+        s.stateChanged(); // the window's edits are taken in here
+        rateSeen = s.window.params.MaskEdit2;
+        panelSeen = s.window.diagnostics.Memo1.inFront;
+    }));
+    worker.postEdit(1, [](exchange::WindowState& s) {
+        s.params.MaskEdit2 = QStringLiteral("99,00");
+        s.diagnostics.Memo1.inFront = true;
+    });
+    go.set_value();
+    EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.finishedJobs == 1; }));
+    EXPECT_EQ(rateSeen, QString()) << "the rate typed meanwhile did not reach the job";
+    EXPECT_TRUE(panelSeen) << "the panel came to the front at once";
+    EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) {
+        return s.window.params.MaskEdit2 == QStringLiteral("99,00") && s.editsApplied == 1;
+    })) << "the operator's rate after the job";
 }
 
 } // namespace tw::ui
