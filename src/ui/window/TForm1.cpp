@@ -317,6 +317,7 @@ void TForm1::pump()
 {
     if (m_answering)
         return; // a question is on screen; its modal loop calls back in here
+    m_worker->takeNotice(); // before looking: what comes while it looks wakes it again
     GuiContext context{this, &m_boxes};
     m_answering = true;
     m_worker->answerPendingQuestion(context);

@@ -159,10 +159,15 @@ void RegisterWorker::tellWindowLocked()
     m_changeListener();
 }
 
-bool RegisterWorker::snapshotSince(quint64 sequence, WindowSnapshot& out)
+void RegisterWorker::takeNotice()
 {
     std::lock_guard lock(m_mutex);
     m_windowTold = false;
+}
+
+bool RegisterWorker::snapshotSince(quint64 sequence, WindowSnapshot& out) const
+{
+    std::lock_guard lock(m_mutex);
     if (m_snapshot.sequence <= sequence)
         return false;
     out = m_snapshot;
@@ -176,7 +181,6 @@ bool RegisterWorker::answerPendingQuestion(GuiContext& context)
         std::lock_guard lock(m_mutex);
         if (!m_question || m_questionTaken || m_stopRequested)
             return false;
-        m_windowTold = false;
         m_questionTaken = true;
         question = m_question;
     }

@@ -84,9 +84,11 @@ public:
     // so). Null before the thread has started.
     store::WorkingTables* tablesBetweenJobs() const;
 
-    // The newest snapshot when it is newer than `sequence`. Taking it (newer or not) lets the
-    // next change be told again.
-    bool snapshotSince(quint64 sequence, WindowSnapshot& out);
+    // The window has woken for what it was told and looks at the question and the snapshot
+    // now: whatever comes after this is told again.
+    void takeNotice();
+    // The newest snapshot when it is newer than `sequence`.
+    bool snapshotSince(quint64 sequence, WindowSnapshot& out) const;
 
     // A question of the register's thread waiting for the window: runs it (on the window's
     // thread) and releases the worker. False when none waits.

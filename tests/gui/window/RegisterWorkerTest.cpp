@@ -124,3 +124,25 @@ TEST(RegisterWorker, AJobWorksFromTheValuesItStartedWith)
 }
 
 } // namespace tw::ui
+
+namespace tw::ui {
+
+// The window is told of a change once until it takes the notice; whatever changes after it took
+// the notice is told again, however soon (or a question could wait for an answer forever).
+TEST(RegisterWorker, TellsTheWindowOnceUntilItTakesTheNoticeAndAgainAfter)
+{
+    test::TempFolder folder;
+    RegisterWorker worker(folder.path(), {});
+    std::atomic<int> told{0};
+    worker.setChangeListener([&] { ++told; });
+    worker.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 1; }, 5000)) << "the state at start";
+    worker.postEdit(1, [](exchange::WindowState& s) { s.operations.Edit5 = QStringLiteral("/a"); });
+    EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.editsApplied == 1; }));
+    EXPECT_EQ(told, 1) << "not taken yet: nothing more to tell";
+    worker.takeNotice();
+    worker.postEdit(2, [](exchange::WindowState& s) { s.operations.Edit5 = QStringLiteral("/b"); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 5000)) << "a change after the notice was taken";
+}
+
+} // namespace tw::ui
