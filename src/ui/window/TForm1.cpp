@@ -21,6 +21,7 @@
 #include "ParamPanel.h"
 #include "ReportIssue.h"
 #include "CellEditing.h"
+#include "ChangeNotice.h"
 #include "CsvMenu.h"
 #include "DeptGrid.h"
 #include "GoodsGrid.h"
@@ -112,7 +113,8 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     qApp->installEventFilter(this);
 
     // The window wakes when the register's thread has something new, never on a timer.
-    m_worker->setChangeListener([this] { QMetaObject::invokeMethod(this, &TForm1::pump, Qt::QueuedConnection); });
+    auto* notice = new ChangeNotice([this] { pump(); }, this);
+    m_worker->setChangeListener([notice] { notice->tell(); });
     connect(
         m_worker.get(), &QThread::finished, this,
         [this] {

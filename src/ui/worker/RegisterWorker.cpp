@@ -74,6 +74,8 @@ void RegisterWorker::postEdit(quint64 number, Edit edit)
 
 namespace {
 
+constexpr std::chrono::hours kLongestIdleWait(1);
+
 // What a job works from, besides its arguments: the parameters, taxes and cashier count as
 // shown, and the article bounds its range dialog proposes.
 void takeJobInputs(exchange::WindowState& to, const exchange::WindowState& from)
@@ -258,9 +260,12 @@ void RegisterWorker::run()
         const bool supervising = session.state.established() && !session.supervisor.suspended();
         {
             std::unique_lock lock(m_mutex);
-            // Without a link to keep, nothing to do until the window asks for something.
+            // Without a link to keep, nothing to do until the window asks for something. (The
+            // wait is timed, far beyond any idle spell, so that no missed wake-up could leave
+            // the thread asleep for good.)
             if (!supervising)
-                m_wake.wait(lock, [this] { return m_pendingJob || m_stopRequested || !m_edits.empty(); });
+                m_wake.wait_for(lock, kLongestIdleWait,
+                                [this] { return m_pendingJob || m_stopRequested || !m_edits.empty(); });
             if (!m_edits.empty())
                 publishLocked(m_jobRunning);
             if (m_stopRequested)
