@@ -39,6 +39,7 @@
 #include "ScriptedOperator.h"
 #include "TForm1.h"
 #include "TempFolder.h"
+#include "WindowBench.h"
 #include "link/LinkSupervisor.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
@@ -84,23 +85,6 @@ qint64 threadCpuNs()
 }
 
 // Message boxes that show nothing: every question is answered Yes, every text is kept.
-class AnsweringBoxes : public ui::MessageBoxes
-{
-public:
-    QStringList texts;
-    bool askYesNo(QWidget*, const QString&, const QString& text) override
-    {
-        texts << text;
-        return true;
-    }
-    void inform(QWidget*, const QString&, const QString& text) override { texts << text; }
-    bool confirmLinkLost(QWidget*, const QString&, const QString& text) override
-    {
-        texts << text;
-        return false;
-    }
-};
-
 // Times every event the window's thread handles while `watching` is set.
 class TimedApplication : public QApplication
 {
@@ -210,19 +194,6 @@ QString emulatorLink(const test::TempFolder& folder, const QString& name, test::
     return link;
 }
 
-QString workingFolder(const test::TempFolder& folder, const QString& name)
-{
-    store::StartupOptions options;
-    options.programDir = test::programDir();
-    options.homeOverride = folder.subfolder(name);
-    const store::StartupResult prepared = store::prepareWorkingFolder(options);
-    if (!prepared.status) {
-        std::fprintf(stderr, "%s\n", qPrintable(prepared.status.message()));
-        return QString();
-    }
-    return prepared.workingDir;
-}
-
 struct WindowRead
 {
     bool ok = false;
@@ -242,11 +213,11 @@ WindowRead readInWindow(TimedApplication& app, const test::TempFolder& folder, b
         return result;
     }
     qputenv("TILLWRIGHT_COM1", link.toLocal8Bit());
-    const QString workingDir = workingFolder(folder, QStringLiteral("window"));
+    const QString workingDir = bench::workingFolder(folder, QStringLiteral("window"));
     if (workingDir.isEmpty())
         return result;
 
-    AnsweringBoxes boxes;
+    bench::AnsweringBoxes boxes;
     auto window = std::make_unique<ui::TForm1>(workingDir, QStringList{QStringLiteral("1")}, boxes);
     window->show();
     child<QPushButton>(*window, "Button9")->click();
@@ -342,7 +313,7 @@ qint64 readWithEngine(const test::TempFolder& folder)
         return -1;
     }
     qputenv("TILLWRIGHT_COM1", link.toLocal8Bit());
-    const QString workingDir = workingFolder(folder, QStringLiteral("engine"));
+    const QString workingDir = bench::workingFolder(folder, QStringLiteral("engine"));
     if (workingDir.isEmpty())
         return -1;
     link::SerialPort port;

@@ -27,6 +27,7 @@
 #include "ScriptedOperator.h"
 #include "TForm1.h"
 #include "TempFolder.h"
+#include "WindowBench.h"
 #include "link/LinkSupervisor.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
@@ -71,23 +72,6 @@ std::map<QString, qint64> threadCpuNs()
     return times;
 }
 
-class SilentBoxes : public ui::MessageBoxes
-{
-public:
-    QStringList texts;
-    bool askYesNo(QWidget*, const QString&, const QString& text) override
-    {
-        texts << text;
-        return true;
-    }
-    void inform(QWidget*, const QString&, const QString& text) override { texts << text; }
-    bool confirmLinkLost(QWidget*, const QString&, const QString& text) override
-    {
-        texts << text;
-        return false;
-    }
-};
-
 // Runs the window's event loop for the time, or until `done`.
 void runFor(int ms, const std::function<bool()>& done = {})
 {
@@ -115,15 +99,6 @@ QString startRegister(const test::TempFolder& folder, const QString& name, test:
         return {};
     qputenv("TILLWRIGHT_COM1", link.toLocal8Bit());
     return link;
-}
-
-QString workingFolder(const test::TempFolder& folder, const QString& name)
-{
-    store::StartupOptions options;
-    options.programDir = test::programDir();
-    options.homeOverride = folder.subfolder(name);
-    const store::StartupResult prepared = store::prepareWorkingFolder(options);
-    return prepared.status ? prepared.workingDir : QString();
 }
 
 struct Idle
@@ -163,12 +138,12 @@ void printThreads(const Idle& idle)
 Idle windowIdle(const test::TempFolder& folder, int seconds)
 {
     test::EmulatorProcess emulator;
-    const QString workingDir = workingFolder(folder, QStringLiteral("window"));
+    const QString workingDir = bench::workingFolder(folder, QStringLiteral("window"));
     if (startRegister(folder, QStringLiteral("window"), emulator).isEmpty() || workingDir.isEmpty()) {
         std::fprintf(stderr, "the emulator or the working folder did not start\n");
         return {};
     }
-    SilentBoxes boxes;
+    bench::AnsweringBoxes boxes;
     auto window = std::make_unique<ui::TForm1>(workingDir, QStringList{QStringLiteral("1")}, boxes);
     window->show();
     window->findChild<QPushButton*>(QStringLiteral("Button9"))->click();
@@ -190,7 +165,7 @@ Idle windowIdle(const test::TempFolder& folder, int seconds)
 Idle engineIdle(const test::TempFolder& folder, int seconds)
 {
     test::EmulatorProcess emulator;
-    const QString workingDir = workingFolder(folder, QStringLiteral("engine"));
+    const QString workingDir = bench::workingFolder(folder, QStringLiteral("engine"));
     if (startRegister(folder, QStringLiteral("engine"), emulator).isEmpty() || workingDir.isEmpty())
         return {};
     link::SerialPort port;
