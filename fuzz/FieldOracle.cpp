@@ -82,7 +82,7 @@ std::optional<double> readNumber(QByteArrayView raw, bool* unsure)
     return v;
 }
 
-FieldOracle::FieldOracle(const store::FieldSpec& field)
+FieldOracle::FieldOracle(const store::FieldProperties& field)
     : m_field(field)
 {
     if (numeric() && !field.constraint.isEmpty()) {

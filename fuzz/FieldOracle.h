@@ -44,9 +44,9 @@ enum class Verdict
 class FieldOracle
 {
 public:
-    explicit FieldOracle(const store::FieldSpec& field);
+    explicit FieldOracle(const store::FieldProperties& field);
 
-    const store::FieldSpec& field() const { return m_field; }
+    const store::FieldProperties& field() const { return m_field; }
 
     Verdict verdict(const FieldValue& value) const;
     // stored: the column as the table shows it (without trailing blanks and NULs).
@@ -60,7 +60,7 @@ private:
     bool numeric() const;
     FieldValue normalized(const FieldValue& value) const;
 
-    store::FieldSpec m_field;
+    store::FieldProperties m_field;
     std::optional<store::Constraint> m_rule;
 };
 

@@ -12,7 +12,7 @@ TableModel::TableModel(const store::TableSchema& schema)
 {
     m_default = QByteArray(store::headerFor(schema).recordLength(), ' ');
     for (int i = 0; i < schema.fields.size(); ++i) {
-        const store::FieldSpec& f = schema.fields[i];
+        const store::FieldProperties& f = schema.fields[i];
         m_oracles.emplace_back(f);
         // A new record holds each field's default: numbers with the field's decimals.
         if (!f.defaultValue.isEmpty()) {

@@ -36,7 +36,7 @@ Status setLength(store::Table& table, QByteArrayView field, int length)
 {
     if (length <= 0)
         return Status::ok();
-    const store::FieldSpec* props = table.fieldSpec(field);
+    const store::FieldProperties* props = table.fieldProperties(field);
     if (props && props->width > 0)
         length = std::min(length, props->width);
     return table.setFieldLength(field, length);

@@ -129,7 +129,8 @@ QString cellText(const store::Table& table, int row, const Column& column)
         return {};
     // Text is printed as the table holds it, whole, even where the register known last takes
     // fewer characters (a data set of 18-digit bar codes printed before any connection).
-    if (const store::FieldSpec* spec = table.fieldSpec(column.field); spec && spec->kind == store::FieldKind::Text)
+    if (const store::FieldProperties* properties = table.fieldProperties(column.field);
+        properties && properties->kind == store::FieldKind::Text)
         return table.wholeTextAt(row, column.field).trimmed();
     if (column.picture.isEmpty())
         return table.displayTextAt(row, column.field).trimmed();

@@ -71,7 +71,7 @@ TextPage pageNamed(quint8 languageDriver)
 // One field of ours and the file's column it is taken from.
 struct Source
 {
-    const FieldSpec* field;
+    const FieldProperties* field;
     const DbfField* column;
 };
 
@@ -103,7 +103,7 @@ struct Conversion
 // would be rounded away, a bar code that is no whole number) is checked first.
 Status takeValue(Table& out, const Source& s, const char* record, const Conversion& conversion)
 {
-    const FieldSpec& f = *s.field;
+    const FieldProperties& f = *s.field;
     const DbfField& c = *s.column;
     const QByteArrayView raw(record + c.offset, c.length);
     const QByteArrayView value = trimmed(raw);
@@ -172,7 +172,7 @@ TakenFile convert(const DbfImage& image, const QString& fileName, const QString&
     const Conversion conversion{fileName, filePage == TextPage::Unsaid ? oemDataSet : filePage == TextPage::Oem};
 
     std::vector<Source> sources;
-    for (const FieldSpec& f : schema.fields) {
+    for (const FieldProperties& f : schema.fields) {
         const int i = image.header.fieldIndex(f.name);
         const Source s{&f, i >= 0 ? &image.header.fields[i] : nullptr};
         if (!s.column) {

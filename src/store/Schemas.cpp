@@ -14,19 +14,19 @@ namespace {
 constexpr int kSmallWidth = 6;
 constexpr int kCounterWidth = 18;
 
-FieldSpec text(const char* name, int width)
+FieldProperties text(const char* name, int width)
 {
-    FieldSpec f;
+    FieldProperties f;
     f.name = name;
     f.kind = FieldKind::Text;
     f.width = width;
     return f;
 }
 
-FieldSpec number(const char* name, int width, int decimals, const char* display = "", const char* edit = "",
+FieldProperties number(const char* name, int width, int decimals, const char* display = "", const char* edit = "",
                  const char* defaultValue = "")
 {
-    FieldSpec f;
+    FieldProperties f;
     f.name = name;
     f.kind = FieldKind::Number;
     f.width = width;
@@ -37,16 +37,16 @@ FieldSpec number(const char* name, int width, int decimals, const char* display 
     return f;
 }
 
-FieldSpec small(const char* name, const char* display = "", const char* edit = "", const char* defaultValue = "")
+FieldProperties small(const char* name, const char* display = "", const char* edit = "", const char* defaultValue = "")
 {
-    FieldSpec f = number(name, kSmallWidth, 0, display, edit, defaultValue);
+    FieldProperties f = number(name, kSmallWidth, 0, display, edit, defaultValue);
     f.kind = FieldKind::Small;
     return f;
 }
 
-FieldSpec logical(const char* name)
+FieldProperties logical(const char* name)
 {
-    FieldSpec f;
+    FieldProperties f;
     f.name = name;
     f.kind = FieldKind::Logical;
     f.width = 1;
@@ -54,7 +54,7 @@ FieldSpec logical(const char* name)
 }
 
 // A field that a data set file written by another program must have.
-FieldSpec required(FieldSpec f)
+FieldProperties required(FieldProperties f)
 {
     f.required = true;
     return f;
@@ -88,7 +88,7 @@ TableSchema makeGoods()
 TableSchema makeDept()
 {
     TableSchema s{QStringLiteral("Dept"), QStringLiteral("dept.dbf"), {}};
-    FieldSpec price = number("CENA_OTD", 10, 2, "######0.00", "######0.00", "0.00");
+    FieldProperties price = number("CENA_OTD", 10, 2, "######0.00", "######0.00", "0.00");
     price.constraint = QStringLiteral("(cena_otd >=0) and (cena_otd <= 9999999.99)");
     price.constraintMessage = QString::fromUtf8(texts::kDeptPriceConstraintMessage);
     s.fields = {
@@ -136,7 +136,7 @@ TableSchema makeParam()
                                      "NAC_OFF", "VID_NLG", "VID_TOV", "KOL_KASIR", "SKID_TAX", "NAC_TAX",
                                      "TAX1",    "TAX2",    "TAX3",    "TAX4",    "ADDTAX1",   "ADDTAX2",
                                      "ADDTAX3", "ADDTAX4", "KOD_PAROL"};
-    for (FieldSpec& f : s.fields)
+    for (FieldProperties& f : s.fields)
         f.required = settings.contains(f.name);
     return s;
 }
@@ -230,7 +230,7 @@ DbfHeader headerFor(const TableSchema& schema, quint8 languageDriver)
 {
     DbfHeader header;
     header.languageDriver = languageDriver;
-    for (const FieldSpec& props : schema.fields) {
+    for (const FieldProperties& props : schema.fields) {
         DbfField f;
         f.name = props.name;
         f.length = props.width;

@@ -67,7 +67,7 @@ Status Table::loadColumns()
         Column c;
         c.offset = f.offset;
         c.length = f.length;
-        if (const FieldSpec* props = m_schema.field(f.name)) {
+        if (const FieldProperties* props = m_schema.field(f.name)) {
             if (!compatible(props->kind, f.type))
                 return Status::fail(QString::fromUtf8(texts::kFieldTypeUnfit)
                                         .arg(fieldName(f.name), m_path, QString::fromLatin1(&f.type, 1)));
@@ -496,7 +496,7 @@ bool Table::hasField(QByteArrayView field) const
     return column(field) || m_schema.field(field);
 }
 
-const FieldSpec* Table::fieldSpec(QByteArrayView field) const
+const FieldProperties* Table::fieldProperties(QByteArrayView field) const
 {
     if (const Column* c = column(field))
         return &c->props;
@@ -958,7 +958,7 @@ Status Table::setFieldLength(QByteArrayView field, int length)
 {
     if (isOpen())
         return Status::fail(QString::fromUtf8(texts::kResizeNeedsClosed).arg(fieldName(field)));
-    for (FieldSpec& f : m_schema.fields) {
+    for (FieldProperties& f : m_schema.fields) {
         if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
             if (f.kind != FieldKind::Text || length <= 0)
                 return Status::fail(QString::fromUtf8(texts::kInvalidFieldLength).arg(length).arg(fieldName(field)));
@@ -972,7 +972,7 @@ Status Table::setFieldLength(QByteArrayView field, int length)
 
 int Table::fieldLength(QByteArrayView field) const
 {
-    const FieldSpec* f = fieldSpec(field);
+    const FieldProperties* f = fieldProperties(field);
     if (!f)
         return 0;
     return f->length > 0 ? qMin(f->length, f->width) : f->width;
@@ -982,7 +982,7 @@ Status Table::setConstraint(QByteArrayView field, const QString& constraint, con
 {
     if (isOpen())
         return Status::fail(QString::fromUtf8(texts::kConstraintNeedsClosed).arg(fieldName(field)));
-    for (FieldSpec& f : m_schema.fields) {
+    for (FieldProperties& f : m_schema.fields) {
         if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
             f.constraint = constraint;
             f.constraintMessage = message;
@@ -994,13 +994,13 @@ Status Table::setConstraint(QByteArrayView field, const QString& constraint, con
 
 QString Table::constraint(QByteArrayView field) const
 {
-    const FieldSpec* f = fieldSpec(field);
+    const FieldProperties* f = fieldProperties(field);
     return f ? f->constraint : QString();
 }
 
 QString Table::constraintMessage(QByteArrayView field) const
 {
-    const FieldSpec* f = fieldSpec(field);
+    const FieldProperties* f = fieldProperties(field);
     return f ? f->constraintMessage : QString();
 }
 

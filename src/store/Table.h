@@ -114,7 +114,7 @@ public:
     Status setConstraint(QByteArrayView field, const QString& constraint, const QString& message);
     QString constraint(QByteArrayView field) const;
     QString constraintMessage(QByteArrayView field) const;
-    const FieldSpec* fieldSpec(QByteArrayView field) const;
+    const FieldProperties* fieldProperties(QByteArrayView field) const;
 
     // Text of the current value as the grids show it (display format) and edit it (edit format).
     QString displayText(QByteArrayView field) const;
@@ -166,7 +166,7 @@ private:
     {
         int offset = 0; // within a record
         int length = 0;
-        FieldSpec props; // schema properties; width and decimals as the file has them
+        FieldProperties props; // schema properties; width and decimals as the file has them
         std::optional<Constraint> rule; // props.constraint, read once at open
         QString ruleError;              // why props.constraint cannot be read
         bool constrained = false;       // a number with a constraint, which post() checks

@@ -2,9 +2,9 @@
 
 namespace tw::store {
 
-const FieldSpec* TableSchema::field(QByteArrayView name) const
+const FieldProperties* TableSchema::field(QByteArrayView name) const
 {
-    for (const FieldSpec& f : fields) {
+    for (const FieldProperties& f : fields) {
         if (f.name.compare(name, Qt::CaseInsensitive) == 0)
             return &f;
     }

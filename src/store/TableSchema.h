@@ -16,7 +16,7 @@ enum class FieldKind
     Logical, // logical column
 };
 
-struct FieldSpec
+struct FieldProperties
 {
     QByteArray name; // as the file stores it (upper case)
     FieldKind kind = FieldKind::Text;
@@ -37,9 +37,9 @@ struct TableSchema
 {
     QString declaredName; // the table object's declared name, e.g. "goods" or "Param923.DBF"
     QString fileName;     // the working file, e.g. "goods.dbf"
-    QList<FieldSpec> fields;
+    QList<FieldProperties> fields;
 
-    const FieldSpec* field(QByteArrayView name) const; // case-insensitive
+    const FieldProperties* field(QByteArrayView name) const; // case-insensitive
 };
 
 } // namespace tw::store

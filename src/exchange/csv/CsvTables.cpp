@@ -36,7 +36,7 @@ QStringList requiredColumns(CsvTable which)
     return {QStringLiteral("K_OTD"), QStringLiteral("IM_OTD"), QStringLiteral("CENA_OTD")};
 }
 
-QString exportedValue(const store::Table& table, int row, const store::FieldSpec& f)
+QString exportedValue(const store::Table& table, int row, const store::FieldProperties& f)
 {
     if (table.isBlankAt(row, f.name))
         return {};
@@ -47,7 +47,7 @@ QString exportedValue(const store::Table& table, int row, const store::FieldSpec
 
 // The checks the table layer cannot make: the form of a number, the code page, and what the
 // register allows. An empty text is no error here.
-QString checkValue(const store::FieldSpec& f, const QString& value, const CsvLimits& limits)
+QString checkValue(const store::FieldProperties& f, const QString& value, const CsvLimits& limits)
 {
     const bool numeric = f.kind == store::FieldKind::Number || f.kind == store::FieldKind::Small;
     if (numeric && !value.isEmpty()) {
@@ -91,7 +91,7 @@ QString checkValue(const store::FieldSpec& f, const QString& value, const CsvLim
 struct Column
 {
     int index = 0; // in the file's rows
-    const store::FieldSpec* field = nullptr;
+    const store::FieldProperties* field = nullptr;
 };
 
 // The file's columns matched to the table's fields by name; fills the result's errors and notes.
@@ -103,7 +103,7 @@ std::optional<QList<Column>> matchHeader(const QStringList& header, const store:
     QStringList unknown;
     for (int i = 0; i < header.size(); ++i) {
         const QString name = header[i].trimmed();
-        const store::FieldSpec* f = table.schema().field(name.toLatin1());
+        const store::FieldProperties* f = table.schema().field(name.toLatin1());
         if (!f || name.isEmpty() || name.contains(QChar(0xFFFD))) {
             unknown << (name.isEmpty() ? QString::number(i + 1) : name);
             continue;
@@ -195,9 +195,9 @@ Status exportCsv(const store::Table& table, const QString& path, int* written)
     if (!table.isOpen())
         return Status::fail(t::kTableClosed);
     const QChar separator = u',';
-    QList<store::FieldSpec> fields;
+    QList<store::FieldProperties> fields;
     QStringList header;
-    for (const store::FieldSpec& f : table.schema().fields)
+    for (const store::FieldProperties& f : table.schema().fields)
         if (!isMark(f.name)) {
             fields << f;
             header << QString::fromLatin1(f.name);
@@ -205,7 +205,7 @@ Status exportCsv(const store::Table& table, const QString& path, int* written)
     QByteArray out = header.join(separator).toUtf8() + "\r\n";
     for (int row = 0; row < table.recordCount(); ++row) {
         QStringList values;
-        for (const store::FieldSpec& f : fields)
+        for (const store::FieldProperties& f : fields)
             values << csvField(exportedValue(table, row, f), separator);
         out += values.join(separator).toUtf8() + "\r\n";
     }

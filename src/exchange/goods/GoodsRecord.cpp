@@ -156,7 +156,7 @@ Status fillGoodsFields(store::Table& t, const GoodsRecord& g)
     refused.check(t.setNumber("ART", g.article));
     refused.check(setTextCut(t, "IM_TOV", g.name));
     if (!t.setBytes("SH_KOD", g.barcode)) {
-        const store::FieldSpec* barcodeField = t.fieldSpec("SH_KOD");
+        const store::FieldProperties* barcodeField = t.fieldProperties("SH_KOD");
         refused.check(t.storeBytes("SH_KOD", g.barcode.left(barcodeField ? barcodeField->width : 18)));
     }
     refused.check(t.setInteger("KOD_OTD", g.department));

@@ -14,12 +14,12 @@ namespace tw::ui {
 
 QString widestValue(const store::Table& table, const char* field)
 {
-    const store::FieldSpec* spec = table.fieldSpec(field);
-    if (!spec)
+    const store::FieldProperties* properties = table.fieldProperties(field);
+    if (!properties)
         return {};
-    if (spec->kind == store::FieldKind::Text)
+    if (properties->kind == store::FieldKind::Text)
         return QString(table.fieldLength(field), u'0');
-    QString shown = spec->displayFormat.isEmpty() ? QString(spec->width, u'#') : spec->displayFormat;
+    QString shown = properties->displayFormat.isEmpty() ? QString(properties->width, u'#') : properties->displayFormat;
     for (QChar& c : shown) {
         if (c == u'#')
             c = u'0';
@@ -31,12 +31,12 @@ QString widestValue(const store::Table& table, const char* field)
 
 QString widestShown(const store::Table& table, const char* field)
 {
-    const store::FieldSpec* spec = table.fieldSpec(field);
+    const store::FieldProperties* properties = table.fieldProperties(field);
     const int rows = table.recordCount();
-    if (!spec || rows == 0)
+    if (!properties || rows == 0)
         return {};
     int widest = 0;
-    if (spec->kind == store::FieldKind::Text) {
+    if (properties->kind == store::FieldKind::Text) {
         for (int row = 1; row < rows; ++row)
             if (table.bytesAt(row, field).size() > table.bytesAt(widest, field).size())
                 widest = row;

@@ -347,7 +347,7 @@ TEST_P(RefusedReadTest, RecordKeptReadFailedAndListed)
     SCOPED_TRACE(table.declaredName().toStdString());
     ASSERT_TRUE(table.close().isOk());
     const QString refusal = QStringLiteral("refused by the table");
-    const bool text = table.fieldSpec(c.field)->kind == tw::store::FieldKind::Text;
+    const bool text = table.fieldProperties(c.field)->kind == tw::store::FieldKind::Text;
     ASSERT_TRUE((text ? table.setFieldLength(c.field, 1)
                       : table.setConstraint(c.field, QStringLiteral("(%1 < 2)").arg(QLatin1String(c.field)), refusal))
                     .isOk());
