@@ -36,13 +36,10 @@
 #include "EmulatorProcess.h"
 #include "MessageBoxes.h"
 #include "ReadGoods.h"
-#include "ScriptedOperator.h"
 #include "TForm1.h"
 #include "TempFolder.h"
 #include "WindowBench.h"
 #include "link/LinkSupervisor.h"
-#include "link/SerialPort.h"
-#include "link/SystemClock.h"
 #include "store/Startup.h"
 
 using namespace tw;
@@ -316,15 +313,10 @@ qint64 readWithEngine(const test::TempFolder& folder)
     const QString workingDir = bench::workingFolder(folder, QStringLiteral("engine"));
     if (workingDir.isEmpty())
         return -1;
-    link::SerialPort port;
-    link::SystemClock clock;
-    test::ScriptedOperator op;
-    exchange::EcrSession session(port, clock, op, workingDir);
-    session.operatorPauses = false;
-    if (!session.connect({QStringLiteral("1")})) {
-        std::fprintf(stderr, "the engine did not identify the register\n");
+    bench::EngineOnSerialPort engine(workingDir);
+    if (!engine.connect())
         return -1;
-    }
+    exchange::EcrSession& session = engine.session;
     session.supervisor.LinkTick();
     qint64 ns = -1;
     {

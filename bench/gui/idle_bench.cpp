@@ -24,13 +24,10 @@
 #include "EcrSession.h"
 #include "EmulatorProcess.h"
 #include "MessageBoxes.h"
-#include "ScriptedOperator.h"
 #include "TForm1.h"
 #include "TempFolder.h"
 #include "WindowBench.h"
 #include "link/LinkSupervisor.h"
-#include "link/SerialPort.h"
-#include "link/SystemClock.h"
 #include "store/Startup.h"
 
 using namespace tw;
@@ -168,15 +165,10 @@ Idle engineIdle(const test::TempFolder& folder, int seconds)
     const QString workingDir = bench::workingFolder(folder, QStringLiteral("engine"));
     if (startRegister(folder, QStringLiteral("engine"), emulator).isEmpty() || workingDir.isEmpty())
         return {};
-    link::SerialPort port;
-    link::SystemClock clock;
-    test::ScriptedOperator op;
-    exchange::EcrSession session(port, clock, op, workingDir);
-    session.operatorPauses = false;
-    if (!session.connect({QStringLiteral("1")})) {
-        std::fprintf(stderr, "the engine did not identify the register\n");
+    bench::EngineOnSerialPort engine(workingDir);
+    if (!engine.connect())
         return {};
-    }
+    exchange::EcrSession& session = engine.session;
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 1000)

@@ -24,8 +24,8 @@
 #include "TForm1.h"
 #include "EmulatorProcess.h"
 #include "TempFolder.h"
+#include "WindowBench.h"
 #include "VirtualRegister.h"
-#include "store/Startup.h"
 
 using namespace tw;
 
@@ -123,21 +123,16 @@ int main(int argc, char** argv)
         return 1;
     }
     qputenv("TILLWRIGHT_COM1", line->devicePath().toLocal8Bit());
-    store::StartupOptions options;
-    options.programDir = test::programDir();
-    options.homeOverride = folder.path();
-    const store::StartupResult prepared = store::prepareWorkingFolder(options);
-    if (!prepared.status) {
-        std::fprintf(stderr, "%s\n", qPrintable(prepared.status.message()));
+    const QString workingDir = bench::workingFolder(folder, QStringLiteral("window"));
+    if (workingDir.isEmpty())
         return 1;
-    }
 
     PluggingBoxes boxes(*line);
     link::Clock& clock = line->clock();
     QElapsedTimer wall;
     wall.start();
     {
-        ui::TForm1 window(prepared.workingDir, {QStringLiteral("1")}, boxes, std::make_shared<HurriedLine>(*line));
+        ui::TForm1 window(workingDir, {QStringLiteral("1")}, boxes, std::make_shared<HurriedLine>(*line));
         window.show();
         window.findChild<QPushButton*>(QStringLiteral("Button9"))->click();
         if (!runUntil([&] { return !window.busy(); }, 60000) || !window.shown().connection.established()) {

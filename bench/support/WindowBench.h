@@ -3,9 +3,13 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "EcrSession.h"
 #include "EmulatorProcess.h"
 #include "MessageBoxes.h"
+#include "ScriptedOperator.h"
 #include "TempFolder.h"
+#include "link/SerialPort.h"
+#include "link/SystemClock.h"
 #include "store/Startup.h"
 
 namespace tw::bench {
@@ -42,5 +46,28 @@ inline QString workingFolder(const test::TempFolder& folder, const QString& name
     }
     return prepared.workingDir;
 }
+
+// The engine alone on the serial port with the system's clock, as the command line runs it,
+// connected to the register on COM1 (TILLWRIGHT_COM1).
+struct EngineOnSerialPort
+{
+    explicit EngineOnSerialPort(const QString& workingDir) : session(port, clock, op, workingDir)
+    {
+        session.operatorPauses = false;
+    }
+    // False (and said why) when the register was not identified.
+    bool connect()
+    {
+        if (session.connect({QStringLiteral("1")}))
+            return true;
+        std::fprintf(stderr, "the engine did not identify the register\n");
+        return false;
+    }
+
+    link::SerialPort port;
+    link::SystemClock clock;
+    test::ScriptedOperator op;
+    exchange::EcrSession session;
+};
 
 } // namespace tw::bench
