@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 
 #include "CodePages.h"
+#include "Schemas.h"
 #include "StoreTexts.h"
 #include "WorkingTables.h"
 
@@ -13,6 +14,7 @@ namespace {
 struct Pass
 {
     Table WorkingTables::*table;
+    const TableSchema& (*schema)();
     const char* workingFile;
     const char* savedFile;
     QByteArrayList columns;
@@ -23,12 +25,12 @@ struct Pass
 const QList<Pass>& passes()
 {
     static const QList<Pass> list = {
-        {&WorkingTables::Table2, "dept.dbf", "C_dept.dbf", {"IM_OTD", "F_NLG"}},
-        {&WorkingTables::Table4, "mesg.dbf", "C_mesg.dbf", {"MESG", "TIP", "T_MSG", "H_MSG", "ON_OFF"}},
-        {&WorkingTables::Table6, "cashiers.dbf", "C_cashiers.dbf", {"NAME"}},
-        {&WorkingTables::Table7, "MFR_param.dbf", "C_MfrPar.dbf", {"NAME_PARAM", "VALUE", "ON_OFF"}},
-        {&WorkingTables::Table1, "goods.dbf", "C_goods.dbf", {"IM_TOV", "TIP_PROD"}},
-        {&WorkingTables::Table3, "param923.dbf", "C_param.dbf", {"NEKKA"}},
+        {&WorkingTables::Table2, deptSchema, "dept.dbf", "C_dept.dbf", {"IM_OTD", "F_NLG"}},
+        {&WorkingTables::Table4, mesgSchema, "mesg.dbf", "C_mesg.dbf", {"MESG", "TIP", "T_MSG", "H_MSG", "ON_OFF"}},
+        {&WorkingTables::Table6, cashiersSchema, "cashiers.dbf", "C_cashiers.dbf", {"NAME"}},
+        {&WorkingTables::Table7, mfrParamSchema, "MFR_param.dbf", "C_MfrPar.dbf", {"NAME_PARAM", "VALUE", "ON_OFF"}},
+        {&WorkingTables::Table1, goodsSchema, "goods.dbf", "C_goods.dbf", {"IM_TOV", "TIP_PROD"}},
+        {&WorkingTables::Table3, paramSchema, "param923.dbf", "C_param.dbf", {"NEKKA"}},
     };
     return list;
 }
@@ -83,37 +85,21 @@ QString savedFileName(const Table& table)
     return pass ? QString::fromLatin1(pass->savedFile) : QString();
 }
 
-Status To_OEM(WorkingTables& tables, const QString& destination, const QString& separator, bool paramsLoaded)
+Status To_OEM(const QString& destination, const QString& separator)
 {
-    // Parameters the window shows stay shown, also when they came with "все данные", which
-    // leaves the parameters-loaded flag as it was: a save never closes what it saved.
-    const bool paramsShown = paramsLoaded || tables.param().isOpen();
-    Status result;
     for (const Pass& pass : passes()) {
-        Table& table = tables.*(pass.table);
+        // A table object of its own: the working tables are neither closed nor moved.
+        Table table(pass.schema());
         Status status = table.setPath(destination + separator + QString::fromLatin1(pass.savedFile));
         if (status)
             status = table.open();
         if (status)
             status = convertTable(table, OemDirection::ToOem);
         status.also(table.close());
-        if (!status) {
-            result = status;
-            break; // the files after this one stay in the Windows page
-        }
+        if (!status)
+            return status; // the files after this one stay in the Windows page
     }
-    // Every table object goes back to its working file.
-    for (const Pass& pass : passes()) {
-        Table& table = tables.*(pass.table);
-        if (pass.table == &WorkingTables::Table3 && !paramsShown) {
-            result.also(table.setPath(tables.workingPath(table.schema().fileName)));
-            continue;
-        }
-        const Status reopened = tables.openWorking(table);
-        if (result && !reopened)
-            result = reopened;
-    }
-    return result;
+    return Status::ok();
 }
 
 Status From_OEM(WorkingTables& tables)

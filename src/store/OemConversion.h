@@ -19,10 +19,9 @@ enum class OemDirection
 // flushes it and returns to the first record. The code-page byte follows the direction.
 Status convertTable(Table& table, OemDirection direction);
 
-// Converts the six files of a saved data set to the OEM page. Each file is reached through its
-// table object, addressed as destination + separator + file name; afterwards every table object
-// is pointed back at its working file and reopened (the parameters only when paramsLoaded).
-Status To_OEM(WorkingTables& tables, const QString& destination, const QString& separator, bool paramsLoaded);
+// Converts the six files of a saved data set to the OEM page, each addressed as destination +
+// separator + file name, through table objects of its own.
+Status To_OEM(const QString& destination, const QString& separator);
 
 // Converts the open working tables back from the OEM page, in place.
 Status From_OEM(WorkingTables& tables);

@@ -60,7 +60,7 @@ Status Table::loadColumns()
 {
     m_columns.clear();
     m_constrained.clear();
-    m_lastColumn = 0;
+    m_lastColumn.set(0);
     const auto& fields = m_image.header.fields;
     for (int i = 0; i < fields.size(); ++i) {
         const DbfField& f = fields[i];
@@ -79,7 +79,7 @@ Status Table::loadColumns()
         c.props.width = f.length;
         c.props.decimals = f.decimals;
         c.key = FieldNameKey::of(c.props.name);
-        c.next = size_t(i) + 1;
+        c.next.set(size_t(i) + 1);
         // The constraint is read here once; every value set and every post only runs it.
         if (!c.props.constraint.isEmpty() && (c.props.kind == FieldKind::Number || c.props.kind == FieldKind::Small)) {
             c.rule = Constraint::compile(c.props.constraint, c.props.name, &c.ruleError);
@@ -189,6 +189,22 @@ DbfTable Table::data() const
     for (qsizetype i = 0; i < count; ++i)
         table.records.emplace_back(m_image.record(i), m_image.recordLength);
     return table;
+}
+
+QByteArray Table::fileContent() const
+{
+    if (!isOpen())
+        return {};
+    DbfImage image;
+    image.header = m_image.header;
+    image.bytes = m_image.bytes;
+    image.headerLength = m_image.headerLength;
+    image.recordLength = m_image.recordLength;
+    if (m_dirty)
+        image.header.lastUpdate = QDate::currentDate(); // as flush() would date it
+    image.encodeHeaderBytes();
+    image.bytes.append(dbf::kEndMarker);
+    return image.bytes;
 }
 
 void Table::setLanguageDriver(quint8 driver)
@@ -436,15 +452,19 @@ const Table::Column* Table::column(QByteArrayView field) const
     // Callers mostly ask for fields in the same order record after record: the field asked for
     // after the last one found, the time before, is tried first, with nothing else to pay for.
     const FieldNameKey key = FieldNameKey::of(field);
-    if (m_lastColumn < m_columns.size()) {
-        const Column& last = m_columns[m_lastColumn];
+    const size_t lastIndex = m_lastColumn.get();
+    if (lastIndex < m_columns.size()) {
+        const Column& last = m_columns[lastIndex];
         if (last.key == key)
             return &last;
-        if (last.next < m_columns.size() && m_columns[last.next].key == key && key.valid())
-            return &m_columns[m_lastColumn = last.next];
+        const size_t nextIndex = last.next.get();
+        if (nextIndex < m_columns.size() && m_columns[nextIndex].key == key && key.valid()) {
+            m_lastColumn.set(nextIndex);
+            return &m_columns[nextIndex];
+        }
         const Column* found = findColumn(field);
         if (found)
-            last.next = size_t(found - m_columns.data());
+            last.next.set(size_t(found - m_columns.data()));
         return found;
     }
     return findColumn(field);
@@ -457,13 +477,17 @@ Q_NEVER_INLINE const Table::Column* Table::findColumn(QByteArrayView field) cons
     // Most callers spell the name as the file does; that match costs no case folding.
     if (key.valid()) {
         for (size_t i = 0; i < count; ++i) {
-            if (m_columns[i].key == key)
-                return &m_columns[m_lastColumn = i];
+            if (m_columns[i].key == key) {
+                m_lastColumn.set(i);
+                return &m_columns[i];
+            }
         }
     }
     for (size_t i = 0; i < count; ++i) {
-        if (m_columns[i].props.name.compare(field, Qt::CaseInsensitive) == 0)
-            return &m_columns[m_lastColumn = i];
+        if (m_columns[i].props.name.compare(field, Qt::CaseInsensitive) == 0) {
+            m_lastColumn.set(i);
+            return &m_columns[i];
+        }
     }
     return nullptr;
 }

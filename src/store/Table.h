@@ -11,6 +11,7 @@
 
 #include "DbfFormat.h"
 #include "FieldNameKey.h"
+#include "LookupHint.h"
 #include "Status.h"
 #include "TableSchema.h"
 
@@ -130,6 +131,10 @@ public:
 
     // A copy of the whole table, header and records, for whole-table passes and copies.
     DbfTable data() const;
+    // What the file holds after the next flush, with what is still to be flushed: the table
+    // saved elsewhere without writing or closing it (a record still being edited through the
+    // cursor is not in it until posted). Empty while closed.
+    QByteArray fileContent() const;
 
     // --- row-addressed access ------------------------------------------------------------------
     // Rows are numbered from 0 to recordCount() - 1 in physical order. These leave the cursor,
@@ -171,7 +176,7 @@ private:
         QString ruleError;              // why props.constraint cannot be read
         bool constrained = false;       // a number with a constraint, which post() checks
         FieldNameKey key;               // of props.name, as the file spells it
-        mutable size_t next = 0;        // the column asked for after this one the last time
+        LookupHint next;                // the column asked for after this one the last time
     };
 
     const Column* column(QByteArrayView field) const;
@@ -217,7 +222,7 @@ private:
     DbfImage m_image;
     std::vector<Column> m_columns;
     std::vector<int> m_constrained; // columns whose constraint post() checks
-    mutable size_t m_lastColumn = 0; // the column column() found last, tried first next time
+    LookupHint m_lastColumn; // the column column() found last, tried first next time
     std::unique_ptr<FileLock> m_lock;
     QByteArray m_editBuffer; // the record being edited or inserted; allocated once per open
     QByteArray m_defaultRecord;

@@ -195,12 +195,10 @@ bool WriteDir(EcrSession& session, const QString& folder, bool oem)
         session.setProcessCaption(step.progress);
         store::Table& table = session.tables.*step.table;
         const DataSetFile& file = kDataSetFiles[size_t(step.file)];
-        // What the table still held goes to its working file before the file is copied.
-        const Status closed = table.close();
-        Status copied = closed;
+        // The table as it stands, with what is not yet in its working file, is written to the
+        // staging folder: the table itself is only read, so the grids keep showing it.
         const QString staged = pathInFolder(stagingPath, QString::fromLatin1(file.savedName));
-        if (copied)
-            copied = store::copyFileOver(session.tables.workingPath(QString::fromLatin1(file.workingName)), staged);
+        Status copied = store::writeFileOver(staged, table.fileContent());
         if (copied && step.table == &store::WorkingTables::Table3) {
             store::Table saved(store::paramSchema());
             copied = saved.setPath(staged);
@@ -212,12 +210,6 @@ bool WriteDir(EcrSession& session, const QString& folder, bool oem)
             if (!copied && !copied.message().isEmpty())
                 session.op().inform(QString(), copied.message());
         }
-        const Status reopened = session.tables.openWorking(table);
-        for (const Status& kept : {closed, reopened}) {
-            if (!kept)
-                session.op().inform(QString(), kept.message());
-        }
-        copied.also(reopened);
         session.stateChanged();
         if (!copied) {
             session.op().inform(QString(), step.failure + u'\r' + tf::kToFolder + destination);
@@ -229,7 +221,7 @@ bool WriteDir(EcrSession& session, const QString& folder, bool oem)
     if (allCopied) {
         Status placed;
         if (oem)
-            placed = store::To_OEM(session.tables, stagingPath, QStringLiteral("/"), session.window.params.ParamsLoaded);
+            placed = store::To_OEM(stagingPath, QStringLiteral("/"));
         if (placed)
             placed = commitStagedDataSet(stagingPath, destination);
         if (!placed)

@@ -77,7 +77,7 @@ QByteArray column(const DbfTable& t, int record, const char* name)
 
 TEST_F(OemConversionTest, ToOemConvertsTheListedColumnsOnly)
 {
-    ASSERT_OK(To_OEM(m_tables, path(QStringLiteral("set")), QStringLiteral("/"), false));
+    ASSERT_OK(To_OEM(path(QStringLiteral("set")), QStringLiteral("/")));
 
     const DbfTable goods = saved(QStringLiteral("C_goods.dbf"));
     EXPECT_EQ(goods.header.languageDriver, dbf::kCodePageOem866);
@@ -93,17 +93,11 @@ TEST_F(OemConversionTest, ToOemConvertsTheListedColumnsOnly)
     // Empty tables stay empty.
     EXPECT_TRUE(saved(QStringLiteral("C_mesg.dbf")).records.empty());
     EXPECT_TRUE(saved(QStringLiteral("C_cashiers.dbf")).records.empty());
-
-    // The table objects are back on their working files, unconverted; the parameters stay closed.
-    ASSERT_TRUE(m_tables.goods().isOpen());
-    EXPECT_EQ(m_tables.goods().path(), path(QStringLiteral("CURRENT/goods.dbf")));
-    EXPECT_EQ(m_tables.goods().asText("IM_TOV"), QString::fromUtf8("Хліб"));
-    EXPECT_FALSE(m_tables.param().isOpen());
 }
 
 TEST_F(OemConversionTest, FromOemBringsTheWorkingTablesBackWithoutTheUkrainianI)
 {
-    ASSERT_OK(To_OEM(m_tables, path(QStringLiteral("set")), QStringLiteral("/"), true));
+    ASSERT_OK(To_OEM(path(QStringLiteral("set")), QStringLiteral("/")));
     ASSERT_OK(m_tables.closeAll());
     // A load copies the data set over the working files, then converts them back.
     writeBytes(path(QStringLiteral("CURRENT/goods.dbf")), readBytes(path(QStringLiteral("set/C_goods.dbf"))));
@@ -124,19 +118,31 @@ TEST_F(OemConversionTest, FromOemBringsTheWorkingTablesBackWithoutTheUkrainianI)
 TEST_F(OemConversionTest, AMissingSavedFileStopsThePassAndLeavesTheRestUnconverted)
 {
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("set/C_cashiers.dbf"))));
-    EXPECT_FALSE(To_OEM(m_tables, path(QStringLiteral("set")), QStringLiteral("/"), false).isOk());
+    EXPECT_FALSE(To_OEM(path(QStringLiteral("set")), QStringLiteral("/")).isOk());
     // Departments come before cashiers and are converted; goods come after and are not.
     EXPECT_EQ(saved(QStringLiteral("C_dept.dbf")).header.languageDriver, dbf::kCodePageOem866);
     EXPECT_EQ(saved(QStringLiteral("C_goods.dbf")).header.languageDriver, dbf::kCodePageWindows1251);
-    EXPECT_EQ(m_tables.goods().path(), path(QStringLiteral("CURRENT/goods.dbf")));
 }
 
-// The parameters read with everything else (the parameters-loaded flag not set) and shown in the
-// window are open again after the conversion, as the next save needs them.
-TEST_F(OemConversionTest, ParametersOpenBeforeAreOpenAfter)
+// The conversion works on the saved files only: the working tables stay open where they were,
+// unconverted and on the record they were on (the window keeps showing them meanwhile), and
+// closed ones stay closed.
+TEST_F(OemConversionTest, TheWorkingTablesAreLeftAsTheyWere)
 {
-    ASSERT_OK(m_tables.openWorking(m_tables.param()));
-    ASSERT_OK(To_OEM(m_tables, path(QStringLiteral("set")), QStringLiteral("/"), false));
-    ASSERT_TRUE(m_tables.param().isOpen());
-    EXPECT_EQ(m_tables.param().path(), path(QStringLiteral("CURRENT/param923.dbf")));
+    Table& goods = m_tables.goods();
+    ASSERT_OK(m_tables.openWorking(goods));
+    ASSERT_OK(goods.append());
+    ASSERT_OK(goods.setText("IM_TOV", QString::fromUtf8("Сіль")));
+    ASSERT_OK(goods.post());
+    ASSERT_EQ(goods.recNo(), 2);
+
+    ASSERT_OK(To_OEM(path(QStringLiteral("set")), QStringLiteral("/")));
+
+    ASSERT_TRUE(goods.isOpen());
+    EXPECT_EQ(goods.path(), path(QStringLiteral("CURRENT/goods.dbf")));
+    EXPECT_EQ(goods.recNo(), 2);
+    EXPECT_EQ(goods.textAt(0, "IM_TOV"), QString::fromUtf8("Хліб"));
+    EXPECT_EQ(goods.languageDriver(), dbf::kCodePageWindows1251);
+    EXPECT_FALSE(m_tables.param().isOpen());
+    EXPECT_FALSE(m_tables.dept().isOpen());
 }

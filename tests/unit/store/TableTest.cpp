@@ -2,7 +2,9 @@
 #include <QStandardPaths>
 #include <limits>
 
+#include "CodePages.h"
 #include "DataOrigin.h"
+#include "DbfFormat.h"
 #include "DecimalSeparator.h"
 #include "StoreFixture.h"
 
@@ -575,4 +577,33 @@ TEST_F(TableTest, RowsInsertedAndRemovedInPlaceKeepTheCursorOnItsRecord)
     ASSERT_OK(reread.open());
     ASSERT_EQ(reread.recordCount(), 1);
     EXPECT_EQ(reread.textAt(0, "IM_TOV"), QStringLiteral("NEW"));
+}
+
+// A save writes what a table holds elsewhere without flushing or closing it: the content is the
+// file the next flush writes, byte for byte, changes not yet flushed included; the table stays
+// open on its record with its changes still to be flushed.
+TEST_F(TableTest, FileContentIsWhatTheNextFlushWrites)
+{
+    Table t(goodsSchema());
+    openFresh(t, goodsSchema());
+    appendGoods(t, 1, QStringLiteral("Хліб"), 5);
+    appendGoods(t, 2, QStringLiteral("Сіль"), 3);
+    ASSERT_OK(t.flush());
+    ASSERT_OK(t.setTextAt(0, "IM_TOV", QStringLiteral("Батон")));
+    ASSERT_OK(t.setRecNo(2));
+
+    const QByteArray content = t.fileContent();
+    DbfTable read;
+    ASSERT_TRUE(readDbf(content, read).isOk());
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(fromCp1251(read.records[0].mid(read.header.fields[read.header.fieldIndex("IM_TOV")].offset, 5)),
+              QStringLiteral("Батон"));
+    EXPECT_NE(readBytes(t.path()), content); // the working file has not been written
+    EXPECT_EQ(t.recNo(), 2);
+
+    ASSERT_OK(t.flush());
+    EXPECT_EQ(readBytes(t.path()), content);
+
+    Table closed(goodsSchema());
+    EXPECT_TRUE(closed.fileContent().isEmpty());
 }
