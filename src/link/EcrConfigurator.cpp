@@ -9,6 +9,7 @@
 #include "ParameterRecord.h"
 #include "VersionGroups.h"
 #include "store/CodePages.h"
+#include "store/Schemas.h"
 #include "store/WorkingTables.h"
 
 namespace tw::link {
@@ -32,29 +33,75 @@ QuerySpec configQuery()
 
 // A length never widens a column beyond its width in the file; a configuration that gives none
 // (0, as factory settings without that row) leaves the column as it is.
-Status setLength(store::Table& table, QByteArrayView field, int length)
+int limitedLength(const store::Table& table, QByteArrayView field, int length)
 {
     if (length <= 0)
-        return Status::ok();
+        return 0;
     const store::FieldProperties* props = table.fieldProperties(field);
-    if (props && props->width > 0)
-        length = std::min(length, props->width);
-    return table.setFieldLength(field, length);
+    return props && props->width > 0 ? std::min(length, props->width) : length;
+}
+
+// The run-time limits a configuration gives the working tables.
+struct FieldLimit
+{
+    store::Table* table;
+    const char* field;
+    int length; // 0: as it is
+};
+
+std::vector<FieldLimit> fieldLimits(store::WorkingTables& tables, const EcrConfigRecord& config, bool longBarcodes)
+{
+    const std::vector<FieldLimit> given = {{&tables.goods(), "IM_TOV", config.artNameLen},
+                                           {&tables.goods(), "SH_KOD", longBarcodes ? LongBarcode : ShortBarcode},
+                                           {&tables.dept(), "IM_OTD", config.depNameLen},
+                                           {&tables.mesg(), "MESG", config.initialLen},
+                                           {&tables.cashiers(), "NAME", config.cashierNameLen}};
+    std::vector<FieldLimit> limits;
+    for (const FieldLimit& l : given)
+        limits.push_back({l.table, l.field, limitedLength(*l.table, l.field, l.length)});
+    return limits;
+}
+
+// Whether the table already has the limits (and, for the goods, the article constraint).
+bool limitsHold(const store::Table& table, const std::vector<FieldLimit>& limits, const EcrConfigRecord& config)
+{
+    for (const FieldLimit& l : limits) {
+        if (l.table == &table && l.length > 0 && table.fieldLength(l.field) != l.length)
+            return false;
+    }
+    if (table.schema().fileName == store::goodsSchema().fileName)
+        return table.constraint("ART") == store::articleConstraint(config.artQnt)
+               && table.constraintMessage("ART") == store::articleConstraintMessage(config.artQnt);
+    return true;
+}
+
+Status applyLimits(store::Table& table, const std::vector<FieldLimit>& limits, const EcrConfigRecord& config)
+{
+    for (const FieldLimit& l : limits) {
+        if (l.table != &table || l.length <= 0)
+            continue;
+        if (const Status s = table.setFieldLength(l.field, l.length); !s)
+            return s;
+    }
+    if (table.schema().fileName == store::goodsSchema().fileName)
+        return table.setConstraint("ART", store::articleConstraint(config.artQnt),
+                                   store::articleConstraintMessage(config.artQnt));
+    return Status::ok();
+}
+
+// The working tables whose limits a configuration sets.
+std::vector<store::Table*> limitedTables(store::WorkingTables& tables)
+{
+    return {&tables.goods(), &tables.dept(), &tables.mesg(), &tables.cashiers()};
 }
 
 } // namespace
 
 Status applyTableLimits(store::WorkingTables& tables, const EcrConfigRecord& config, bool longBarcodes)
 {
-    const QString constraint = store::articleConstraint(config.artQnt);
-    const QString message = store::articleConstraintMessage(config.artQnt);
-    for (Status s : {setLength(tables.goods(), "IM_TOV", config.artNameLen),
-                     setLength(tables.goods(), "SH_KOD", longBarcodes ? LongBarcode : ShortBarcode),
-                     tables.goods().setConstraint("ART", constraint, message),
-                     setLength(tables.dept(), "IM_OTD", config.depNameLen),
-                     setLength(tables.mesg(), "MESG", config.initialLen),
-                     setLength(tables.cashiers(), "NAME", config.cashierNameLen)}) {
-        if (!s)
+    const std::vector<FieldLimit> limits = fieldLimits(tables, config, longBarcodes);
+    for (store::Table* t : limitedTables(tables)) {
+        if (const Status s = applyLimits(*t, limits, config); !s)
             return s;
     }
     return Status::ok();
@@ -83,17 +130,21 @@ Status EcrConfigurator::applyConfiguration(const QByteArray& reply)
     for (const char code : m_state.EcrConfig.taxCods)
         m_view.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
 
+    // A table is closed and reopened only when its limits change: the same register connected
+    // again leaves every table (and the grid showing it) alone.
     Status applied;
-    std::vector<store::Table*> wereOpen;
-    for (store::Table* t : {&m_tables.goods(), &m_tables.dept(), &m_tables.mesg(), &m_tables.cashiers()}) {
-        if (t->isOpen()) {
-            wereOpen.push_back(t);
+    const std::vector<FieldLimit> limits = fieldLimits(m_tables, m_state.EcrConfig, m_state.LongBarcodes);
+    for (store::Table* t : limitedTables(m_tables)) {
+        if (limitsHold(*t, limits, m_state.EcrConfig))
+            continue;
+        m_tables.announceChange(*t);
+        const bool wasOpen = t->isOpen();
+        if (wasOpen)
             applied.also(t->close());
-        }
+        applied.also(applyLimits(*t, limits, m_state.EcrConfig));
+        if (wasOpen)
+            applied.also(m_tables.openWorking(*t));
     }
-    applied.also(applyTableLimits(m_tables, m_state.EcrConfig, m_state.LongBarcodes));
-    for (store::Table* t : wereOpen)
-        applied.also(m_tables.openWorking(*t));
     return applied;
 }
 

@@ -196,6 +196,10 @@ inline const QString kDeleteRowCaption = QStringLiteral("Удаление зап
 inline const QString kDeleteArticle = QStringLiteral("Удалить товар с артикулом %1?");
 inline const QString kDeleteDepartment = QStringLiteral("Удалить отдел %1?");
 
+// Over a grid whose table an operation is filling or changing meanwhile.
+inline const QString kGridBeingFilled = QStringLiteral("Таблица заполняется…");
+inline const QString kGridBeingChanged = QStringLiteral("Таблица обновляется…");
+
 // The lost-link notice's second button: stop waiting and drop the link.
 inline const QString kStopWaitingForLink = QStringLiteral("Прекратить ожидание");
 // Closing while the register is busy.

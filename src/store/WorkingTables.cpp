@@ -28,6 +28,7 @@ QString WorkingTables::workingPath(const QString& fileName) const
 
 Status WorkingTables::openWorking(Table& table)
 {
+    announceChange(table);
     // What was pending on the table goes to its file first; when that fails the caller hears
     // of it, rather than getting a table reopened without it.
     if (Status closed = table.close(); !closed)

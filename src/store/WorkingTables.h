@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "Status.h"
 #include "Table.h"
@@ -42,8 +43,17 @@ struct WorkingTables
     QString workingPath(const QString& fileName) const;
 
     // The one way tables are opened: close, point at the working file, exclusive use, open,
-    // first record.
+    // first record. Tells beforeChange first.
     Status openWorking(Table& table);
+
+    // Told before a table is closed, reopened or has its field limits changed by the engine, on
+    // the engine's thread: whoever else shows the table lets go of it first (the window's grid).
+    std::function<void(Table&)> beforeChange;
+    void announceChange(Table& table)
+    {
+        if (beforeChange)
+            beforeChange(table);
+    }
 
     // Closes every table object (when the main window closes); the first that could not write
     // what it held is reported.

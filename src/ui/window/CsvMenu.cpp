@@ -84,7 +84,7 @@ void CsvMenu::exportTable(bool goods)
         int written = 0;
         const Status exported = exchange::exportCsv(exchange::csvTable(s.tables, tableKind(goods)), path, &written);
         s.op().inform(QString(), exported ? exchange::csv_texts::kExported.arg(path).arg(written) : exported.message());
-    });
+    }, TableClaims::of(TableUse::Read, {goods ? ShownTable::Goods : ShownTable::Departments}));
 }
 
 void CsvMenu::importTable(bool goods)
@@ -101,7 +101,7 @@ void CsvMenu::importTable(bool goods)
             lines << exchange::csv_texts::kNothingChanged;
         s.op().inform(QString(), lines.join(u'\r'));
         s.stateChanged();
-    });
+    }, TableClaims::of(TableUse::Fill, {goods ? ShownTable::Goods : ShownTable::Departments}));
 }
 
 } // namespace tw::ui

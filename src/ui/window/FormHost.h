@@ -15,8 +15,9 @@ class FormHost
 public:
     virtual ~FormHost() = default;
 
-    // Posts an operation; false (and nothing happens) while another one runs.
-    virtual bool runJob(RegisterWorker::Job job) = 0;
+    // Posts an operation with the shown tables it reads or changes (the grids of the others stay
+    // as they are); false (and nothing happens) while another one runs.
+    virtual bool runJob(RegisterWorker::Job job, TableClaims claims) = 0;
     // Changes the window state at once on screen and on the register's thread.
     virtual void edit(RegisterWorker::Edit edit) = 0;
     virtual const WindowSnapshot& shown() const = 0;

@@ -61,8 +61,8 @@ void GridRows::add(int row)
 void GridRows::deleteCurrent()
 {
     const QModelIndex current = m_grid->currentIndex();
-    if (!current.isValid())
-        return;
+    if (!current.isValid() || m_model->readOnly())
+        return; // nothing to ask while an operation runs
     const int row = current.row();
     if (row == m_model->untouchedRow()) {
         m_model->dropUntouchedRow(); // nothing of it was stored: nothing to ask

@@ -116,7 +116,7 @@ int MessageTableModel::firstFinalRow() const
 bool MessageTableModel::switchMark(int row, int column)
 {
     store::Table* t = table();
-    if (!t || row < 0 || row >= rowCount() || (column != H_MSG && column != ON_OFF))
+    if (!t || readOnly() || row < 0 || row >= rowCount() || (column != H_MSG && column != ON_OFF))
         return false;
     const char* field = columns()[size_t(column)].field;
     const RowKind kind = kindAt(row);

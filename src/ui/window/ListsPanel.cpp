@@ -79,13 +79,6 @@ QWidget* ListsPanel::child(const char* name) const
     return m_client->findChild<QWidget*>(QLatin1StringView(name));
 }
 
-void ListsPanel::attach(store::WorkingTables* tables, const OpenTables& open)
-{
-    m_messages->attach(tables && open.mesg ? &tables->mesg() : nullptr);
-    m_cashiers->attach(tables && open.cashiers ? &tables->cashiers() : nullptr);
-    m_factory->attach(tables && open.mfrParam ? &tables->mfrParam() : nullptr);
-}
-
 void ListsPanel::RadioGroup5Click()
 {
     const int choice = radioIndex(m_choice);

@@ -7,10 +7,6 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 
-namespace tw::store {
-struct WorkingTables;
-}
-
 namespace tw::ui {
 
 class CashierTableModel;
@@ -19,7 +15,6 @@ class FormHost;
 class MessageTableModel;
 class MessagesGrid;
 class SectionNavigator;
-struct OpenTables;
 
 // The lists under the parameter groups: the receipt messages (DBGrid3), the cashiers (DBGrid4
 // with the number of cashiers set up, Edit26) and the register's factory settings (DBGrid5),
@@ -29,9 +24,10 @@ class ListsPanel : public QObject
 public:
     ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sections);
 
-    // The tables to show (none while a job runs on the register's thread); a closed table
-    // shows as an empty grid.
-    void attach(store::WorkingTables* tables, const OpenTables& open);
+    // The grids' models, which the window attaches to the tables.
+    MessageTableModel* messagesModel() const { return m_messages; }
+    CashierTableModel* cashiersModel() const { return m_cashiers; }
+    FactoryTableModel* factoryModel() const { return m_factory; }
 
     // The list chosen in RadioGroup5 is shown, the others hidden.
     void RadioGroup5Click();

@@ -88,32 +88,56 @@ const OperationsPanel::Operation kTransferOperations[4][2] = {{writeGoods, nullp
                                                               {writeParams, nullptr},
                                                               {writeAll, saveFolder}};
 
+// The shown tables an operation fills or changes, by row (goods, departments, parameters, all
+// data); a folder save only reads them all. New goods or departments read the parameters
+// first when no factory settings are there.
+TableClaims receiveClaims(int row, const OpenTables& open)
+{
+    const ShownTable kRowTable[] = {ShownTable::Goods, ShownTable::Departments};
+    if (row == 2)
+        return TableClaims::of(TableUse::Fill, kParamTables);
+    if (row == 3)
+        return TableClaims::all(TableUse::Fill);
+    TableClaims claims = TableClaims::of(TableUse::Fill, {kRowTable[row]});
+    return open.mfrParam ? claims : claims.with(TableUse::Fill, kParamTables);
+}
+
+TableClaims transferClaims(int row, int choice)
+{
+    if (row == 3)
+        return TableClaims::all(choice == Folder ? TableUse::Read : TableUse::Change);
+    if (row == 2) // the verification marks the messages and cashiers; the factory settings are read again
+        return TableClaims::of(TableUse::Change, {ShownTable::Messages, ShownTable::Cashiers})
+            .with(TableUse::Fill, {ShownTable::Factory});
+    return TableClaims::of(TableUse::Change, {row == 0 ? ShownTable::Goods : ShownTable::Departments});
+}
+
+// The shown table a listing prints.
+ShownTable printedTable(listings::ListingKind kind)
+{
+    switch (kind) {
+    case listings::ListingKind::Factory:
+        return ShownTable::Factory;
+    case listings::ListingKind::Params:
+        return ShownTable::Params;
+    case listings::ListingKind::Messages:
+        return ShownTable::Messages;
+    case listings::ListingKind::Cashiers:
+        return ShownTable::Cashiers;
+    case listings::ListingKind::Departments:
+        return ShownTable::Departments;
+    case listings::ListingKind::Goods:
+        break;
+    }
+    return ShownTable::Goods;
+}
+
 // What the transfer buttons print under "на принтер", by row.
 constexpr listings::PrintSet kPrintSets[4] = {listings::PrintSet::Goods, listings::PrintSet::Departments,
                                               listings::PrintSet::Params, listings::PrintSet::All};
 
 // The pause between two listings of a run.
 constexpr int kListingPauseMs = 500;
-
-// Whether the window last saw the table of the listing open.
-bool shownOpen(listings::ListingKind kind, const OpenTables& open)
-{
-    switch (kind) {
-    case listings::ListingKind::Factory:
-        return open.mfrParam;
-    case listings::ListingKind::Params:
-        return open.param;
-    case listings::ListingKind::Messages:
-        return open.mesg;
-    case listings::ListingKind::Cashiers:
-        return open.cashiers;
-    case listings::ListingKind::Departments:
-        return open.dept;
-    case listings::ListingKind::Goods:
-        break;
-    }
-    return open.goods;
-}
 
 // A printed table is left on its first record.
 void rewindPrinted(listings::ListingKind kind, store::WorkingTables& tables)
@@ -123,8 +147,9 @@ void rewindPrinted(listings::ListingKind kind, store::WorkingTables& tables)
 }
 
 // The print run on the register's thread. No link traffic while the listings are shown or
-// printed: the register's polls wait until the run is over. The tables stay the job's; the
-// window reads them only while this thread waits for its answer.
+// printed: the register's polls wait until the run is over. The job only reads the tables: the
+// listings are drawn on the window's thread while this thread waits for its answer, and the
+// grids keep showing them.
 void printListings(exchange::EcrSession& s, RegisterWorker& worker, listings::PrintSet set, bool preview)
 {
     link::SupervisionPause pause(s.supervisor);
@@ -345,7 +370,7 @@ void OperationsPanel::receiveClicked(int row)
                 p->restore();
         });
     }
-    start(kReceiveOperations[row][radioIndex(m_receive)]);
+    start(kReceiveOperations[row][radioIndex(m_receive)], receiveClaims(row, m_host.shown().tables));
 }
 
 void OperationsPanel::transferClicked(int row)
@@ -365,28 +390,33 @@ void OperationsPanel::transferClicked(int row)
     if (choice == NewOrPrinter)
         print(kPrintSets[row]);
     else
-        start(kTransferOperations[row][choice]);
+        start(kTransferOperations[row][choice], transferClaims(row, choice));
 }
 
-void OperationsPanel::start(Operation operation)
+void OperationsPanel::start(Operation operation, TableClaims claims)
 {
     if (!operation)
         return; // the button is hidden under this choice
     RegisterWorker& worker = m_host.worker();
-    m_host.runJob([operation, &worker](exchange::EcrSession& s) { operation(s, worker); });
+    m_host.runJob([operation, &worker](exchange::EcrSession& s) { operation(s, worker); }, claims);
 }
 
 void OperationsPanel::print(listings::PrintSet set)
 {
     const OpenTables& open = m_host.shown().tables;
     const std::vector<listings::ListingKind> kinds = listings::listingsOf(set);
-    if (!std::all_of(kinds.begin(), kinds.end(), [&open](listings::ListingKind k) { return shownOpen(k, open); })) {
-        m_host.boxes().inform(m_host.form(), QString(), texts::kNothingToPrint);
-        return;
+    TableClaims claims;
+    for (listings::ListingKind kind : kinds) {
+        if (!open.of(printedTable(kind))) {
+            m_host.boxes().inform(m_host.form(), QString(), texts::kNothingToPrint);
+            return;
+        }
+        claims.with(TableUse::Read, {printedTable(kind)});
     }
     const bool preview = static_cast<QAbstractButton*>(child("CheckBox6"))->isChecked();
     RegisterWorker& worker = m_host.worker();
-    m_host.runJob([set, preview, &worker](exchange::EcrSession& s) { printListings(s, worker, set, preview); });
+    m_host.runJob([set, preview, &worker](exchange::EcrSession& s) { printListings(s, worker, set, preview); },
+                  claims);
 }
 
 } // namespace tw::ui

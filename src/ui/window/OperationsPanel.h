@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "TableClaims.h"
+
 class QGroupBox;
 class QLineEdit;
 class QWidget;
@@ -48,7 +50,7 @@ private:
     void transferClicked(int row);
     // A transfer button under "на принтер": the print run of its listings on the register's thread.
     void print(listings::PrintSet set);
-    void start(Operation operation);
+    void start(Operation operation, TableClaims claims);
     void clearStatusText();
     QWidget* child(const char* name) const;
 

@@ -25,6 +25,8 @@
 #include "CsvMenu.h"
 #include "DeptGrid.h"
 #include "GoodsGrid.h"
+#include "GridBusyNote.h"
+#include "ListModels.h"
 #include "ListsPanel.h"
 #include "SectionNavigator.h"
 #include "TPoisk.h"
@@ -96,6 +98,13 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     m_sections = new SectionNavigator(*this, client);
     buildGrids();
     m_lists = new ListsPanel(*this, client, *m_sections);
+    for (const auto& [table, model, name] :
+         {std::tuple<ShownTable, TableModel*, const char*>{ShownTable::Goods, m_goodsModel, "DBGrid1"},
+          {ShownTable::Departments, m_deptModel, "DBGrid2"},
+          {ShownTable::Messages, m_lists->messagesModel(), "DBGrid3"},
+          {ShownTable::Cashiers, m_lists->cashiersModel(), "DBGrid4"},
+          {ShownTable::Factory, m_lists->factoryModel(), "DBGrid5"}})
+        m_grids.push_back({table, model, new GridBusyNote(client->findChild<QTableView*>(QLatin1StringView(name)))});
     m_operations = new OperationsPanel(*this, client);
     m_params = new ParamPanel(*this, client);
     m_inputLock = std::make_unique<InputLock>(client);
@@ -146,9 +155,8 @@ TForm1::~TForm1()
     m_operations = nullptr;
     delete m_params;
     m_params = nullptr;
-    m_goodsModel->attach(nullptr);
-    m_deptModel->attach(nullptr);
-    m_lists->attach(nullptr, {});
+    for (const ShownGrid& grid : m_grids)
+        grid.model->attach(nullptr);
     m_worker->requestStop();
     m_worker->wait();
 }
@@ -267,16 +275,19 @@ void TForm1::N6Click()
 
 void TForm1::attachGrids()
 {
-    const bool attached = !busy() && !m_closing;
-    if (attached == m_gridsAttached && m_gridsShowJob == m_shown.finishedJobs)
-        return;
-    m_gridsAttached = attached;
-    m_gridsShowJob = m_shown.finishedJobs;
-    store::WorkingTables* tables = attached ? m_worker->tablesBetweenJobs() : nullptr;
-    m_goodsModel->attach(tables && m_shown.tables.goods ? &tables->goods() : nullptr);
-    m_deptModel->attach(tables && m_shown.tables.dept ? &tables->dept() : nullptr);
-    if (m_lists)
-        m_lists->attach(tables, m_shown.tables);
+    const bool working = busy();
+    store::WorkingTables* tables = m_closing ? nullptr : m_worker->tablesBetweenJobs();
+    for (const ShownGrid& grid : m_grids) {
+        const bool owned = working && m_jobClaims.owns(grid.table);
+        // Read-only first: an added row still untouched is dropped before a job sees the table.
+        grid.model->setReadOnly(working || m_closing);
+        store::Table* shown =
+            tables && !owned && m_shown.tables.of(grid.table) ? &tableOf(*tables, grid.table) : nullptr;
+        // A grid whose table stays its own keeps its rows, cursor and scrolling.
+        if (grid.model->table() != shown)
+            grid.model->attach(shown);
+        grid.note->showFor(owned && !m_closing ? m_jobClaims.of(grid.table) : TableUse::None);
+    }
 }
 
 void TForm1::centreOnScreen()
@@ -290,19 +301,24 @@ bool TForm1::busy() const
     return m_postedJobs > m_shown.finishedJobs;
 }
 
-bool TForm1::runJob(RegisterWorker::Job job)
+bool TForm1::runJob(RegisterWorker::Job job, TableClaims claims)
 {
     if (m_closing || busy())
         return false;
-    // The tables go to the register's thread with the job: the grids let go of them first.
+    // The window shows itself busy before the job is posted: the tables the job owns go to the
+    // register's thread with it, so their grids let go of them first and every grid stops
+    // taking edits; and what the controls being locked changes (a focused button disabled
+    // moves the focus, which clears the status line) comes before the job, never after what the
+    // job says when it ends.
     ++m_postedJobs;
-    attachGrids();
-    if (!m_worker->post(std::move(job))) {
+    m_jobClaims = claims;
+    showSnapshot();
+    if (!m_worker->post(std::move(job), claims)) {
         --m_postedJobs;
-        attachGrids();
+        m_jobClaims = TableClaims::none();
+        showSnapshot();
         return false;
     }
-    showSnapshot();
     return true;
 }
 
@@ -320,7 +336,10 @@ void TForm1::pump()
     if (m_answering)
         return; // a question is on screen; its modal loop calls back in here
     m_worker->takeNotice(); // before looking: what comes while it looks wakes it again
-    GuiContext context{this, &m_boxes};
+    GuiContext context{this, &m_boxes, [this](const TableClaims& claims) {
+                           m_jobClaims = claims;
+                           attachGrids();
+                       }};
     m_answering = true;
     m_worker->answerPendingQuestion(context);
     m_answering = false;
@@ -367,19 +386,19 @@ void TForm1::showSnapshot()
 void TForm1::Button9Click()
 {
     const QStringList arguments = m_worker->portArguments();
-    runJob([arguments](exchange::EcrSession& s) { (void)s.connect(arguments); });
+    // New limits from the register take the tables they change as they come.
+    runJob([arguments](exchange::EcrSession& s) { (void)s.connect(arguments); }, TableClaims::none());
 }
 
 void TForm1::DateVersECR()
 {
-    runJob([](exchange::EcrSession& s) {
-        link::Identification(s.exchange, s.state, s.window.link).DateVersECR();
-    });
+    runJob([](exchange::EcrSession& s) { link::Identification(s.exchange, s.state, s.window.link).DateVersECR(); },
+           TableClaims::none());
 }
 
 void TForm1::issueReport(const QString& number)
 {
-    runJob([number](exchange::EcrSession& s) { exchange::issueMenuReport(s, number); });
+    runJob([number](exchange::EcrSession& s) { exchange::issueMenuReport(s, number); }, TableClaims::none());
 }
 
 void TForm1::N7Click()

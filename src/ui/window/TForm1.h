@@ -21,6 +21,7 @@ class DeptGrid;
 class ListsPanel;
 class CsvMenu;
 class InputLock;
+class GridBusyNote;
 
 // The main window. It shows the window state the register's thread publishes, takes the
 // operator's input, and posts every operation that talks to the register to that thread; it
@@ -35,7 +36,7 @@ public:
     ~TForm1() override;
 
     // FormHost
-    bool runJob(RegisterWorker::Job job) override;
+    bool runJob(RegisterWorker::Job job, TableClaims claims) override;
     void edit(RegisterWorker::Edit edit) override;
     const WindowSnapshot& shown() const override { return m_shown; }
     MessageBoxes& boxes() override { return m_boxes; }
@@ -69,7 +70,8 @@ private:
     void buildMenu();
     void buildGrids();
     void showSnapshot();
-    // The grids show the tables only while no job runs on the register's thread.
+    // Each grid shows its table unless the running job owns it; while a job runs, no grid
+    // changes its table.
     void attachGrids();
     void centreOnScreen();
     void wakeCaret();
@@ -97,8 +99,15 @@ private:
     std::unique_ptr<InputLock> m_inputLock;
     QTimer m_caretRest;
     int m_caretFlashMs = 0; // the caret's blink as the desktop set it
-    bool m_gridsAttached = false;
-    quint64 m_gridsShowJob = 0; // the finished job count the grids last showed
+    // The grids over the shown tables.
+    struct ShownGrid
+    {
+        ShownTable table;
+        TableModel* model;
+        GridBusyNote* note;
+    };
+    std::vector<ShownGrid> m_grids;
+    TableClaims m_jobClaims; // of the job posted last, while it runs
 };
 
 } // namespace tw::ui

@@ -115,7 +115,7 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const
     if (!m_table || !index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!m_columns[size_t(index.column())].readOnly && !m_locked.contains(index.column()))
+    if (!m_readOnly && !m_columns[size_t(index.column())].readOnly && !m_locked.contains(index.column()))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -197,7 +197,7 @@ bool TableModel::removeRows(int row, int count, const QModelIndex& parent)
 bool TableModel::rowsChangeable() const
 {
     // The cursor's own pending edit (the engine's) is never moved under it.
-    return m_table && m_table->state() == store::Table::State::Browse;
+    return m_table && !m_readOnly && m_table->state() == store::Table::State::Browse;
 }
 
 void TableModel::resetAfterRefusal(const Status& refusal)
@@ -222,6 +222,15 @@ void TableModel::setCellFonts(int magnifiedColumn, int magnifiedPoints, int othe
     m_otherPoints = otherPoints;
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
+}
+
+void TableModel::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly)
+        return;
+    if (readOnly)
+        dropUntouchedRow();
+    m_readOnly = readOnly;
 }
 
 void TableModel::setLocked(int column, bool locked)

@@ -24,9 +24,9 @@ struct GridColumn
 };
 
 // A grid's view of a working table: it reads the table's records in place, row by row (no copy
-// of the table), and writes an edit through the table layer, which checks it. The table belongs
-// to the register's thread while a job runs: the model is detached then and shows no rows, and
-// it is attached again, showing the table as it is, when the job has ended.
+// of the table), and writes an edit through the table layer, which checks it. While a job runs
+// the model is read-only; when the job owns the table, the model is detached and shows no rows,
+// and it is attached again, showing the table as it is, when the job has ended.
 class TableModel : public QAbstractTableModel
 {
 public:
@@ -43,6 +43,11 @@ public:
 
     // A column locked for editing by the grid's own rules (a department with turnover).
     void setLocked(int column, bool locked);
+
+    // While an operation runs, the grid shows its table and changes nothing in it: no edit, no
+    // row added or deleted (an added row still untouched is dropped first).
+    void setReadOnly(bool readOnly);
+    bool readOnly() const { return m_readOnly; }
 
     // Rows the operator adds: insertRows() puts records of the field defaults into the table.
     // Such a row stays "untouched" until a value is stored in it; an untouched row is dropped
@@ -79,6 +84,7 @@ private:
     store::Table* m_table = nullptr;
     QList<int> m_locked;
     int m_untouched = -1;
+    bool m_readOnly = false;
     int m_magnified = -1;
     int m_magnifiedPoints = 10;
     int m_otherPoints = 8;

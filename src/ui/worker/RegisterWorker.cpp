@@ -11,17 +11,16 @@ namespace tw::ui {
 
 namespace {
 
-OpenTables openTables(exchange::EcrSession& session)
+// Which tables are open, looking only at those the job owned: the others may be the window's
+// to read meanwhile, and a job that did not own them left them as they were.
+OpenTables openTables(exchange::EcrSession& session, OpenTables before, const TableClaims& owned)
 {
-    store::WorkingTables& t = session.tables;
-    OpenTables open;
-    open.goods = t.goods().isOpen();
-    open.dept = t.dept().isOpen();
-    open.param = t.param().isOpen();
-    open.mesg = t.mesg().isOpen();
-    open.cashiers = t.cashiers().isOpen();
-    open.mfrParam = t.mfrParam().isOpen();
-    return open;
+    for (int i = 0; i < kShownTables; ++i) {
+        const auto table = ShownTable(i);
+        if (owned.owns(table))
+            before.of(table) = tableOf(session.tables, table).isOpen();
+    }
+    return before;
 }
 
 } // namespace
@@ -42,13 +41,14 @@ RegisterWorker::~RegisterWorker()
     std::lock_guard lock(m_mutex);
 }
 
-bool RegisterWorker::post(Job job)
+bool RegisterWorker::post(Job job, TableClaims claims)
 {
     {
         std::lock_guard lock(m_mutex);
         if (m_stopRequested || m_pendingJob || m_jobRunning)
             return false;
         m_pendingJob = std::move(job);
+        m_pendingClaims = claims;
         m_editsBeforePendingJob = m_lastEditPosted;
         ++m_posted;
     }
@@ -212,6 +212,27 @@ bool RegisterWorker::askAndWait(std::function<void(GuiContext&)> question)
     return m_questionAnswered;
 }
 
+void RegisterWorker::claimForChange(exchange::EcrSession& session, store::Table& table)
+{
+    const std::optional<ShownTable> shown = shownTableOf(session.tables, table);
+    if (!shown)
+        return; // the control tables are never shown
+    TableClaims claims;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_jobRunning || m_jobClaims.owns(*shown))
+            return;
+        m_jobClaims.use[size_t(*shown)] = TableUse::Change;
+        claims = m_jobClaims;
+    }
+    // The window drops the table from its grid before this thread goes on; a window that is
+    // closing has let go of every table already.
+    askAndWait([claims](GuiContext& context) {
+        if (context.giveUpTables)
+            context.giveUpTables(claims);
+    });
+}
+
 void RegisterWorker::publish()
 {
     std::lock_guard lock(m_mutex);
@@ -246,10 +267,11 @@ void RegisterWorker::run()
     const std::unique_ptr<link::Port> port = link::tracedPortFromEnvironment(m_line->newPort(), &traceWarning);
     WorkerOperator op(*this);
     exchange::EcrSession session(*port, m_line->clock(), op, m_workingDir);
+    session.tables.beforeChange = [this, &session](store::Table& table) { claimForChange(session, table); };
     {
         std::lock_guard lock(m_mutex);
         m_session = &session;
-        m_openTables = openTables(session);
+        m_openTables = openTables(session, OpenTables(), TableClaims::all(TableUse::Change));
         publishLocked(false);
     }
     if (!traceWarning.isEmpty())
@@ -276,6 +298,7 @@ void RegisterWorker::run()
                 applyEditsLocked(m_editsBeforePendingJob);
                 job = std::move(m_pendingJob);
                 m_pendingJob = nullptr;
+                m_jobClaims = m_pendingClaims;
                 m_jobRunning = true;
                 session.CancelRequested = false;
                 publishLocked(true);
@@ -284,7 +307,8 @@ void RegisterWorker::run()
         if (job) {
             job(session);
             std::lock_guard lock(m_mutex);
-            m_openTables = openTables(session);
+            m_openTables = openTables(session, m_openTables, m_jobClaims);
+            m_jobClaims = TableClaims::none();
             m_jobRunning = false;
             applyHeldInputEditsLocked(); // what the operator changed meanwhile, after the job's own
             ++m_finished;

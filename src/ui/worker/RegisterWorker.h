@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "TableClaims.h"
 #include "WindowSnapshot.h"
 #include "store/Status.h"
 
@@ -18,6 +19,7 @@ namespace tw::exchange {
 class EcrSession;
 }
 namespace tw::store {
+class Table;
 struct WorkingTables;
 }
 namespace tw::link {
@@ -33,6 +35,8 @@ struct GuiContext
 {
     QWidget* window = nullptr;
     MessageBoxes* boxes = nullptr;
+    // The running job needs more of the tables than it claimed: the window lets go of them.
+    std::function<void(const TableClaims&)> giveUpTables;
 };
 
 // The one thread that owns the serial port, the session and its working tables. Between
@@ -56,9 +60,11 @@ public:
     // start().
     void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
 
-    // Posts an operation. False (nothing posted) while another one is waiting or running, or
-    // once the worker is stopping.
-    bool post(Job job);
+    // Posts an operation with the shown tables it reads or changes; it touches no other (one it
+    // comes to change all the same is first asked of the window, see GuiContext::giveUpTables).
+    // False (nothing posted) while another one is waiting or running, or once the worker is
+    // stopping.
+    bool post(Job job, TableClaims claims);
     // Number of jobs posted so far: a job is over once the snapshot's finishedJobs reaches it.
     quint64 postedJobs() const;
 
@@ -79,9 +85,9 @@ public:
     // What closing the tables and the port said (after the thread ended).
     Status closeStatus() const;
 
-    // The working tables, for the grids. They belong to the window only between jobs: read or
-    // change them only while no job of the window's is waiting or running (the snapshot says
-    // so). Null before the thread has started.
+    // The working tables, for the grids. A table is the window's between jobs; while a job runs,
+    // the window may only read the tables the job does not own (TableClaims::owns), and change
+    // none. Null before the thread has started.
     store::WorkingTables* tablesBetweenJobs() const;
 
     // The window has woken for what it was told and looks at the question and the snapshot
@@ -116,6 +122,8 @@ private:
     void applyEditsLocked(quint64 upTo = std::numeric_limits<quint64>::max());
     void applyHeldInputEditsLocked();
     void tellWindowLocked();
+    // Called on the register's thread before the running job closes or changes a table.
+    void claimForChange(exchange::EcrSession& session, store::Table& table);
 
     const QString m_workingDir;
     const QStringList m_portArguments;
@@ -124,6 +132,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     Job m_pendingJob;
+    TableClaims m_pendingClaims;
+    TableClaims m_jobClaims; // of the running job, with what it came to change besides
     std::vector<std::pair<quint64, Edit>> m_edits;
     std::vector<Edit> m_heldInputEdits; // edits made during a job, for what the job works from
     quint64 m_editsApplied = 0;

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "TableClaims.h"
 #include "WindowState.h"
 #include "link/ConnectionState.h"
 
@@ -18,6 +19,12 @@ struct OpenTables
     bool mfrParam = false;
 
     bool all() const { return goods && dept && param && mesg && cashiers && mfrParam; }
+    bool& of(ShownTable table)
+    {
+        bool* flags[] = {&goods, &dept, &param, &mesg, &cashiers, &mfrParam};
+        return *flags[size_t(table)];
+    }
+    bool of(ShownTable table) const { return const_cast<OpenTables*>(this)->of(table); }
 
     bool operator==(const OpenTables&) const = default;
 };

@@ -38,7 +38,7 @@ TEST_F(DiagnosticsPanels, AnIgnoredGoodsChangeEnablesTheErrorViewWhoseGoodsPanel
         store::Table& goods = s.tables.goods();
         if (goods.locate("ART", 7) && goods.edit().isOk() && goods.setNumber("CENA_TOV", 99.5).isOk())
             (void)goods.post();
-    }));
+    }, TableClaims::of(TableUse::Change, {ShownTable::Goods})));
     waitIdle();
     QString explanation;
     whenDialog([&](QDialog& range) {

@@ -156,7 +156,7 @@ TEST_F(GoodsGrid, TheTurnoverColumnsTellSalesAndPayOutsOfBothKinds)
             (void)goods.setNumber("SUM_VIPLAT", 7.25);
             (void)goods.post();
         }
-    }));
+    }, TableClaims::of(TableUse::Change, {ShownTable::Goods})));
     waitIdle();
     enterCell(2, C::KOL_VO);
     EXPECT_EQ(status(), QStringLiteral("Продано количество = 2    Количество выплат = 1,5"));

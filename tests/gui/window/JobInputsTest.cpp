@@ -35,7 +35,7 @@ public:
     explicit HeldJob(TForm1& window)
     {
         std::shared_future<void> released = m_release.get_future().share();
-        m_posted = window.runJob([released](exchange::EcrSession&) { released.wait(); });
+        m_posted = window.runJob([released](exchange::EcrSession&) { released.wait(); }, TableClaims::none());
     }
     ~HeldJob() { release(); }
     bool posted() const { return m_posted; }

@@ -120,7 +120,8 @@ TEST_F(LongWorkOverPty, CancelStopsAGoodsReadQuicklyAndLeavesTheArticlesReadSoFa
     EXPECT_TRUE(widget("Button7")->isEnabled());
 
     QList<int> articles;
-    ASSERT_TRUE(m_window->runJob([&articles](exchange::EcrSession& s) { articles = articlesOf(s.tables.goods()); }));
+    ASSERT_TRUE(m_window->runJob([&articles](exchange::EcrSession& s) { articles = articlesOf(s.tables.goods()); },
+                                   TableClaims::of(TableUse::Read, {ShownTable::Goods})));
     waitIdle();
     EXPECT_GT(articles.size(), 100);
     EXPECT_LT(articles.size(), 2000);

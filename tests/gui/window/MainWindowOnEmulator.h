@@ -162,7 +162,7 @@ protected:
     exchange::WindowState registerThreadState()
     {
         exchange::WindowState state;
-        EXPECT_TRUE(m_window->runJob([&state](exchange::EcrSession& s) { state = s.window; }));
+        EXPECT_TRUE(m_window->runJob([&state](exchange::EcrSession& s) { state = s.window; }, TableClaims::none()));
         waitIdle();
         return state;
     }

@@ -283,7 +283,7 @@ TEST_F(OperationsPanel, TheOemTickDecidesTheCodePageOfTheSavedDataSet)
         store::Table& goods = s.tables.goods();
         if (goods.locate("ART", 1) && goods.edit().isOk() && goods.setText("IM_TOV", name).isOk())
             (void)goods.post();
-    }));
+    }, TableClaims::of(TableUse::Change, {ShownTable::Goods})));
     waitIdle();
 
     struct Case

@@ -111,7 +111,8 @@ protected:
     int goodsRecord()
     {
         int record = -1;
-        EXPECT_TRUE(m_window->runJob([&record](exchange::EcrSession& s) { record = s.tables.goods().recNo(); }));
+        EXPECT_TRUE(m_window->runJob([&record](exchange::EcrSession& s) { record = s.tables.goods().recNo(); },
+                                         TableClaims::of(TableUse::Read, {ShownTable::Goods})));
         waitIdle();
         return record;
     }
@@ -158,7 +159,8 @@ TEST_P(PrintNeedsItsTables, ShowsThePreviewsOrSaysThereIsNothingToPrint)
     for (const char* button : c.reads)
         read(button);
     if (c.cashiersClosed) {
-        ASSERT_TRUE(m_window->runJob([](exchange::EcrSession& s) { (void)s.tables.cashiers().close(); }));
+        ASSERT_TRUE(m_window->runJob([](exchange::EcrSession& s) { (void)s.tables.cashiers().close(); },
+                                         TableClaims::of(TableUse::Change, {ShownTable::Cashiers})));
         waitIdle();
         ASSERT_FALSE(shown().tables.cashiers);
     }
@@ -210,7 +212,7 @@ TEST_F(Print, TheParametersButtonShowsItsFourPreviewsOneAfterAnother)
     EXPECT_TRUE(widget("Button3")->isEnabled()) << "the buttons come back after the run";
 }
 
-TEST_F(Print, AGoodsPreviewSavesItsListingAsPdfAndTheGridHasNoTableMeanwhile)
+TEST_F(Print, AGoodsPreviewSavesItsListingAsPdfAndTheGridKeepsItsRowsMeanwhile)
 {
     openPrinting();
     read("Button5");
@@ -219,16 +221,19 @@ TEST_F(Print, AGoodsPreviewSavesItsListingAsPdfAndTheGridHasNoTableMeanwhile)
     const QString article7 = cellText(grid, 6, 1);
     ASSERT_FALSE(article7.isEmpty());
     // The table's cursor left elsewhere than on the first record.
-    ASSERT_TRUE(m_window->runJob([](exchange::EcrSession& s) { (void)s.tables.goods().last(); }));
+    ASSERT_TRUE(m_window->runJob([](exchange::EcrSession& s) { (void)s.tables.goods().last(); },
+                                     TableClaims::of(TableUse::Read, {ShownTable::Goods})));
     waitIdle();
     ASSERT_EQ(goodsRecord(), kArticles);
 
     const QString pdf = m_folder.filePath(QStringLiteral("listings/goods.pdf"));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(pdf).path()));
     int gridRowsMeanwhile = -1;
+    bool editableMeanwhile = true;
     QString fileDialogFilter;
     Previews previews([&](QPrintPreviewDialog& preview) {
         gridRowsMeanwhile = grid->model()->rowCount();
+        editableMeanwhile = grid->model()->flags(grid->model()->index(6, 1)).testFlag(Qt::ItemIsEditable);
         auto* save = preview.findChild<QAction*>(QStringLiteral("SavePdfAction"));
         ASSERT_NE(save, nullptr);
         whenModal<QFileDialog>([&](QFileDialog& files) {
@@ -241,8 +246,10 @@ TEST_F(Print, AGoodsPreviewSavesItsListingAsPdfAndTheGridHasNoTableMeanwhile)
     });
     print("Button10");
     EXPECT_EQ(previews.titles, QStringList{kGoods});
-    EXPECT_EQ(gridRowsMeanwhile, 0) << "the grid lets go of the table while the listing is shown";
-    EXPECT_EQ(grid->model()->rowCount(), kArticles) << "and shows it again after the run";
+    EXPECT_EQ(gridRowsMeanwhile, kArticles) << "the grid keeps showing the table the listing only reads";
+    EXPECT_FALSE(editableMeanwhile) << "but takes no edit while the run lasts";
+    EXPECT_EQ(grid->model()->rowCount(), kArticles);
+    EXPECT_TRUE(grid->model()->flags(grid->model()->index(6, 1)).testFlag(Qt::ItemIsEditable));
     EXPECT_EQ(goodsRecord(), 1) << "the printed table is left on its first record";
     EXPECT_EQ(fileDialogFilter, QStringLiteral("PDF (*.pdf)"));
 

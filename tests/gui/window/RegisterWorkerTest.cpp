@@ -32,12 +32,12 @@ TEST(RegisterWorker, RunsOneJobAtATimeAndCountsTheFinishedOnes)
     ASSERT_TRUE(worker.post([&](exchange::EcrSession&) {
         while (!release)
             QThread::msleep(1);
-    }));
-    EXPECT_FALSE(worker.post([](exchange::EcrSession&) {})) << "a second job while the first runs";
+    }, TableClaims::none()));
+    EXPECT_FALSE(worker.post([](exchange::EcrSession&) {}, TableClaims::none())) << "a second job while the first runs";
     EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.jobRunning; }));
     release = true;
     EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.finishedJobs == 1 && !s.jobRunning; }));
-    EXPECT_TRUE(worker.post([](exchange::EcrSession&) {}));
+    EXPECT_TRUE(worker.post([](exchange::EcrSession&) {}, TableClaims::none()));
     EXPECT_EQ(worker.postedJobs(), 2u);
 }
 
@@ -61,7 +61,7 @@ TEST(RegisterWorker, AQuestionIsAnsweredOnTheWindowsSideAndTheJobGetsTheAnswer)
     std::atomic<int> answer{-1};
     ASSERT_TRUE(worker.post([&](exchange::EcrSession&) {
         answer = worker.ask<int>([](GuiContext& c) { return c.window == nullptr ? 7 : 0; }, -2);
-    }));
+    }, TableClaims::none()));
     GuiContext context;
     ASSERT_TRUE(QTest::qWaitFor([&] { return worker.answerPendingQuestion(context); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer == 7; }, 5000));
@@ -77,7 +77,7 @@ TEST(RegisterWorker, StoppingWithdrawsAQuestionNobodyHasSeenAndEndsTheThread)
     ASSERT_TRUE(worker.post([&](exchange::EcrSession&) {
         asking = true;
         answer = worker.ask<int>([](GuiContext&) { return 1; }, 0);
-    }));
+    }, TableClaims::none()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return asking.load(); }, 5000));
     QThread::msleep(20); // the question is waiting now
     worker.requestStop();
@@ -86,7 +86,7 @@ TEST(RegisterWorker, StoppingWithdrawsAQuestionNobodyHasSeenAndEndsTheThread)
     GuiContext context;
     EXPECT_FALSE(worker.answerPendingQuestion(context));
     EXPECT_TRUE(worker.closeStatus().isOk());
-    EXPECT_FALSE(worker.post([](exchange::EcrSession&) {}));
+    EXPECT_FALSE(worker.post([](exchange::EcrSession&) {}, TableClaims::none()));
 }
 
 } // namespace tw::ui
@@ -109,7 +109,7 @@ TEST(RegisterWorker, AJobWorksFromTheValuesItStartedWith)
         s.stateChanged(); // the window's edits are taken in here
         rateSeen = s.window.params.MaskEdit2;
         panelSeen = s.window.diagnostics.Memo1.inFront;
-    }));
+    }, TableClaims::none()));
     worker.postEdit(1, [](exchange::WindowState& s) {
         s.params.MaskEdit2 = QStringLiteral("99,00");
         s.diagnostics.Memo1.inFront = true;

@@ -121,7 +121,7 @@ TEST_F(SectionKey, TheSectionCaptionPulsesWhileTheRegisterIsConnected)
     // The level is the register's thread's: before a connection it has not moved by one step.
     const auto level = [&] {
         double now = 0;
-        EXPECT_TRUE(m_window->runJob([&now](exchange::EcrSession& s) { now = s.supervisor.PulseLevel; }));
+        EXPECT_TRUE(m_window->runJob([&now](exchange::EcrSession& s) { now = s.supervisor.PulseLevel; }, TableClaims::none()));
         waitIdle();
         return now;
     };
