@@ -67,6 +67,41 @@ TEST(RegisterWorker, AQuestionIsAnsweredOnTheWindowsSideAndTheJobGetsTheAnswer)
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer == 7; }, 5000));
 }
 
+// A job that comes to reopen a shown table it did not claim (new limits from the register) has
+// the window let go of that table before it touches it, once; the control tables, which no grid
+// shows, and the tables it owns already are its own.
+TEST(RegisterWorker, AJobThatChangesATableItDidNotClaimHasTheWindowLetGoFirst)
+{
+    test::TempFolder folder;
+    RegisterWorker worker(folder.path(), {});
+    worker.start();
+    std::atomic<int> reopened{0};
+    ASSERT_TRUE(worker.post([&](exchange::EcrSession& s) {
+        (void)s.tables.openWorking(s.tables.goodsControl());
+        (void)s.tables.openWorking(s.tables.cashiers());
+        for (int i = 0; i < 2; ++i) {
+            (void)s.tables.openWorking(s.tables.goods());
+            ++reopened;
+        }
+    }, TableClaims::of(TableUse::Read, {ShownTable::Departments}).with(TableUse::Fill, {ShownTable::Cashiers})));
+    std::vector<TableClaims> given;
+    int reopenedWhenAsked = -1;
+    GuiContext context;
+    context.giveUpTables = [&](const TableClaims& claims) {
+        given.push_back(claims);
+        reopenedWhenAsked = reopened;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.answerPendingQuestion(context); }, 5000));
+    EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.finishedJobs == 1; }));
+    EXPECT_FALSE(worker.answerPendingQuestion(context)) << "asked once";
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(reopenedWhenAsked, 0) << "the window lets go before the table is touched";
+    EXPECT_EQ(given[0], TableClaims::of(TableUse::Read, {ShownTable::Departments})
+                            .with(TableUse::Fill, {ShownTable::Cashiers})
+                            .with(TableUse::Change, {ShownTable::Goods}));
+    EXPECT_EQ(reopened, 2);
+}
+
 TEST(RegisterWorker, StoppingWithdrawsAQuestionNobodyHasSeenAndEndsTheThread)
 {
     test::TempFolder folder;

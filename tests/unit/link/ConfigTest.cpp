@@ -5,7 +5,11 @@
 #include "link/EcrConfigurator.h"
 #include "link/ParameterRecord.h"
 #include "link/VersionGroups.h"
+#include "store/Schemas.h"
 #include "store/WorkingTables.h"
+#include "TempFolder.h"
+
+#include <QFile>
 
 using namespace tw::link;
 using namespace tw::test;
@@ -194,6 +198,45 @@ TEST_F(Get928Test, LengthBeyondTheColumnWidthDoesNotWidenIt)
     registerWith(config, parameterPayload(43, 0xFF));
     configurator.Get928();
     EXPECT_EQ(tables.goods().fieldLength("IM_TOV"), 24);
+}
+
+// The same register connected again changes no table: a table is closed and reopened (and its
+// grid told first) only when the configuration changes its limits.
+TEST_F(Get928Test, ANewConfigurationReopensOnlyTheTablesWhoseLimitsItChanges)
+{
+    TempFolder folder;
+    tables.setWorkingDir(folder.path());
+    for (tw::store::Table* t : {&tables.goods(), &tables.dept(), &tables.mesg(), &tables.cashiers()}) {
+        QFile file(folder.filePath(t->schema().fileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(tw::store::emptyTableFile(t->schema()));
+        file.close();
+        ASSERT_TRUE(tables.openWorking(*t).isOk());
+    }
+    QStringList told;
+    tables.beforeChange = [&told](tw::store::Table& t) {
+        if (!told.contains(t.declaredName()))
+            told << t.declaredName();
+    };
+
+    ConfigBytes config;
+    ASSERT_TRUE(configurator.applyConfiguration(config.reply()).isOk());
+    told.clear();
+    ASSERT_TRUE(configurator.applyConfiguration(config.reply()).isOk());
+    EXPECT_TRUE(told.isEmpty()) << told.join(u',').toStdString();
+
+    config.depNameLen = 9;
+    ASSERT_TRUE(configurator.applyConfiguration(config.reply()).isOk());
+    EXPECT_EQ(told, QStringList{tables.dept().declaredName()});
+    EXPECT_TRUE(tables.dept().isOpen());
+    EXPECT_EQ(tables.dept().fieldLength("IM_OTD"), 9);
+
+    told.clear();
+    config.artQnt = 500;
+    ASSERT_TRUE(configurator.applyConfiguration(config.reply()).isOk());
+    EXPECT_EQ(told, QStringList{tables.goods().declaredName()});
+    EXPECT_TRUE(tables.goods().isOpen());
+    EXPECT_EQ(tables.goods().constraintMessage("ART"), QStringLiteral("Допустимое значение артикула: 1 - 500"));
 }
 
 struct BarcodeCase
