@@ -103,8 +103,10 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
           {ShownTable::Departments, m_deptModel, "DBGrid2"},
           {ShownTable::Messages, m_lists->messagesModel(), "DBGrid3"},
           {ShownTable::Cashiers, m_lists->cashiersModel(), "DBGrid4"},
-          {ShownTable::Factory, m_lists->factoryModel(), "DBGrid5"}})
-        m_grids.push_back({table, model, new GridBusyNote(client->findChild<QTableView*>(QLatin1StringView(name)))});
+          {ShownTable::Factory, m_lists->factoryModel(), "DBGrid5"}}) {
+        auto* view = client->findChild<QTableView*>(QLatin1StringView(name));
+        m_grids.push_back({table, model, view, new GridBusyNote(view)});
+    }
     m_operations = new OperationsPanel(*this, client);
     m_params = new ParamPanel(*this, client);
     m_inputLock = std::make_unique<InputLock>(client);
@@ -290,6 +292,17 @@ void TForm1::attachGrids()
     }
 }
 
+void TForm1::finishCellEditing()
+{
+    // The editor hands its value to the grid when it loses the focus (Ctrl+D starts a job
+    // from inside a cell editor, with no click that would move the focus first).
+    QWidget* focused = QApplication::focusWidget();
+    for (const ShownGrid& grid : m_grids) {
+        if (focused && grid.view->viewport()->isAncestorOf(focused))
+            grid.view->setFocus();
+    }
+}
+
 void TForm1::centreOnScreen()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -310,6 +323,7 @@ bool TForm1::runJob(RegisterWorker::Job job, TableClaims claims)
     // taking edits; and what the controls being locked changes (a focused button disabled
     // moves the focus, which clears the status line) comes before the job, never after what the
     // job says when it ends.
+    finishCellEditing();
     ++m_postedJobs;
     m_jobClaims = claims;
     showSnapshot();

@@ -10,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QTableView;
 
 namespace tw::ui {
 
@@ -74,6 +75,8 @@ private:
     // changes its table.
     void attachGrids();
     void centreOnScreen();
+    // A value being typed into a grid cell is stored (the cell editor closed) now.
+    void finishCellEditing();
     void wakeCaret();
 
     MessageBoxes& m_boxes;
@@ -104,6 +107,7 @@ private:
     {
         ShownTable table;
         TableModel* model;
+        QTableView* view;
         GridBusyNote* note;
     };
     std::vector<ShownGrid> m_grids;

@@ -10,6 +10,7 @@
 #include "MainWindowOnEmulator.h"
 #include "ModelChecker.h"
 #include "TableModel.h"
+#include "store/Table.h"
 
 namespace tw::ui::testing {
 
@@ -83,6 +84,21 @@ protected:
 };
 
 } // namespace
+
+// Ctrl+D asks the register for its date and version from anywhere, a cell editor included: what
+// was typed there is stored before the grids turn read-only for the job, not dropped.
+TEST_F(RowsByKeyboard, AValueBeingTypedWhenAnOperationStartsIsStoredFirst)
+{
+    MainWindowOnEmulator::enterCell(m_grid, 0, C::IM_TOV);
+    typeText(QStringLiteral("СИР"));
+    ASSERT_NE(cell(0, C::IM_TOV), QStringLiteral("СИР")) << "still in the cell editor";
+    press(Qt::Key_D, Qt::ControlModifier);
+    waitIdle();
+    EXPECT_EQ(cell(0, C::IM_TOV), QStringLiteral("СИР"));
+    const store::Table* goods = static_cast<TableModel*>(m_grid->model())->table();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->textAt(0, "IM_TOV").trimmed(), QStringLiteral("СИР"));
+}
 
 TEST_F(RowsByKeyboard, ANewPriceListTypedInByKeyboardReachesTheRegisterAndTheDataSet)
 {
