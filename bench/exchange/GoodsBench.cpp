@@ -82,7 +82,7 @@ bool timedRead(exchange::EcrSession& session, test::RecordingPort& port, ReadTim
     QElapsedTimer wall;
     wall.start();
     const std::clock_t cpu = std::clock();
-    const bool read = exchange::Read925(session, 1, kArticles);
+    const bool read = exchange::readGoodsRange(session, 1, kArticles);
     took.cpuMs = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
     took.wallMs = wall.elapsed();
     took.bytes = port.bytesWritten() + port.bytesRead();
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the register was not identified\n");
         return 1;
     }
-    session.supervisor.LinkTick();
+    session.supervisor.tick();
 
     link::SupervisionPause pause(session.supervisor);
     // Plain and traced reads alternate, so that a machine busy with something else for a while
@@ -172,7 +172,7 @@ int main(int argc, char** argv)
     port.clear();
     QElapsedTimer wall;
     wall.start();
-    exchange::Write_Tovar(session, {1, kArticles});
+    exchange::sendAndVerifyGoods(session, {1, kArticles});
     const qint64 fullMs = wall.elapsed();
     report("writing and verifying", fullMs, port, 2.0);
     if (session.window.diagnostics.errors.GoodsWriteErrors)
@@ -189,7 +189,7 @@ int main(int argc, char** argv)
     }
     port.clear();
     wall.restart();
-    exchange::Write_Tovar(session, {1, kArticles}, exchange::WriteScope::ChangedOnly);
+    exchange::sendAndVerifyGoods(session, {1, kArticles}, exchange::WriteScope::ChangedOnly);
     const qint64 changedMs = wall.elapsed();
     int programmed = 0;
     for (const QByteArray& line : port.lines())

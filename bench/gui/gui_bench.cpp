@@ -36,7 +36,7 @@
 #include "EmulatorProcess.h"
 #include "MessageBoxes.h"
 #include "ReadGoods.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "TempFolder.h"
 #include "WindowBench.h"
 #include "link/LinkSupervisor.h"
@@ -215,7 +215,7 @@ WindowRead readInWindow(TimedApplication& app, const test::TempFolder& folder, b
         return result;
 
     bench::AnsweringBoxes boxes;
-    auto window = std::make_unique<ui::TForm1>(workingDir, QStringList{QStringLiteral("1")}, boxes);
+    auto window = std::make_unique<ui::MainWindow>(workingDir, QStringList{QStringLiteral("1")}, boxes);
     window->show();
     child<QPushButton>(*window, "Button9")->click();
     if (!runUntil([&] { return !window->busy(); }, 60000) || !window->shown().connection.established()) {
@@ -317,13 +317,13 @@ qint64 readWithEngine(const test::TempFolder& folder)
     if (!engine.connect())
         return -1;
     exchange::EcrSession& session = engine.session;
-    session.supervisor.LinkTick();
+    session.supervisor.tick();
     qint64 ns = -1;
     {
         link::SupervisionPause pause(session.supervisor);
         QElapsedTimer wall;
         wall.start();
-        const bool ok = exchange::Read925(session, 1, kArticles);
+        const bool ok = exchange::readGoodsRange(session, 1, kArticles);
         ns = wall.nsecsElapsed();
         if (!ok) {
             std::fprintf(stderr, "the engine's read failed\n");

@@ -24,7 +24,7 @@
 #include "EcrSession.h"
 #include "EmulatorProcess.h"
 #include "MessageBoxes.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "TempFolder.h"
 #include "WindowBench.h"
 #include "link/LinkSupervisor.h"
@@ -141,7 +141,7 @@ Idle windowIdle(const test::TempFolder& folder, int seconds)
         return {};
     }
     bench::AnsweringBoxes boxes;
-    auto window = std::make_unique<ui::TForm1>(workingDir, QStringList{QStringLiteral("1")}, boxes);
+    auto window = std::make_unique<ui::MainWindow>(workingDir, QStringList{QStringLiteral("1")}, boxes);
     window->show();
     window->findChild<QPushButton*>(QStringLiteral("Button9"))->click();
     runFor(60000, [&] { return !window->busy(); });
@@ -172,12 +172,12 @@ Idle engineIdle(const test::TempFolder& folder, int seconds)
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 1000)
-        session.supervisor.LinkTick();
+        session.supervisor.tick();
     const Idle idle = measure([&] {
         QElapsedTimer wall;
         wall.start();
         while (wall.elapsed() < seconds * 1000)
-            session.supervisor.LinkTick(); // waits for the register's next poll
+            session.supervisor.tick(); // waits for the register's next poll
     });
     (void)session.close();
     return idle;

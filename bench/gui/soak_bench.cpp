@@ -21,7 +21,7 @@
 #include <unistd.h>
 
 #include "MessageBoxes.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "EmulatorProcess.h"
 #include "TempFolder.h"
 #include "WindowBench.h"
@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     QElapsedTimer wall;
     wall.start();
     {
-        ui::TForm1 window(workingDir, {QStringLiteral("1")}, boxes, std::make_shared<HurriedLine>(*line));
+        ui::MainWindow window(workingDir, {QStringLiteral("1")}, boxes, std::make_shared<HurriedLine>(*line));
         window.show();
         window.findChild<QPushButton*>(QStringLiteral("Button9"))->click();
         if (!runUntil([&] { return !window.busy(); }, 60000) || !window.shown().connection.established()) {

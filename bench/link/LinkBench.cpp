@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     wall.restart();
     int ticks = 0;
     while (wall.elapsed() < idleSeconds * 1000) {
-        session.supervisor.LinkTick();
+        session.supervisor.tick();
         ++ticks;
     }
     const double cpu = cpuSeconds() - cpuBefore;

@@ -35,7 +35,7 @@ private:
 
 void rereadConfiguration(EcrSession& session)
 {
-    link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).Get928();
+    link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).readConfiguration();
 }
 
 void clearWriteErrors(EcrSession& session)
@@ -48,7 +48,7 @@ void clearWriteErrors(EcrSession& session)
     session.clock().sleepMs(5);
 }
 
-// The reading of Read_All and ReadParts; with `confirm` a part whose table holds data is read
+// The reading of readAll and readParts; with `confirm` a part whose table holds data is read
 // only when the operator agrees to overwrite it.
 bool readData(EcrSession& session, DataParts parts, bool confirm)
 {
@@ -63,13 +63,13 @@ bool readData(EcrSession& session, DataParts parts, bool confirm)
             link::SupervisionPause pause(session.supervisor);
             if (link::isExtendedVersion(session.state.EcrVersion))
                 rereadConfiguration(session);
-            if (!Read922(session))
+            if (!readMessages(session))
                 errors.add(ta::kMessages);
-            if (!Read923(session))
+            if (!readParametersAndTaxes(session))
                 errors.add(ta::kParams);
-            if (!Read_cashiers(session))
+            if (!readCashiers(session))
                 errors.add(ta::kCashiers);
-            if (!MFR_param(session))
+            if (!readFactorySettings(session))
                 errors.add(ta::kFactory);
         }
         session.supervisor.showLinkBack();
@@ -85,7 +85,7 @@ bool readData(EcrSession& session, DataParts parts, bool confirm)
         v.diagnostics.errors.DeptWriteErrors = false;
         {
             link::SupervisionPause pause(session.supervisor);
-            if (!Read920(session))
+            if (!readDepartmentTable(session))
                 errors.add(ta::kDepts);
         }
         session.supervisor.showLinkBack();
@@ -99,7 +99,7 @@ bool readData(EcrSession& session, DataParts parts, bool confirm)
         v.grids.Edit8 = QString::number(last);
         {
             link::SupervisionPause pause(session.supervisor);
-            if (!Read925(session, 1, last))
+            if (!readGoodsRange(session, 1, last))
                 errors.add(ta::kGoods);
         }
         session.supervisor.showLinkBack();
@@ -111,17 +111,17 @@ bool readData(EcrSession& session, DataParts parts, bool confirm)
 
 } // namespace
 
-bool Read_All(EcrSession& session)
+bool readAll(EcrSession& session)
 {
     return readData(session, DataParts{}, true);
 }
 
-bool ReadParts(EcrSession& session, DataParts parts)
+bool readParts(EcrSession& session, DataParts parts)
 {
     return readData(session, parts, false);
 }
 
-bool WriteAll(EcrSession& session, ArticleRange goodsRange)
+bool writeAll(EcrSession& session, ArticleRange goodsRange)
 {
     if (!session.checkLink(true))
         return false;
@@ -155,10 +155,10 @@ bool WriteAll(EcrSession& session, ArticleRange goodsRange)
     advance(25);
     {
         link::SupervisionPause pause(session.supervisor);
-        ParamWrite(session);
+        sendParameters(session);
         if (link::isExtendedVersion(session.state.EcrVersion)) {
             rereadConfiguration(session);
-            MFR_param(session);
+            readFactorySettings(session);
         }
     }
     advance(25);
@@ -169,7 +169,7 @@ bool WriteAll(EcrSession& session, ArticleRange goodsRange)
     advance(50);
     {
         link::SupervisionPause pause(session.supervisor);
-        Write_Otdel(session);
+        sendAndVerifyDepartments(session);
     }
     advance(50);
     session.supervisor.showLinkBack();
@@ -177,7 +177,7 @@ bool WriteAll(EcrSession& session, ArticleRange goodsRange)
     session.setProcessCaption(texts::gd::kWritingGoods);
     {
         link::SupervisionPause pause(session.supervisor);
-        Write_Tovar(session, goodsRange);
+        sendAndVerifyGoods(session, goodsRange);
     }
     session.hideProgress();
     session.setProcessCaption(QString());

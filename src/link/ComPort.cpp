@@ -32,7 +32,7 @@ int frameLength(const QByteArray& reply)
 
 } // namespace
 
-std::optional<int> ComPort::ComOpen(const QString& name, int speed)
+std::optional<int> ComPort::openPort(const QString& name, int speed)
 {
     if (isOpen())
         return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<int> ComPort::ComOpen(const QString& name, int speed)
     return number;
 }
 
-void ComPort::ComClose()
+void ComPort::closePort()
 {
     if (!isOpen())
         return;
@@ -59,7 +59,7 @@ void ComPort::ComClose()
     m_devicePath.clear();
 }
 
-LinkStatus ComPort::ComWriteCR(int timeoutMs)
+LinkStatus ComPort::writeCarriageReturn(int timeoutMs)
 {
     return m_port.write(QByteArray(1, CR), timeoutMs) == 1 ? LinkStatus::Done : LinkStatus::Failed;
 }
@@ -161,7 +161,7 @@ ReadResult ComPort::readOneReply(int maxLength, int byteTimeoutMs)
     return {LinkStatus::Done, reply};
 }
 
-ReadResult ComPort::ComRead(ReadMode mode, int maxLength, int byteTimeoutMs)
+ReadResult ComPort::readReply(ReadMode mode, int maxLength, int byteTimeoutMs)
 {
     maxLength = std::max(maxLength, 1);
     if (mode != ReadMode::Idle)
@@ -172,12 +172,12 @@ ReadResult ComPort::ComRead(ReadMode mode, int maxLength, int byteTimeoutMs)
             return reply;
         if (reply.bytes.size() == 1 && reply.bytes[0] == CR)
             return reply;
-        ComWriteCR(WriteTimeoutMs);
+        writeCarriageReturn(WriteTimeoutMs);
     }
     return {LinkStatus::Failed, {}};
 }
 
-LinkStatus ComPort::ComWriteLine(const QByteArray& line, int timeoutMs)
+LinkStatus ComPort::writeLine(const QByteArray& line, int timeoutMs)
 {
     qsizetype offset = 0;
     qsizetype counted = 0;
@@ -196,7 +196,7 @@ LinkStatus ComPort::ComWriteLine(const QByteArray& line, int timeoutMs)
             counted += written;
             return counted >= line.size() ? LinkStatus::Done : LinkStatus::Failed;
         }
-        const ReadResult ack = ComRead(ReadMode::Plain, 30, PieceAckTimeoutMs);
+        const ReadResult ack = readReply(ReadMode::Plain, 30, PieceAckTimeoutMs);
         if (!ack.done() || ack.bytes != QByteArray(1, CR))
             return LinkStatus::Failed;
         counted += carried;

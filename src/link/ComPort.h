@@ -36,17 +36,17 @@ public:
     // Opens port "COM1".."COM9" or "\\.\COM10".."\\.\COM18" at the speed; returns the port
     // number, or -1 for any other name or a device that cannot be opened. While a port is
     // open nothing happens and nothing is returned.
-    std::optional<int> ComOpen(const QString& name, int speed);
-    void ComClose();
+    std::optional<int> openPort(const QString& name, int speed);
+    void closePort();
 
-    LinkStatus ComWriteCR(int timeoutMs);
+    LinkStatus writeCarriageReturn(int timeoutMs);
     // One reply (in Idle mode, replies until a lone CR) of at most maxLength bytes. Noise
     // before a reply counts too: once the noise filter has dropped maxLength bytes without
     // reaching a 0x1E or CR, the read ends as timed out, so garbage that keeps arriving within
     // the byte time-out cannot hold it for ever.
-    ReadResult ComRead(ReadMode mode, int maxLength, int byteTimeoutMs);
+    ReadResult readReply(ReadMode mode, int maxLength, int byteTimeoutMs);
     // Sends a line in acknowledged pieces of at most 64 bytes, each ending in a CR.
-    LinkStatus ComWriteLine(const QByteArray& line, int timeoutMs);
+    LinkStatus writeLine(const QByteArray& line, int timeoutMs);
     // Whether a byte is already there or arrives within a few character times at the line's
     // speed: what the register sent before the program looked. The byte stays for the next read.
     bool inputWaiting();

@@ -39,7 +39,7 @@ bool ConnectOperation::readConfiguration()
     q.maxLength = 40;
     q.accept = Acceptance::atLeast(25);
     q.ack = AckMode::None;
-    const std::optional<QByteArray> reply = m_exchange.EcrQuery(q);
+    const std::optional<QByteArray> reply = m_exchange.askRegister(q);
     if (!reply)
         return false;
     if (const Status applied = m_configurator.applyConfiguration(*reply); !applied)
@@ -56,7 +56,7 @@ bool ConnectOperation::readVersion()
     q.maxLength = 40;
     q.accept = Acceptance::atLeast(18);
     q.ack = AckMode::EveryTry;
-    const std::optional<QByteArray> line = m_exchange.EcrQuery(q);
+    const std::optional<QByteArray> line = m_exchange.askRegister(q);
     if (!line)
         return false;
     m_state.EcrVersion = QString::fromLatin1(line->left(VersionLength));
@@ -105,7 +105,7 @@ void ConnectOperation::finish()
     m_exchange.op().stateChanged();
 }
 
-bool ConnectOperation::Button9Click()
+bool ConnectOperation::run()
 {
     const PortChoice ports = choosePorts(m_arguments);
     if (!ports.status) {
@@ -121,7 +121,7 @@ bool ConnectOperation::Button9Click()
     m_view.frame.Label69 = texts::Connecting;
     m_exchange.op().stateChanged();
 
-    if (m_scanner.FindEcr(ports.ports).isEmpty()) {
+    if (m_scanner.findRegister(ports.ports).isEmpty()) {
         notFound();
         finish();
         return false;
@@ -165,9 +165,9 @@ bool ConnectOperation::Button9Click()
     showVersionControls();
 
     advance(25);
-    m_identification.Kod_dost();
+    m_identification.readAccessSettings();
     advance(15);
-    m_identification.ReadN_F();
+    m_identification.readFactoryNumber();
     advance(15);
 
     if (isExtendedVersion(m_state.EcrVersion))
@@ -176,12 +176,12 @@ bool ConnectOperation::Button9Click()
     if (const Status sized = m_tables.goods().setFieldLength("SH_KOD", m_state.LongBarcodes ? 18 : 13); !sized)
         m_exchange.op().inform(QString(), sized.message());
 
-    m_state.EcrModel = m_identification.Model_ekka();
+    m_state.EcrModel = m_identification.readModel();
     m_view.Label4.text = texts::LinkEstablished + m_state.EcrModel;
     const bool no510 = m_state.EcrModel == QStringLiteral("600.01") || m_state.EcrModel == QStringLiteral("600.04");
     m_view.N5101.enabled = !no510;
 
-    m_identification.Rep_state();
+    m_identification.readReportState();
     m_view.Label3.visible = false;
     for (WidgetState* w : {&m_view.Label4, &m_view.Label35, &m_view.Label36, &m_view.Edit6, &m_view.Edit9,
                            &m_view.Label31})

@@ -29,7 +29,7 @@ public:
     // False when the command-line argument is not a port number (nothing was opened) or no
     // register was found or identified; true once the register is identified, even with an
     // unknown firmware version.
-    bool Button9Click();
+    bool run();
 
 private:
     bool readConfiguration();

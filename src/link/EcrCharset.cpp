@@ -91,7 +91,7 @@ QByteArray twoDigits(int n)
 
 } // namespace
 
-QByteArray TextToEcr(const QByteArray& text)
+QByteArray textToEcr(const QByteArray& text)
 {
     QByteArray out(text.size(), '\0');
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -99,7 +99,7 @@ QByteArray TextToEcr(const QByteArray& text)
     return out;
 }
 
-QByteArray EcrToText(const QByteArray& ecr)
+QByteArray ecrToText(const QByteArray& ecr)
 {
     QByteArray converted;
     converted.reserve(ecr.size());
@@ -119,16 +119,16 @@ QByteArray EcrToText(const QByteArray& ecr)
     return out;
 }
 
-QByteArray EcrFieldToText(QByteArrayView field)
+QByteArray ecrFieldToText(QByteArrayView field)
 {
     const qsizetype zero = field.indexOf('\0');
-    return EcrToText((zero >= 0 ? field.first(zero) : field).toByteArray());
+    return ecrToText((zero >= 0 ? field.first(zero) : field).toByteArray());
 }
 
-QByteArray NameToDigits(const QByteArray& text)
+QByteArray nameToDigits(const QByteArray& text)
 {
     constexpr int MaxCharacters = 24;
-    const QByteArray ecr = TextToEcr(text.isEmpty() ? QByteArray(" ") : text);
+    const QByteArray ecr = textToEcr(text.isEmpty() ? QByteArray(" ") : text);
     QByteArray digits;
     for (qsizetype i = 0; i < ecr.size() && i < MaxCharacters; ++i) {
         const auto c = static_cast<unsigned char>(ecr[i]);

@@ -6,16 +6,16 @@
 namespace tw::link {
 
 // Windows-1251 text to the register's 7-bit character set; lowercase folds to uppercase.
-QByteArray TextToEcr(const QByteArray& text);
+QByteArray textToEcr(const QByteArray& text);
 
 // Register characters of a reply's text field to Windows-1251; "N~" becomes "№".
-QByteArray EcrToText(const QByteArray& ecr);
+QByteArray ecrToText(const QByteArray& ecr);
 
 // A name field of a reply: its register characters up to the first zero byte, as Windows-1251.
-QByteArray EcrFieldToText(QByteArrayView field);
+QByteArray ecrFieldToText(QByteArrayView field);
 
 // A name as it travels inside programming commands: two digits per character (code - 31) of
 // the first 24 characters; an empty name travels as one space ("01").
-QByteArray NameToDigits(const QByteArray& text);
+QByteArray nameToDigits(const QByteArray& text);
 
 } // namespace tw::link

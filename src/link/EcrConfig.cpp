@@ -49,7 +49,7 @@ EcrConfigRecord decodeEcrConfig(const QByteArray& reply)
     QByteArray codes;
     for (int i = 0; i < c.taxQnt; ++i)
         codes.append(char(at(25 + i)));
-    c.taxCods = EcrToText(codes);
+    c.taxCods = ecrToText(codes);
     return c;
 }
 

@@ -177,16 +177,16 @@ bool EcrConfigurator::readBarcodeSettings(const QString& routine, AckMode ack)
     q.accept = Acceptance::moreThan(25);
     q.frameCheck = true;
     q.ack = ack;
-    const std::optional<QByteArray> reply = m_exchange.EcrQuery(q);
+    const std::optional<QByteArray> reply = m_exchange.askRegister(q);
     if (!reply)
         return false;
     takeBarcodeSettings(*reply);
     return true;
 }
 
-void EcrConfigurator::Get928()
+void EcrConfigurator::readConfiguration()
 {
-    const std::optional<QByteArray> reply = m_exchange.EcrQuery(configQuery());
+    const std::optional<QByteArray> reply = m_exchange.askRegister(configQuery());
     if (!reply)
         return;
     // The register's configuration is taken either way; tables that could not follow it are

@@ -25,7 +25,7 @@ public:
 
     // The whole reading: configuration, then the bar-code settings. Stops silently where the
     // operator declines to go on.
-    void Get928();
+    void readConfiguration();
 
     // Keeps a 928 reply as EcrConfig and applies it: tax-code pick list, field lengths and
     // the article constraint of the working tables (reopening those that were open).

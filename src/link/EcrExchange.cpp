@@ -13,12 +13,12 @@ ReadResult EcrExchange::readPoll(bool latest)
     ReadResult r;
     int stale = 0;
     do {
-        r = m_com.ComRead(ReadMode::Idle, 4000, ComPort::ByteTimeoutMs);
+        r = m_com.readReply(ReadMode::Idle, 4000, ComPort::ByteTimeoutMs);
     } while (latest && r.done() && stale++ < MaxStaleLines && m_com.inputWaiting());
     return r;
 }
 
-bool EcrExchange::EcrReady(int tolerance)
+bool EcrExchange::waitForIdlePoll(int tolerance)
 {
     return ready(tolerance, true);
 }
@@ -36,31 +36,31 @@ bool EcrExchange::ready(int tolerance, bool beforeCommand)
     return false;
 }
 
-bool EcrExchange::EcrGo(const QString& routine)
+bool EcrExchange::askToGoOn(const QString& routine)
 {
     return m_operator.askYesNo(routine + texts::EcrGoCaptionTail, texts::EcrGoText);
 }
 
-void EcrExchange::WriteCom(const QByteArray& text)
+void EcrExchange::sendCommand(const QByteArray& text)
 {
-    while (!EcrReady(0)) {
-        if (!EcrGo(QStringLiteral("WriteCom")))
+    while (!waitForIdlePoll(0)) {
+        if (!askToGoOn(QStringLiteral("WriteCom")))
             return;
     }
-    m_com.ComWriteLine(text, ComPort::WriteTimeoutMs);
+    m_com.writeLine(text, ComPort::WriteTimeoutMs);
 }
 
 void EcrExchange::acknowledge()
 {
     m_clock.sleepMs(CommandPause);
-    m_com.ComWriteCR(ComPort::WriteTimeoutMs);
+    m_com.writeCarriageReturn(ComPort::WriteTimeoutMs);
 }
 
 bool EcrExchange::waitUntilReady(const QuerySpec& query)
 {
     // A query that only listens takes the line the register sends by itself after the poll.
     while (!ready(query.tolerance, query.send)) {
-        if (!EcrGo(query.routine))
+        if (!askToGoOn(query.routine))
             return false;
     }
     return true;
@@ -72,7 +72,7 @@ ReadResult EcrExchange::readReply(const QuerySpec& query)
     for (int attempt = 0; attempt < MaxReplyTries; ++attempt) {
         if (query.pauseBeforeEachTry)
             m_clock.sleepMs(CommandPause);
-        last = m_com.ComRead(ReadMode::Plain, query.maxLength, ComPort::ByteTimeoutMs);
+        last = m_com.readReply(ReadMode::Plain, query.maxLength, ComPort::ByteTimeoutMs);
         if (last.done() && query.ack == AckMode::EveryTry)
             acknowledge();
         if (last.done() && last.count() > 1)
@@ -85,7 +85,7 @@ ReadResult EcrExchange::readReply(const QuerySpec& query)
     return last;
 }
 
-std::optional<QByteArray> EcrExchange::EcrQuery(const QuerySpec& query)
+std::optional<QByteArray> EcrExchange::askRegister(const QuerySpec& query)
 {
     if (query.frameCheck)
         m_replyDelay = 0;
@@ -94,7 +94,7 @@ std::optional<QByteArray> EcrExchange::EcrQuery(const QuerySpec& query)
         if (!waitUntilReady(query))
             return std::nullopt;
         if (query.send)
-            m_com.ComWriteLine(TextToEcr(query.text), ComPort::WriteTimeoutMs);
+            m_com.writeLine(textToEcr(query.text), ComPort::WriteTimeoutMs);
         if (query.frameCheck)
             m_clock.sleepMs(CommandPause + m_replyDelay);
         if (query.settleMs > 0)
@@ -108,19 +108,19 @@ std::optional<QByteArray> EcrExchange::EcrQuery(const QuerySpec& query)
         if (query.accept.accepts(int(reply.size())))
             return reply;
         if (++unacceptable >= MaxUnacceptableReplies) {
-            if (!EcrGo(query.routine))
+            if (!askToGoOn(query.routine))
                 return std::nullopt;
             unacceptable = 0;
         }
     }
 }
 
-void EcrExchange::Wait(int seconds)
+void EcrExchange::keepAnswering(int seconds)
 {
     int elapsed = 0;
     while (elapsed <= seconds * 1000) {
         m_clock.sleepMs(250);
-        const ReadResult r = m_com.ComRead(ReadMode::Strict, 100, ComPort::ByteTimeoutMs);
+        const ReadResult r = m_com.readReply(ReadMode::Strict, 100, ComPort::ByteTimeoutMs);
         if (!r.done())
             return;
         acknowledge();

@@ -35,17 +35,17 @@ public:
 
     // True once the register has sent its idle poll (a lone CR) and nothing after it is waiting;
     // tolerance + 1 time-outs are tolerated, the next ends the check; never more than ten attempts.
-    bool EcrReady(int tolerance);
+    bool waitForIdlePoll(int tolerance);
     // Asks the operator whether to go on after the register stopped answering.
-    bool EcrGo(const QString& routine);
+    bool askToGoOn(const QString& routine);
     // Sends a programming command after a readiness check; dropped when the operator gives up.
-    void WriteCom(const QByteArray& text);
+    void sendCommand(const QByteArray& text);
     // The accepted reply, or nothing when the operator abandoned the routine.
-    std::optional<QByteArray> EcrQuery(const QuerySpec& query);
+    std::optional<QByteArray> askRegister(const QuerySpec& query);
     // Keeps answering the register's polls for about that many seconds.
-    void Wait(int seconds);
+    void keepAnswering(int seconds);
 
-    int ReplyDelay() const { return m_replyDelay; }
+    int replyDelay() const { return m_replyDelay; }
 
 private:
     bool ready(int tolerance, bool beforeCommand);

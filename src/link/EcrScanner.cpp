@@ -34,7 +34,7 @@ bool EcrScanner::listen()
     // announces itself again, so a silent first listen is followed by a second one.
     for (int read = 0; read < 2; ++read) {
         m_clock.sleepMs(ListenPauseMs);
-        last = m_com.ComRead(ReadMode::Strict, ListenMaxLength, ComPort::ScanByteTimeoutMs);
+        last = m_com.readReply(ReadMode::Strict, ListenMaxLength, ComPort::ScanByteTimeoutMs);
         step();
         heard += last.bytes;
         if (last.done() && last.count() > LongEnoughLine)
@@ -46,7 +46,7 @@ bool EcrScanner::listen()
     if (last.done() && onlyPolls && findKnownVersionTag(heard).isEmpty()) {
         const std::int64_t until = m_clock.nowMs() + AnnounceWaitMs;
         while (findKnownVersionTag(heard).isEmpty() && m_clock.nowMs() < until) {
-            last = m_com.ComRead(ReadMode::Strict, ListenMaxLength, ComPort::ScanByteTimeoutMs);
+            last = m_com.readReply(ReadMode::Strict, ListenMaxLength, ComPort::ScanByteTimeoutMs);
             heard += last.bytes;
             if (!last.done())
                 break;
@@ -54,12 +54,12 @@ bool EcrScanner::listen()
     }
     if (last.done()) {
         m_clock.sleepMs(EcrExchange::CommandPause);
-        m_com.ComWriteCR(ComPort::WriteTimeoutMs);
+        m_com.writeCarriageReturn(ComPort::WriteTimeoutMs);
     }
     return !findKnownVersionTag(heard).isEmpty();
 }
 
-QString EcrScanner::FindEcr(const QList<int>& ports)
+QString EcrScanner::findRegister(const QList<int>& ports)
 {
     m_progress = 0;
     m_view.frame.ProgressBar2.show(0, 0, ProgressMaximum);
@@ -73,8 +73,8 @@ QString EcrScanner::FindEcr(const QList<int>& ports)
         step();
         const QString name = portNameForNumber(n);
         for (const int speed : speeds()) {
-            m_com.ComClose();
-            const std::optional<int> opened = m_com.ComOpen(name, speed);
+            m_com.closePort();
+            const std::optional<int> opened = m_com.openPort(name, speed);
             step();
             if (opened && *opened < 0 && (failures.isEmpty() || failures.back().portName != name))
                 failures.append({name, devicePathForPort(n), m_com.lastOpenFailure()});
@@ -95,7 +95,7 @@ QString EcrScanner::FindEcr(const QList<int>& ports)
             break;
     }
     if (found.isEmpty())
-        m_com.ComClose();
+        m_com.closePort();
     m_view.frame.ProgressBar2.hide();
     m_view.Label32.visible = false;
     m_view.Label33.visible = false;

@@ -22,7 +22,7 @@ public:
     }
 
     // "COM2 9600" when found (the port stays open at that speed), else empty.
-    QString FindEcr(const QList<int>& ports);
+    QString findRegister(const QList<int>& ports);
 
     static const QList<int>& speeds();
 

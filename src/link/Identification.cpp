@@ -38,18 +38,18 @@ QuerySpec parameterQuery(const char* routine, Acceptance accept, AckMode ack)
 
 } // namespace
 
-void Identification::Kod_dost()
+void Identification::readAccessSettings()
 {
     QuerySpec params = parameterQuery("Kod_dost", Acceptance::moreThan(25), AckMode::Once);
     params.pauseBeforeEachTry = true;
-    const std::optional<QByteArray> record = m_exchange.EcrQuery(params);
+    const std::optional<QByteArray> record = m_exchange.askRegister(params);
     if (!record)
         return;
     const ParameterValues parameters = decodeParameters(*record, m_state.EcrConfig, m_state.EcrVersion);
     m_state.PrinterOff = parameters.printerOff;
     int code = DefaultServiceCode;
     if (parameters.ownServiceCode) {
-        const std::optional<QByteArray> block = m_exchange.EcrQuery(
+        const std::optional<QByteArray> block = m_exchange.askRegister(
             query("Kod_dost", queryText(918, {256, 272}), 0, 30, Acceptance::exactly(20), AckMode::Once));
         if (!block)
             return;
@@ -58,24 +58,24 @@ void Identification::Kod_dost()
     m_state.ServiceCodeSuffix = code == 0 ? QByteArray() : QByteArray::number(code) + '=';
 }
 
-void Identification::ReadN_F()
+void Identification::readFactoryNumber()
 {
     const EcrConfigRecord& config = m_state.EcrConfig;
     const int expected = config.ecrNumLen + (isLongNumberVersion(m_state.EcrVersion) ? 30 : 24) +
                          (config.option(5) ? 6 : 0);
-    const std::optional<QByteArray> numberReply = m_exchange.EcrQuery(
+    const std::optional<QByteArray> numberReply = m_exchange.askRegister(
         query("ReadN_F", queryText(924), 0, 50, Acceptance::atLeast(expected + 1), AckMode::EveryTry));
     if (!numberReply)
         return;
     QByteArray number;
     for (int i = 0; i < config.ecrNumLen; ++i)
         number.append(char(payloadByte(*numberReply, i)));
-    m_state.EcrNumber = store::fromCp1251(EcrToText(number));
+    m_state.EcrNumber = store::fromCp1251(ecrToText(number));
     m_view.Edit1.text = m_state.EcrNumber;
     m_view.Edit1.hint = texts::FactoryNumberHint;
 
     const std::optional<QByteArray> record =
-        m_exchange.EcrQuery(parameterQuery("ReadN_F", Acceptance::moreThan(10), AckMode::EveryTry));
+        m_exchange.askRegister(parameterQuery("ReadN_F", Acceptance::moreThan(10), AckMode::EveryTry));
     if (!record)
         return;
     m_state.Fiscalized = decodeParameters(*record, config, m_state.EcrVersion).fiscalized();
@@ -104,9 +104,9 @@ QString Identification::modelFromLetter(char letter)
     }
 }
 
-QString Identification::Model_ekka()
+QString Identification::readModel()
 {
-    const std::optional<QByteArray> reply = m_exchange.EcrQuery(
+    const std::optional<QByteArray> reply = m_exchange.askRegister(
         query("Model_ekka", queryText(916, {9, 29}), 0, 30, Acceptance::atLeast(21), AckMode::EveryTry));
     if (!reply)
         return {};
@@ -121,9 +121,9 @@ int Identification::repStateMinimumCount() const
     return std::min(Usual, parameterRecordLength(m_state.EcrConfig, m_state.EcrVersion) + FramingBytes);
 }
 
-void Identification::Rep_state()
+void Identification::readReportState()
 {
-    const std::optional<QByteArray> record = m_exchange.EcrQuery(
+    const std::optional<QByteArray> record = m_exchange.askRegister(
         parameterQuery("Rep_state", Acceptance::atLeast(repStateMinimumCount()), AckMode::Once));
     if (!record)
         return;
@@ -145,11 +145,11 @@ void Identification::Rep_state()
     m_exchange.op().stateChanged();
 }
 
-QString Identification::DateVersECR()
+QString Identification::readDateAndVersion()
 {
     if (!m_view.Label7.visible)
         return {};
-    const std::optional<QByteArray> reply = m_exchange.EcrQuery(
+    const std::optional<QByteArray> reply = m_exchange.askRegister(
         query("DateVersECR", queryText(916, {26, 34}), 0, 30, Acceptance::exactly(9), AckMode::EveryTry));
     if (!reply)
         return {};

@@ -20,17 +20,17 @@ public:
     {
     }
 
-    void Kod_dost();
-    void ReadN_F();
+    void readAccessSettings();
+    void readFactoryNumber();
     // The model text; empty when the operator gave up.
-    QString Model_ekka();
-    void Rep_state();
+    QString readModel();
+    void readReportState();
     // Shows the firmware date text and returns it; nothing before a register was identified.
-    QString DateVersECR();
+    QString readDateAndVersion();
 
     // The model that the model letter of the 916 reply names.
     static QString modelFromLetter(char letter);
-    // Length the 923 reply needs for Rep_state: more than 30 bytes, or the whole record when the
+    // Length the 923 reply needs for readReportState: more than 30 bytes, or the whole record when the
     // register's record is shorter than that.
     int repStateMinimumCount() const;
 

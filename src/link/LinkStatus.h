@@ -14,7 +14,7 @@ enum class LinkStatus
     Interrupted = 5, // the operator cancelled while a reply was being read; it is dropped
 };
 
-// How ComRead treats the register's lines.
+// How readReply treats the register's lines.
 enum class ReadMode
 {
     Plain = 0,

@@ -38,7 +38,7 @@ void LinkSupervisor::showLinkBack()
 // is unconnected, with the connect button back so the link can be set up again.
 void LinkSupervisor::dropLink()
 {
-    m_exchange.com().ComClose();
+    m_exchange.com().closePort();
     m_state.clearLink();
     LinkPresent = true;
     m_view.Button9.visible = true;
@@ -47,28 +47,28 @@ void LinkSupervisor::dropLink()
     m_exchange.op().stateChanged();
 }
 
-void LinkSupervisor::LinkTick()
+void LinkSupervisor::tick()
 {
     if (suspended() || !m_state.established() || !LinkPresent)
         return;
     pulse();
     ComPort& com = m_exchange.com();
-    ReadResult poll = com.ComRead(ReadMode::Idle, PollMaxLength, ComPort::ByteTimeoutMs);
+    ReadResult poll = com.readReply(ReadMode::Idle, PollMaxLength, ComPort::ByteTimeoutMs);
     while (!poll.done()) {
         showLinkLost();
         if (!m_exchange.op().confirmLinkLost(texts::LostLinkCaption, texts::LostLinkText)) {
             dropLink();
             return;
         }
-        poll = com.ComRead(ReadMode::Idle, PollMaxLength, ComPort::ByteTimeoutMs);
+        poll = com.readReply(ReadMode::Idle, PollMaxLength, ComPort::ByteTimeoutMs);
     }
     if (!LinkPresent)
         showLinkBack();
     m_exchange.clock().sleepMs(EcrExchange::CommandPause);
-    com.ComWriteLine(QByteArray(1, '\r'), ComPort::WriteTimeoutMs);
+    com.writeLine(QByteArray(1, '\r'), ComPort::WriteTimeoutMs);
 }
 
-Status LinkSupervisor::FormClose(store::WorkingTables& tables)
+Status LinkSupervisor::closeTablesAndPort(store::WorkingTables& tables)
 {
     Status closed;
     for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table3, &tables.Table4, &tables.Table6,
@@ -76,7 +76,7 @@ Status LinkSupervisor::FormClose(store::WorkingTables& tables)
         if (t->isOpen())
             closed.also(t->close());
     }
-    m_exchange.com().ComClose();
+    m_exchange.com().closePort();
     return closed;
 }
 

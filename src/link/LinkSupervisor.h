@@ -31,7 +31,7 @@ public:
 
     // One supervision step; does nothing while suspended, before a connection, or while the
     // lost-link notice is up.
-    void LinkTick();
+    void tick();
 
     void suspend() { ++m_suspended; }
     void resume()
@@ -43,7 +43,7 @@ public:
 
     // Closes the open working tables in their fixed order, then the port; the first table that
     // could not write what it held is reported.
-    Status FormClose(store::WorkingTables& tables);
+    Status closeTablesAndPort(store::WorkingTables& tables);
 
     // The register is heard again (after a lost link, or after an operation's own exchange):
     // "нет связи" hidden, the link text shown.

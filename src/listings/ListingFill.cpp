@@ -17,7 +17,7 @@ void fillAllowance(bool prohibited, const QString& rate, QString& allowance, QSt
 
 } // namespace
 
-ListingFill Fill_rep(const exchange::WindowState& window, const link::ConnectionState& state, const QDate& today)
+ListingFill makeListingFill(const exchange::WindowState& window, const link::ConnectionState& state, const QDate& today)
 {
     namespace t = texts;
     const exchange::ParamFields& p = window.params;

@@ -38,6 +38,6 @@ struct ListingFill
     QString discountRate;
 };
 
-ListingFill Fill_rep(const exchange::WindowState& window, const link::ConnectionState& state, const QDate& today);
+ListingFill makeListingFill(const exchange::WindowState& window, const link::ConnectionState& state, const QDate& today);
 
 } // namespace tw::listings

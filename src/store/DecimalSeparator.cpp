@@ -8,7 +8,7 @@ namespace {
 QChar g_separator; // null until set or first asked
 }
 
-QChar Decimal_rzd()
+QChar systemDecimalSeparator()
 {
     const QString point = QLocale::system().decimalPoint();
     return point.isEmpty() ? QChar(u',') : point.front();
@@ -17,7 +17,7 @@ QChar Decimal_rzd()
 QChar decimalSeparator()
 {
     if (g_separator.isNull())
-        g_separator = Decimal_rzd();
+        g_separator = systemDecimalSeparator();
     return g_separator;
 }
 

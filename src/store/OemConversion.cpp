@@ -85,7 +85,7 @@ QString savedFileName(const Table& table)
     return pass ? QString::fromLatin1(pass->savedFile) : QString();
 }
 
-Status To_OEM(const QString& destination, const QString& separator)
+Status convertToOem(const QString& destination, const QString& separator)
 {
     for (const Pass& pass : passes()) {
         // A table object of its own: the working tables are neither closed nor moved.
@@ -102,7 +102,7 @@ Status To_OEM(const QString& destination, const QString& separator)
     return Status::ok();
 }
 
-Status From_OEM(WorkingTables& tables)
+Status convertFromOem(WorkingTables& tables)
 {
     for (const Pass& pass : passes()) {
         Table& table = tables.*(pass.table);

@@ -21,10 +21,10 @@ Status convertTable(Table& table, OemDirection direction);
 
 // Converts the six files of a saved data set to the OEM page, each addressed as destination +
 // separator + file name, through table objects of its own.
-Status To_OEM(const QString& destination, const QString& separator);
+Status convertToOem(const QString& destination, const QString& separator);
 
 // Converts the open working tables back from the OEM page, in place.
-Status From_OEM(WorkingTables& tables);
+Status convertFromOem(WorkingTables& tables);
 
 // The saved file name of each table kind in a data set folder.
 QString savedFileName(const Table& table);

@@ -106,7 +106,7 @@ StartupResult prepareWorkingFolder(const StartupOptions& options)
 {
     if (options.restrictToFirstCpu)
         restrictToFirstProcessor();
-    setDecimalSeparator(Decimal_rzd());
+    setDecimalSeparator(systemDecimalSeparator());
     StartupResult result;
     result.workingDir = resolveWorkingDir(options);
     // The working folder keeps the user's default permissions: it is never opened to everybody.

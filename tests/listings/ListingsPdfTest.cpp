@@ -56,7 +56,7 @@ protected:
         m_session->window.params.Edit26 = QStringLiteral("3");
     }
 
-    listings::ListingFill fill() const { return listings::Fill_rep(m_session->window, m_session->state, kToday); }
+    listings::ListingFill fill() const { return listings::makeListingFill(m_session->window, m_session->state, kToday); }
 
     // Renders the listings and reads them back.
     QStringList render(std::vector<ListingKind> kinds)

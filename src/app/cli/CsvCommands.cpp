@@ -66,7 +66,7 @@ int runImport(exchange::EcrSession& session, const CliOptions& options)
     store::Table& params = session.tables.param();
     const bool oem = params.isOpen() && params.first() && params.asFlag("OEM");
     const QString folder = QFileInfo(options.arguments.value(0)).absoluteFilePath();
-    return exchange::WriteDir(session, folder, oem) ? 0 : 1;
+    return exchange::saveToFolder(session, folder, oem) ? 0 : 1;
 }
 
 } // namespace tw::cli

@@ -62,7 +62,7 @@ const bool& dueFlag(const link::ConnectionState& state, const QString& number)
 bool issueAndConfirm(exchange::EcrSession& session, const CliOperator& op, const QString& number)
 {
     link::Identification identification(session.exchange, session.state, session.window.link);
-    identification.Rep_state();
+    identification.readReportState();
     const bool wasOwed = dueFlag(session.state, number);
     if (!exchange::issueMenuReport(session, number))
         return false;
@@ -71,7 +71,7 @@ bool issueAndConfirm(exchange::EcrSession& session, const CliOperator& op, const
     const std::int64_t started = session.clock().nowMs();
     while (wasOwed && due && !op.gaveUp() && session.clock().nowMs() - started < kReportWaitMs) {
         session.clock().sleepMs(exchange::ReportPollMs);
-        identification.Rep_state();
+        identification.readReportState();
     }
     return !due;
 }
@@ -88,7 +88,7 @@ bool holdsDataSetOrSays(const QString& folder)
 
 bool loadDataSet(exchange::EcrSession& session, const QString& folder)
 {
-    return holdsDataSetOrSays(folder) && exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath());
+    return holdsDataSetOrSays(folder) && exchange::loadFolder(session, QFileInfo(folder).absoluteFilePath());
 }
 
 int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
@@ -121,18 +121,18 @@ int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& op
     const int connected = connectRegister(session, op, portArgument(options));
     if (connected != 0)
         return connected;
-    if (someParts && !exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath()))
+    if (someParts && !exchange::loadFolder(session, QFileInfo(folder).absoluteFilePath()))
         return 2;
-    const bool read = someParts ? exchange::ReadParts(session, {options.only.contains(u"params"),
+    const bool read = someParts ? exchange::readParts(session, {options.only.contains(u"params"),
                                                                 options.only.contains(u"departments"),
                                                                 options.only.contains(u"goods")})
-                                : exchange::Read_All(session);
+                                : exchange::readAll(session);
     printStatus(session);
     if (!read || op.gaveUp()) {
         printLines(session.window.diagnostics.Memo1.lines); // articles the tables refused
         // A data set is saved whole or not at all: the folder keeps what it held.
         printError(texts::kNothingSaved.arg(folder));
-        session.supervisor.LinkTick();
+        session.supervisor.tick();
         return 1;
     }
     const Status created = store::createFolder(folder);
@@ -140,9 +140,9 @@ int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& op
         printError(created.message());
         return 2;
     }
-    const bool saved = exchange::WriteDir(session, QFileInfo(folder).absoluteFilePath(), options.oem);
+    const bool saved = exchange::saveToFolder(session, QFileInfo(folder).absoluteFilePath(), options.oem);
     printStatus(session);
-    session.supervisor.LinkTick();
+    session.supervisor.tick();
     return saved ? 0 : 1;
 }
 
@@ -163,7 +163,7 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
         }
     }
     exchange::WindowState& v = session.window;
-    if (!exchange::ReadDir(session, QFileInfo(folder).absoluteFilePath()))
+    if (!exchange::loadFolder(session, QFileInfo(folder).absoluteFilePath()))
         return 2;
 
     const auto wanted = [&](const char* part) {
@@ -180,13 +180,13 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
     {
         link::SupervisionPause pause(session.supervisor);
         if (wanted("params")) {
-            partsDone = exchange::ParamWrite(session) && partsDone;
+            partsDone = exchange::sendParameters(session) && partsDone;
             noteGivingUp(texts::kPartParams);
         }
         const exchange::WriteScope scope =
             options.changedOnly ? exchange::WriteScope::ChangedOnly : exchange::WriteScope::All;
         if (wanted("departments")) {
-            exchange::Write_Otdel(session, scope);
+            exchange::sendAndVerifyDepartments(session, scope);
             noteGivingUp(texts::kPartDepartments);
         }
         if (wanted("goods")) {
@@ -194,7 +194,7 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
             const exchange::ArticleRange range = options.rangeFirst > 0
                                                      ? exchange::ArticleRange{options.rangeFirst, options.rangeLast}
                                                      : exchange::ArticleRange{v.grids.ArticleLow, v.grids.ArticleHigh};
-            exchange::Write_Tovar(session, range, scope);
+            exchange::sendAndVerifyGoods(session, range, scope);
             noteGivingUp(texts::kPartGoods);
         }
     }
@@ -206,7 +206,7 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
     printStatus(session);
     if (!givenUpIn.isEmpty())
         printError(texts::kGaveUpWriting.arg(givenUpIn));
-    session.supervisor.LinkTick();
+    session.supervisor.tick();
     if (op.gaveUp() || op.declined())
         return 1;
     if (v.diagnostics.errors.any())

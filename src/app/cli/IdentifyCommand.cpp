@@ -79,7 +79,7 @@ int runIdentify(exchange::EcrSession& session, CliOperator& op, const QStringLis
     std::fflush(stdout);
     if (connected == 0) {
         // Answer one more poll so a register that is asked again right away is ready to talk.
-        session.supervisor.LinkTick();
+        session.supervisor.tick();
     }
     return connected;
 }

@@ -38,7 +38,7 @@ int runPrint(exchange::EcrSession& session, const CliOptions& options)
         printError(listings::texts::kNothingToPrint);
         return 1;
     }
-    const listings::ListingFill fill = listings::Fill_rep(session.window, session.state, QDate::currentDate());
+    const listings::ListingFill fill = listings::makeListingFill(session.window, session.state, QDate::currentDate());
     const Status written = listings::writePdf(options.pdf, listings::listingsOf(set), session.tables, fill);
     if (!written) {
         printError(written.message());

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "MessageBoxes.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "WindowTexts.h"
 #include "store/Startup.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
 
     ui::QtMessageBoxes boxes;
     // The only start parameter: the number of the port the register hangs on.
-    ui::TForm1 window(prepared.workingDir, app.arguments().mid(1), boxes);
+    ui::MainWindow window(prepared.workingDir, app.arguments().mid(1), boxes);
     window.show();
     return app.exec();
 }

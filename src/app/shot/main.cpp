@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "MessageBoxes.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "store/Startup.h"
 
 using namespace tw;
@@ -31,7 +31,7 @@ public:
     bool confirmLinkLost(QWidget*, const QString&, const QString&) override { return false; }
 };
 
-bool waitUntilIdle(ui::TForm1& window, int seconds)
+bool waitUntilIdle(ui::MainWindow& window, int seconds)
 {
     QDeadlineTimer deadline(seconds * 1000);
     while (window.busy() && !deadline.hasExpired()) {
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
         return 1;
     }
     SilentBoxes boxes;
-    ui::TForm1 window(prepared.workingDir, {args[1]}, boxes);
+    ui::MainWindow window(prepared.workingDir, {args[1]}, boxes);
     window.show();
     for (const char* button : {"Button9", "Button7"}) {
         window.findChild<QPushButton*>(QLatin1StringView(button))->click();

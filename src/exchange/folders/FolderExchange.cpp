@@ -59,7 +59,7 @@ void holdForOperator(EcrSession& session, int seconds)
     if (!session.operatorPauses)
         return;
     if (session.state.established())
-        session.exchange.Wait(seconds);
+        session.exchange.keepAnswering(seconds);
     else
         session.clock().sleepMs(seconds * 1000);
 }
@@ -115,7 +115,7 @@ void showArticleBounds(EcrSession& session)
         if (!goods.next())
             break;
     }
-    Max_Min(session);
+    showGoodsBounds(session);
 }
 
 bool tableReadable(const QString& path, const store::TableSchema& schema)
@@ -163,7 +163,7 @@ Status applySavedConfiguration(EcrSession& session)
 
 } // namespace
 
-bool WriteDir(EcrSession& session, const QString& folder, bool oem)
+bool saveToFolder(EcrSession& session, const QString& folder, bool oem)
 {
     const QString destination = folder.trimmed();
     if (destination.isEmpty()) {
@@ -205,7 +205,7 @@ bool WriteDir(EcrSession& session, const QString& folder, bool oem)
             if (copied)
                 copied = saved.open();
             if (copied)
-                copied = W_param(session, saved, oem);
+                copied = writeSavedParameters(session, saved, oem);
             copied.also(saved.close());
             if (!copied && !copied.message().isEmpty())
                 session.op().inform(QString(), copied.message());
@@ -221,7 +221,7 @@ bool WriteDir(EcrSession& session, const QString& folder, bool oem)
     if (allCopied) {
         Status placed;
         if (oem)
-            placed = store::To_OEM(stagingPath, QStringLiteral("/"));
+            placed = store::convertToOem(stagingPath, QStringLiteral("/"));
         if (placed)
             placed = commitStagedDataSet(stagingPath, destination);
         if (!placed)
@@ -241,7 +241,7 @@ bool WriteDir(EcrSession& session, const QString& folder, bool oem)
     return saved;
 }
 
-bool ReadDir(EcrSession& session, const QString& folder)
+bool loadFolder(EcrSession& session, const QString& folder)
 {
     WindowState& v = session.window;
     store::WorkingTables& tables = session.tables;
@@ -370,8 +370,8 @@ bool ReadDir(EcrSession& session, const QString& folder)
     rewind(tables.mfrParam());
     rewind(tables.param());
     if (tables.param().asFlag("OEM"))
-        opened.also(store::From_OEM(tables));
-    R_param(session);
+        opened.also(store::convertFromOem(tables));
+    showSavedParameters(session);
     session.stateChanged();
 
     for (int i = 0; i < 6; ++i)

@@ -9,12 +9,12 @@ class EcrSession;
 // Saves all data to the folder as six dBase files, optionally in the OEM code page. The files
 // are prepared beside the data set and put in place as one step (see DataSetCommit.h), so an
 // interrupted or failed save leaves the folder's old data set whole. True when saved.
-bool WriteDir(EcrSession& session, const QString& folder, bool oem);
+bool saveToFolder(EcrSession& session, const QString& folder, bool oem);
 
 // Loads all data from the folder: all six working files come from the folder, or none does.
 // Files that spreadsheets and other dBase programs wrote in their own layout are converted
 // into ours, every value checked (store/DataSetIntake.h); one that does not fit refuses the
 // load, naming the file, the record and the field. True when loaded.
-bool ReadDir(EcrSession& session, const QString& folder);
+bool loadFolder(EcrSession& session, const QString& folder);
 
 } // namespace tw::exchange

@@ -23,7 +23,7 @@ bool registerConnected(EcrSession& session)
 void ensureFactorySettings(EcrSession& session)
 {
     if (!session.tables.mfrParam().isOpen())
-        Read_param(session);
+        readParameters(session);
 }
 
 // Empties a working table, opening it first.
@@ -35,7 +35,7 @@ Status openEmpty(EcrSession& session, store::Table& table)
     return status;
 }
 
-bool newDepartments(EcrSession& session)
+bool fillNewDepartments(EcrSession& session)
 {
     store::Table& dept = session.tables.dept();
     if (dept.isOpen() && !session.op().askYesNo(tn::kCaption, tn::kDeptReplace))
@@ -68,7 +68,7 @@ bool newDepartments(EcrSession& session)
     return true;
 }
 
-bool newGoods(EcrSession& session)
+bool fillNewGoods(EcrSession& session)
 {
     store::Table& goods = session.tables.goods();
     if (goods.isOpen() && !session.op().askYesNo(tn::kCaption, tn::kGoodsReplace))
@@ -100,40 +100,40 @@ bool newGoods(EcrSession& session)
 
 } // namespace
 
-bool New_otdel(EcrSession& session)
+bool newDepartments(EcrSession& session)
 {
     if (!registerConnected(session))
         return false;
     ensureFactorySettings(session);
-    return newDepartments(session);
+    return fillNewDepartments(session);
 }
 
-bool New_tovar(EcrSession& session)
+bool newGoods(EcrSession& session)
 {
     if (!registerConnected(session))
         return false;
     ensureFactorySettings(session);
-    return newGoods(session);
+    return fillNewGoods(session);
 }
 
-bool New_All(EcrSession& session)
+bool newDataSet(EcrSession& session)
 {
     if (!registerConnected(session))
         return false;
     WindowState& v = session.window;
     v.diagnostics.errors.GoodsWriteErrors = v.diagnostics.errors.DeptWriteErrors = v.diagnostics.errors.ParamWriteErrors = v.diagnostics.errors.MsgWriteErrors = v.diagnostics.errors.CashierWriteErrors = false;
     ensureFactorySettings(session);
-    const bool depts = newDepartments(session);
-    const bool goods = newGoods(session);
+    const bool depts = fillNewDepartments(session);
+    const bool goods = fillNewGoods(session);
     v.operations.setParamOrigin(store::DataOrigin::New);
     session.stateChanged();
     return depts || goods;
 }
 
-bool New_param(EcrSession& session)
+bool newParameters(EcrSession& session)
 {
     // The read checks the link itself; the origin is new whatever came of it.
-    const bool read = Read_param(session);
+    const bool read = readParameters(session);
     session.window.operations.setParamOrigin(store::DataOrigin::New);
     session.stateChanged();
     return read;

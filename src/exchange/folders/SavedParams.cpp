@@ -51,7 +51,7 @@ Status notANumber(const QString& field, const QString& text)
 
 } // namespace
 
-Status W_param(EcrSession& session, store::Table& saved, bool oem)
+Status writeSavedParameters(EcrSession& session, store::Table& saved, bool oem)
 {
     const ParamFields& f = session.window.params;
     // Every number is read before anything is written, so a bad field changes nothing.
@@ -129,7 +129,7 @@ Status W_param(EcrSession& session, store::Table& saved, bool oem)
     return status;
 }
 
-void R_param(EcrSession& session)
+void showSavedParameters(EcrSession& session)
 {
     store::Table& t = session.tables.param();
     ParamFields& f = session.window.params;

@@ -13,9 +13,9 @@ class EcrSession;
 // Writes the parameter fields of the window into the single record of a saved parameter file
 // (the table must be open on it). Fields the register lacks keep the values already there.
 // Refused, with nothing written, when a number field holds text that is not a number.
-Status W_param(EcrSession& session, store::Table& saved, bool oem);
+Status writeSavedParameters(EcrSession& session, store::Table& saved, bool oem);
 
 // Fills the parameter fields of the window from the working parameter table's record.
-void R_param(EcrSession& session);
+void showSavedParameters(EcrSession& session);
 
 } // namespace tw::exchange

@@ -64,7 +64,7 @@ ArticleRangeCheck checkArticleRange(const QString& firstText, const QString& las
 // Reads an article text shown in Edit7 or Edit8; 0 when it is not an integer.
 int articleFromText(const QString& text);
 
-// Who picks the article range for Read_tovar and WriteTovar: the GUI with the modal dialog,
+// Who picks the article range for readGoods and writeGoods: the GUI with the modal dialog,
 // the command line from its --range, tests with fixed values. Returns the range confirmed with
 // "Продолжить" (checked by checkArticleRange), or nothing when the dialog was closed.
 class ArticleRangeChooser

@@ -40,7 +40,7 @@ DeptRecord decodeDeptRecord(QByteArrayView r, const DeptLayout& layout, const QB
     Q_ASSERT(r.size() >= layout.recordLength());
     DeptRecord d;
     d.number = number;
-    d.name = link::EcrFieldToText(r.first(layout.nameLength));
+    d.name = link::ecrFieldToText(r.first(layout.nameLength));
     const auto flags = quint8(r[layout.flagsOffset()]);
     d.taxIndex = flags & 0x0F;
     if (d.taxIndex < taxCods.size())
@@ -105,7 +105,7 @@ DeptCommandFields deptCommandFields(int number, int taxGroup, double price, cons
     f.taxGroup = QByteArray::number(taxGroup);
     f.price = generalDecimal(price * 100);
     f.singleSale = fOdin == "+" ? "1" : "0";
-    f.name = link::NameToDigits(name);
+    f.name = link::nameToDigits(name);
     return f;
 }
 

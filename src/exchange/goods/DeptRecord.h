@@ -87,7 +87,7 @@ struct DeptCommandFields
     QByteArray taxGroup;   // decimal
     QByteArray price;      // CENA_OTD x 100
     QByteArray singleSale; // "1" or "0"
-    QByteArray name;       // NameToDigits
+    QByteArray name;       // nameToDigits
 };
 
 DeptCommandFields deptCommandFields(int number, int taxGroup, double price, const QByteArray& fOdin,

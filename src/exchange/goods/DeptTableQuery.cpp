@@ -16,7 +16,7 @@ std::optional<QByteArray> queryDeptTable(EcrSession& session, const QString& rou
     q.maxLength = tableLength + 3;
     q.accept = link::Acceptance::atLeast(qMax(tableLength, 2));
     q.ack = link::AckMode::EveryTry;
-    return session.exchange.EcrQuery(q);
+    return session.exchange.askRegister(q);
 }
 
 } // namespace tw::exchange

@@ -23,7 +23,7 @@ std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& ro
     link::EcrExchange& ex = session.exchange;
     link::ComPort& com = session.com;
     link::Clock& clock = session.clock();
-    const QByteArray text = link::TextToEcr(link::queryText(925, {first, last}));
+    const QByteArray text = link::textToEcr(link::queryText(925, {first, last}));
     // Records up to the register's last article, or one per article asked for when the register
     // answers the articles beyond its last one as well.
     const int held = goodsBlockRecords(first, last, session.state.EcrConfig.artQnt);
@@ -32,11 +32,11 @@ std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& ro
     for (;;) {
         if (kind == GoodsBlockRead::Read && session.CancelRequested)
             return std::nullopt;
-        while (!ex.EcrReady(0)) {
-            if (!ex.EcrGo(routine))
+        while (!ex.waitForIdlePoll(0)) {
+            if (!ex.askToGoOn(routine))
                 return std::nullopt;
         }
-        com.ComWriteLine(text, link::ComPort::WriteTimeoutMs);
+        com.writeLine(text, link::ComPort::WriteTimeoutMs);
         if (kind == GoodsBlockRead::Control)
             clock.sleepMs(25);
         link::ReadResult r;
@@ -46,7 +46,7 @@ std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& ro
         if (kind == GoodsBlockRead::Read)
             interruptible.emplace(com, session.CancelRequested);
         for (int attempt = 0; attempt < link::EcrExchange::MaxReplyTries; ++attempt) {
-            r = com.ComRead(link::ReadMode::Plain, MaxGoodsReply, link::ComPort::ByteTimeoutMs);
+            r = com.readReply(link::ReadMode::Plain, MaxGoodsReply, link::ComPort::ByteTimeoutMs);
             if (r.status == link::LinkStatus::Interrupted)
                 return std::nullopt;
             if (kind == GoodsBlockRead::Read) {
@@ -54,7 +54,7 @@ std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& ro
                     break;
                 if (r.done()) {
                     clock.sleepMs(link::EcrExchange::CommandPause);
-                    com.ComWriteCR(link::ComPort::WriteTimeoutMs);
+                    com.writeCarriageReturn(link::ComPort::WriteTimeoutMs);
                 }
             }
             if (r.done() && r.count() > 1)
@@ -63,12 +63,12 @@ std::optional<QByteArray> queryGoodsBlock(EcrSession& session, const QString& ro
         if (goodsReplyFits(r.bytes, layout, held) || goodsReplyFits(r.bytes, layout, asked)) {
             if (kind == GoodsBlockRead::Control && r.done()) {
                 clock.sleepMs(link::EcrExchange::CommandPause);
-                com.ComWriteCR(link::ComPort::WriteTimeoutMs);
+                com.writeCarriageReturn(link::ComPort::WriteTimeoutMs);
             }
             return r.bytes;
         }
         if (++unfitReplies >= MaxUnfitGoodsReplies) {
-            if (!ex.EcrGo(routine))
+            if (!ex.askToGoOn(routine))
                 return std::nullopt;
             unfitReplies = 0;
         }

@@ -13,18 +13,18 @@ class EcrSession;
 // How a block of goods is read.
 enum class GoodsBlockRead
 {
-    // Read925: a time-out ends the tries; every try that got a reply is acknowledged.
+    // readGoodsRange: a time-out ends the tries; every try that got a reply is acknowledged.
     Read,
-    // Read925_control: 25 ms after the query; time-outs do not end the tries; an accepted reply
+    // readGoodsIntoControl: 25 ms after the query; time-outs do not end the tries; an accepted reply
     // is acknowledged once.
     Control,
 };
 
-// How many replies that do not fit the block are taken before the operator is asked (EcrGo)
+// How many replies that do not fit the block are taken before the operator is asked (askToGoOn)
 // whether to go on; the register may keep answering but never with the block's records.
 inline constexpr int MaxUnfitGoodsReplies = 10;
 
-// One "K925=47163=<first>=<last>=" exchange: readiness check (EcrGo with the routine's name on
+// One "K925=47163=<first>=<last>=" exchange: readiness check (askToGoOn with the routine's name on
 // failure), the query, the reply. Repeated while the reply does not fit the block (goodsReplyFits
 // with one record per article up to the register's last, or per article asked for): what does
 // not fit (a reply cut short, noise, a reply to another query) is dropped, never decoded under

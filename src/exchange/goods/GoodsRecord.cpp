@@ -62,7 +62,7 @@ GoodsLayout goodsLayout(const link::ConnectionState& state)
     return goodsLayout(state.EcrConfig, goodsLongBarcodes(state), state.OptionBits, state.EcrVersion);
 }
 
-double GoodsRecord::KOL_VO() const
+double GoodsRecord::quantity() const
 {
     double v = 0;
     if (qtyPaid > 0)
@@ -72,7 +72,7 @@ double GoodsRecord::KOL_VO() const
     return v;
 }
 
-double GoodsRecord::SUMMA() const
+double GoodsRecord::amount() const
 {
     double v = 0;
     if (qtyPaid > 0)
@@ -82,7 +82,7 @@ double GoodsRecord::SUMMA() const
     return v;
 }
 
-QString GoodsRecord::TIP_PROD() const
+QString GoodsRecord::turnoverKind() const
 {
     QString t;
     if (qtySold > 0)
@@ -97,7 +97,7 @@ GoodsRecord decodeGoodsRecord(QByteArrayView r, const GoodsLayout& layout, int a
     Q_ASSERT(r.size() >= layout.recordLength());
     GoodsRecord g;
     g.article = article;
-    g.name = link::EcrFieldToText(r.first(layout.nameLength));
+    g.name = link::ecrFieldToText(r.first(layout.nameLength));
     g.barcode = barcodeText(r, layout.nameLength, layout.barcodeWidth);
     const auto flags = quint8(r[layout.flagsOffset()]);
     g.department = (flags & 0x0F) + 1;
@@ -170,10 +170,10 @@ Status fillGoodsFields(store::Table& t, const GoodsRecord& g)
     refused.check(t.setNumber("KOL_VIPLAT", g.qtyPaid / 1000.0));
     refused.check(t.setInteger("F_SVOBOD", 1));
     if (g.hasTotals()) {
-        refused.check(t.setNumber("KOL_VO", g.KOL_VO()));
-        refused.check(t.setNumber("SUMMA", g.SUMMA()));
+        refused.check(t.setNumber("KOL_VO", g.quantity()));
+        refused.check(t.setNumber("SUMMA", g.amount()));
     }
-    refused.check(t.setText("TIP_PROD", g.TIP_PROD()));
+    refused.check(t.setText("TIP_PROD", g.turnoverKind()));
     return refused.status();
 }
 
@@ -207,7 +207,7 @@ GoodsCommandFields goodsCommandFields(int article, const QByteArray& name, doubl
 {
     GoodsCommandFields f;
     f.article = QByteArray::number(article);
-    f.name = link::NameToDigits(name);
+    f.name = link::nameToDigits(name);
     f.price = generalDecimal(price * 100);
     f.department = QByteArray::number(writtenDepartment(kodOtd));
     f.singleSale = fOdin == "+" ? "1" : "0";

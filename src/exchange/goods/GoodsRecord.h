@@ -77,9 +77,9 @@ struct GoodsRecord
     // Derived turnover fields; hasTotals is false when both quantities are 0 (the table keeps
     // its defaults then).
     bool hasTotals() const { return qtySold > 0 || qtyPaid > 0; }
-    double KOL_VO() const;
-    double SUMMA() const;
-    QString TIP_PROD() const; // "", "П", "В" or "П+В"
+    double quantity() const;
+    double amount() const;
+    QString turnoverKind() const; // "", "П", "В" or "П+В"
 };
 
 // Decodes one record. `record` must hold at least layout.recordLength() bytes that arrived.
@@ -114,7 +114,7 @@ Status fillGoodsFields(store::Table& table, const GoodsRecord& record);
 struct GoodsCommandFields
 {
     QByteArray article;
-    QByteArray name;       // NameToDigits
+    QByteArray name;       // nameToDigits
     QByteArray price;      // CENA_TOV x 100
     QByteArray department; // KOD_OTD, 1 when 0 or less
     QByteArray singleSale; // "1" or "0"

@@ -12,7 +12,7 @@ namespace tw::exchange {
 
 namespace gt = texts::gd;
 
-void Read_otdel(EcrSession& session)
+void readDepartments(EcrSession& session)
 {
     if (!session.checkLink(false))
         return;
@@ -27,7 +27,7 @@ void Read_otdel(EcrSession& session)
     session.setProcessCaption(gt::kReadingDepts);
 
     session.supervisor.suspend();
-    const bool ok = Read920(session);
+    const bool ok = readDepartmentTable(session);
     session.setStatus(ok ? gt::kDeptReadOk : gt::kDeptReadErrors);
     session.supervisor.resume();
 
@@ -36,7 +36,7 @@ void Read_otdel(EcrSession& session)
     session.clock().sleepMs(5);
 }
 
-bool Read920(EcrSession& session)
+bool readDepartmentTable(EcrSession& session)
 {
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept) || !dept.empty())

@@ -27,7 +27,7 @@ void finishRead(EcrSession& session)
 
 } // namespace
 
-void Read_tovar(EcrSession& session, ArticleRangeChooser& chooser)
+void readGoods(EcrSession& session, ArticleRangeChooser& chooser)
 {
     if (!session.checkLink(false))
         return;
@@ -58,7 +58,7 @@ void Read_tovar(EcrSession& session, ArticleRangeChooser& chooser)
     session.setProcessCaption(gt::kReadingGoods);
 
     session.supervisor.suspend();
-    const bool ok = Read925(session, first, last);
+    const bool ok = readGoodsRange(session, first, last);
     session.setStatus(ok ? gt::kGoodsReadOk : gt::kGoodsReadErrors);
 
     v.grids.DataSource1Enabled = true;
@@ -68,7 +68,7 @@ void Read_tovar(EcrSession& session, ArticleRangeChooser& chooser)
     session.clock().sleepMs(5);
 }
 
-bool Read925(EcrSession& session, int first, int last)
+bool readGoodsRange(EcrSession& session, int first, int last)
 {
     WindowState& v = session.window;
     v.grids.ArticleLow = 9999;
@@ -126,7 +126,7 @@ bool Read925(EcrSession& session, int first, int last)
     }
 
     finishRead(session);
-    Max_Min(session);
+    showGoodsBounds(session);
     v.operations.setGoodsOrigin(store::DataOrigin::Ecr);
     if (refused.isEmpty())
         return true;
@@ -137,7 +137,7 @@ bool Read925(EcrSession& session, int first, int last)
     return false;
 }
 
-void Max_Min(EcrSession& session)
+void showGoodsBounds(EcrSession& session)
 {
     WindowState& v = session.window;
     rewind(session.tables.goods());

@@ -88,7 +88,7 @@ std::optional<QSet<int>> changedDepartments(EcrSession& session)
 
 } // namespace
 
-void WriteOtdel(EcrSession& session)
+void writeDepartments(EcrSession& session)
 {
     if (!session.checkLink(true))
         return;
@@ -98,13 +98,13 @@ void WriteOtdel(EcrSession& session)
     }
     session.setProcessCaption(gt::kWritingDepts);
     session.supervisor.suspend();
-    Write_Otdel(session);
+    sendAndVerifyDepartments(session);
     session.supervisor.resume();
     session.setProcessCaption(QString());
     session.supervisor.showLinkBack();
 }
 
-void Write_Otdel(EcrSession& session, WriteScope scope)
+void sendAndVerifyDepartments(EcrSession& session, WriteScope scope)
 {
     WindowState& v = session.window;
     std::optional<QSet<int>> only;
@@ -152,7 +152,7 @@ void Write_Otdel(EcrSession& session, WriteScope scope)
         context.salesByDept = st.EcrConfig.option(7);
         context.hasSales = dept.asNumber("SUM_PROD") + dept.asNumber("SUM_VIPLAT") != 0;
         for (const QByteArray& line : deptCommands(fields, context))
-            session.exchange.WriteCom(line);
+            session.exchange.sendCommand(line);
         if (i != depQnt)
             stepForward(dept);
     }
@@ -160,12 +160,12 @@ void Write_Otdel(EcrSession& session, WriteScope scope)
     v.grids.DBGrid2Enabled = true;
 
     session.supervisor.suspend();
-    Read920_control(session);
+    readDepartmentsIntoControl(session);
     rewind(session.tables.dept());
     session.supervisor.resume();
 }
 
-void Read920_control(EcrSession& session)
+void readDepartmentsIntoControl(EcrSession& session)
 {
     WindowState& v = session.window;
     RefusedRecords unstored;

@@ -58,13 +58,13 @@ Answer readAnswer(EcrSession& session)
 {
     int timeouts = 0;
     for (;;) {
-        const link::ReadResult r = session.com.ComRead(link::ReadMode::Strict, 240, link::ComPort::ByteTimeoutMs);
+        const link::ReadResult r = session.com.readReply(link::ReadMode::Strict, 240, link::ComPort::ByteTimeoutMs);
         if (r.done())
             return r.count() == 1 ? Answer::Accepted : Answer::Refused;
         if (session.CancelRequested)
             return Answer::Abandoned;
         if (++timeouts >= GoodsAnswerTimeouts) {
-            if (!session.exchange.EcrGo(QStringLiteral("Write_Tovar")))
+            if (!session.exchange.askToGoOn(QStringLiteral("Write_Tovar")))
                 return Answer::Abandoned;
             timeouts = 0;
         }
@@ -186,7 +186,7 @@ void verifyGoods(EcrSession& session, const QList<ArticleRange>& runs, const QSe
 
 } // namespace
 
-void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser)
+void writeGoods(EcrSession& session, ArticleRangeChooser& chooser)
 {
     if (!session.checkLink(true))
         return;
@@ -214,14 +214,14 @@ void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser)
     }
     session.setProcessCaption(gt::kWritingGoods);
     session.supervisor.suspend();
-    Write_Tovar(session, {first, last}, chooser.chosenScope());
+    sendAndVerifyGoods(session, {first, last}, chooser.chosenScope());
     session.supervisor.resume();
     session.setProcessCaption(QString());
     session.hideProgress();
     session.supervisor.showLinkBack();
 }
 
-void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope)
+void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scope)
 {
     WindowState& v = session.window;
     const auto [first, last] = range;
@@ -273,14 +273,14 @@ void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope)
 
     link::EcrExchange& ex = session.exchange;
     link::Clock& clock = session.clock();
-    while (!ex.EcrReady(0)) {
-        if (!ex.EcrGo(QStringLiteral("Write_Tovar"))) {
+    while (!ex.waitForIdlePoll(0)) {
+        if (!ex.askToGoOn(QStringLiteral("Write_Tovar"))) {
             endRun();
             v.grids.DataSource1Enabled = true;
             return;
         }
     }
-    ex.WriteCom(GoodsRunStart);
+    ex.sendCommand(GoodsRunStart);
     std::int64_t lastSend = clock.nowMs();
 
     int refusals = 0;
@@ -290,7 +290,7 @@ void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope)
         const int article = goods.asInteger("ART");
         if (article < first || article > last || (only && !only->contains(article))) {
             if (clock.nowMs() - lastSend > 700) {
-                ex.WriteCom(GoodsKeepAlive);
+                ex.sendCommand(GoodsKeepAlive);
                 lastSend = clock.nowMs();
             }
             stepForward(goods);
@@ -305,7 +305,7 @@ void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope)
             stepForward(goods);
             continue;
         }
-        ex.WriteCom(commandOfCurrentRecord(session, goods));
+        ex.sendCommand(commandOfCurrentRecord(session, goods));
         lastSend = clock.nowMs();
         clock.sleepMs(5);
 
@@ -314,11 +314,11 @@ void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope)
         if (answer == Answer::Abandoned)
             break;
         if (answer == Answer::Accepted) {
-            session.com.ComWriteCR(link::ComPort::WriteTimeoutMs);
+            session.com.writeCarriageReturn(link::ComPort::WriteTimeoutMs);
             refusals = 0;
             stepForward(goods);
         } else {
-            ex.WriteCom(GoodsRefusalCancel);
+            ex.sendCommand(GoodsRefusalCancel);
             lastSend = clock.nowMs();
             if (++refusals >= MaxGoodsRefusals) {
                 refusals = 0;
@@ -336,12 +336,12 @@ void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope)
     if (only)
         verifyGoods(session, runsOf(*only), &*only);
     else
-        Read925_control(session, first, last);
+        readGoodsIntoControl(session, first, last);
     session.supervisor.resume();
     v.grids.DataSource1Enabled = true;
 }
 
-void Read925_control(EcrSession& session, int first, int last)
+void readGoodsIntoControl(EcrSession& session, int first, int last)
 {
     verifyGoods(session, {{first, last}}, nullptr);
 }

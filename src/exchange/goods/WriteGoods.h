@@ -11,7 +11,7 @@ namespace tw::exchange {
 class EcrSession;
 
 // How long the answer to one goods command is waited for before the operator is asked
-// (EcrGo "Write_Tovar") whether to keep waiting: this many read time-outs of 1200 ms.
+// (askToGoOn "Write_Tovar") whether to keep waiting: this many read time-outs of 1200 ms.
 inline constexpr int GoodsAnswerTimeouts = 5;
 // A refused article is cancelled with "KKX" and sent again at most this many times in a row;
 // then it is given up and the run goes on with the next record (the read-back reports it).
@@ -19,13 +19,13 @@ inline constexpr int MaxGoodsRefusals = 5;
 
 // The goods write of the operations panel: link and table checks, the article range (asked
 // from `chooser`), the write sequence.
-void WriteTovar(EcrSession& session, ArticleRangeChooser& chooser);
+void writeGoods(EcrSession& session, ArticleRangeChooser& chooser);
 
-// Sends the articles of the range, then reads them back and compares (Read925_control). An
+// Sends the articles of the range, then reads them back and compares (readGoodsIntoControl). An
 // article whose clamped stock the table refuses is not sent; Memo1 lists it. ChangedOnly reads
 // the range first and sends and verifies only the articles that differ; when none does,
 // nothing is sent and the operator is told so.
-void Write_Tovar(EcrSession& session, ArticleRange range, WriteScope scope = WriteScope::All);
+void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scope = WriteScope::All);
 
 // The articles of the range whose record in the register differs from the goods table (read
 // into goods_control, compared by the rules of the write verification; missing ones too);
@@ -34,6 +34,6 @@ std::optional<QSet<int>> changedArticles(EcrSession& session, ArticleRange range
 
 // Reads first..last back into goods_control, compares with goods, marks "^", lists the
 // differences in Memo1 and sets GoodsWriteErrors; or reports the success.
-void Read925_control(EcrSession& session, int first, int last);
+void readGoodsIntoControl(EcrSession& session, int first, int last);
 
 } // namespace tw::exchange

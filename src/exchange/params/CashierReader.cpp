@@ -51,7 +51,7 @@ QStringList cashierNames(EcrSession& session, const QByteArray& records)
     return names;
 }
 
-bool Read_cashiers(EcrSession& session)
+bool readCashiers(EcrSession& session)
 {
     const QString routine = QStringLiteral("Read_cashiers");
     store::Table& cashiers = session.tables.cashiers();

@@ -17,7 +17,7 @@ class EcrSession;
 // Reads the cashiers (passwords 918, records 921) into the cashiers table and shows the
 // register's maximum in Label70. False when the operator gave up, the table is then empty, or
 // when the table refused something (listed in the diagnostics).
-bool Read_cashiers(EcrSession& session);
+bool readCashiers(EcrSession& session);
 
 // Empties an open cashiers table (or its control twin) and appends cashier k with its name and
 // password (also as the password last known to be in the register). A cashier keeps its place

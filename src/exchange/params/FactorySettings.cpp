@@ -80,7 +80,7 @@ QList<FactorySetting> factorySettings(const link::EcrConfigRecord& c)
     return rows;
 }
 
-bool MFR_param(EcrSession& session)
+bool readFactorySettings(EcrSession& session)
 {
     store::Table& table = session.tables.mfrParam();
     if (!openEmptied(session, table))

@@ -25,6 +25,6 @@ QList<FactorySetting> factorySettings(const link::EcrConfigRecord& config);
 
 // Rebuilds the factory-settings table from the configuration; true unless the table could not
 // be opened or refused a value (listed in the diagnostics).
-bool MFR_param(EcrSession& session);
+bool readFactorySettings(EcrSession& session);
 
 } // namespace tw::exchange

@@ -42,7 +42,7 @@ Status fillMessageTable(store::Table& table, const QList<MessageRow>& rows, QStr
     return Status::ok();
 }
 
-bool Read922(EcrSession& session)
+bool readMessages(EcrSession& session)
 {
     store::Table& mesg = session.tables.mesg();
     if (!openEmptied(session, mesg))

@@ -17,7 +17,7 @@ class EcrSession;
 // Reads the receipt messages (922) into the messages table. False when the operator gave up,
 // the table is then left empty, or when the table refused something (listed in the
 // diagnostics).
-bool Read922(EcrSession& session);
+bool readMessages(EcrSession& session);
 
 // Empties an open messages table (or its control twin) and appends the rows; texts are cut to
 // the field's run-time length. A row keeps its place when a value of it is refused: the

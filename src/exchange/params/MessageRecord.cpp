@@ -27,7 +27,7 @@ QString messageKindText(char kind)
 
 QString decodeEcrText(const QByteArray& ecr)
 {
-    return store::fromCp1251(link::EcrToText(ecr));
+    return store::fromCp1251(link::ecrToText(ecr));
 }
 
 QList<MessageRow> decodeMessageBlock(const QByteArray& reply, const link::EcrConfigRecord& config)

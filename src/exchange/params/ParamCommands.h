@@ -9,7 +9,7 @@ namespace tw::exchange::param_commands {
 
 // Programming commands for parameters, messages and cashiers. `suffix` is the service-code
 // suffix (the code and "=", or empty); numbers are decimal; names and message lines are given
-// already as NameToDigits text.
+// already as nameToDigits text.
 
 QByteArray printerSwitch();                                   // "KK203=1="
 // Active final message n: "KK400=" for none, "KK40n=" for 1..9, "KK410=" for 10; there is no

@@ -25,8 +25,8 @@ link::QuerySpec querySpec(const QString& routine, const QByteArray& text, int ma
 
 bool readyOrGivenUp(EcrSession& s, const QString& routine)
 {
-    while (!s.exchange.EcrReady(0)) {
-        if (!s.exchange.EcrGo(routine))
+    while (!s.exchange.waitForIdlePoll(0)) {
+        if (!s.exchange.askToGoOn(routine))
             return false;
     }
     return true;
@@ -37,7 +37,7 @@ bool readyOrGivenUp(EcrSession& s, const QString& routine)
 std::optional<QByteArray> counters(EcrSession& s, const QString& routine)
 {
     const int e = countersRecordLength(s.state.EcrConfig, s.state.EcrVersion);
-    return s.exchange.EcrQuery(querySpec(routine, link::queryText(926), 200, link::Acceptance::atLeast(e + 1)));
+    return s.exchange.askRegister(querySpec(routine, link::queryText(926), 200, link::Acceptance::atLeast(e + 1)));
 }
 
 std::optional<QByteArray> parameters(EcrSession& s, const QString& routine)
@@ -46,13 +46,13 @@ std::optional<QByteArray> parameters(EcrSession& s, const QString& routine)
                              link::Acceptance::atLeast(link::parameterAcceptedCount(s.state.EcrConfig, s.state.EcrVersion)));
     q.tolerance = 5;
     q.frameCheck = true;
-    return s.exchange.EcrQuery(q);
+    return s.exchange.askRegister(q);
 }
 
 std::optional<int> serviceCode(EcrSession& s, const QString& routine)
 {
     const std::optional<QByteArray> block =
-        s.exchange.EcrQuery(querySpec(routine, link::queryText(918, {256, 272}), 30, link::Acceptance::exactly(20)));
+        s.exchange.askRegister(querySpec(routine, link::queryText(918, {256, 272}), 30, link::Acceptance::exactly(20)));
     if (!block)
         return std::nullopt;
     return link::decodeServiceCode(*block);
@@ -61,7 +61,7 @@ std::optional<int> serviceCode(EcrSession& s, const QString& routine)
 std::optional<QByteArray> messageBlock(EcrSession& s, const QString& routine, bool threeK)
 {
     const QByteArray text = (threeK ? QByteArray("KK") : QByteArray()) + link::queryText(922);
-    return s.exchange.EcrQuery(
+    return s.exchange.askRegister(
         querySpec(routine, text, 799, link::Acceptance::atLeast(messageBlockLength(s.state.EcrConfig) + 1)));
 }
 
@@ -71,7 +71,7 @@ std::optional<QList<int>> passwords(EcrSession& s, const QString& routine, bool 
     link::QuerySpec q =
         querySpec(routine, link::queryText(918, {259, 259 + 3 * c}), 3 * c + 10, link::Acceptance::atLeast(3 * c + 1));
     q.settleMs = pauseAfterSend ? link::EcrExchange::CommandPause : 0;
-    const std::optional<QByteArray> block = s.exchange.EcrQuery(q);
+    const std::optional<QByteArray> block = s.exchange.askRegister(q);
     if (!block)
         return std::nullopt;
     return decodePasswords(*block, c);
@@ -84,17 +84,17 @@ std::optional<QByteArray> cashierRecords(EcrSession& s, const QString& routine, 
     for (;;) {
         if (!readyOrGivenUp(s, routine))
             return std::nullopt;
-        s.com.ComWriteLine(link::TextToEcr(link::queryText(921)), link::ComPort::WriteTimeoutMs);
+        s.com.writeLine(link::textToEcr(link::queryText(921)), link::ComPort::WriteTimeoutMs);
         if (pauseAfterSend)
             s.clock().sleepMs(link::EcrExchange::CommandPause);
         gathered.reset();
         int silent = 0;
         while (!gathered.complete() && silent < MaxSilentPieceReads) {
             const link::ReadResult piece =
-                s.com.ComRead(link::ReadMode::Plain, MaxPieceLength, link::ComPort::ByteTimeoutMs);
+                s.com.readReply(link::ReadMode::Plain, MaxPieceLength, link::ComPort::ByteTimeoutMs);
             if (piece.done()) {
                 s.clock().sleepMs(link::EcrExchange::CommandPause);
-                s.com.ComWriteCR(link::ComPort::WriteTimeoutMs);
+                s.com.writeCarriageReturn(link::ComPort::WriteTimeoutMs);
                 if (gathered.add(piece.bytes)) {
                     silent = 0;
                     continue;
@@ -104,7 +104,7 @@ std::optional<QByteArray> cashierRecords(EcrSession& s, const QString& routine, 
         }
         if (gathered.complete())
             return gathered.records();
-        if (!s.exchange.EcrGo(routine))
+        if (!s.exchange.askToGoOn(routine))
             return std::nullopt;
     }
 }

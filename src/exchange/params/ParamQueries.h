@@ -11,7 +11,7 @@ class EcrSession;
 
 // The queries that read the counters, parameter, service-code, message, password and cashier
 // records. Every successful try is acknowledged at once; each gives nothing when the operator
-// gave the routine up (EcrGo, named after `routine`).
+// gave the routine up (askToGoOn, named after `routine`).
 namespace param_queries {
 
 std::optional<QByteArray> counters(EcrSession& s, const QString& routine);          // K926

@@ -5,7 +5,7 @@
 
 namespace tw::exchange {
 
-// What the last parameter read-back (R923) found in the register; kept until the next one.
+// What the last parameter read-back (readParametersBack) found in the register; kept until the next one.
 // Rates are hundredths of a percent.
 struct ParamReadback
 {

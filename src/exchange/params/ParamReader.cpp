@@ -266,7 +266,7 @@ bool tookEverything(EcrSession& session, DiagnosticsPanel& memo, const QStringLi
     return false;
 }
 
-bool Read923(EcrSession& session)
+bool readParametersAndTaxes(EcrSession& session)
 {
     store::Table& param = session.tables.param();
     if (!openEmptied(session, param))
@@ -290,7 +290,7 @@ void startParamReadListing(DiagnosticsView& diagnostics)
     }
 }
 
-bool Read_param(EcrSession& session)
+bool readParameters(EcrSession& session)
 {
     if (!session.checkLink(false))
         return false;
@@ -307,12 +307,12 @@ bool Read_param(EcrSession& session)
     {
         link::SupervisionPause pause(session.supervisor);
         if (link::isExtendedVersion(session.state.EcrVersion))
-            link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).Get928();
+            link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).readConfiguration();
         const std::pair<bool (*)(EcrSession&), const QString*> parts[] = {
-            {&Read922, &param_texts::PartMessages},
-            {&Read923, &param_texts::PartParams},
-            {&Read_cashiers, &param_texts::PartCashiers},
-            {&MFR_param, &param_texts::PartFactory},
+            {&readMessages, &param_texts::PartMessages},
+            {&readParametersAndTaxes, &param_texts::PartParams},
+            {&readCashiers, &param_texts::PartCashiers},
+            {&readFactorySettings, &param_texts::PartFactory},
         };
         for (const auto& [read, name] : parts) {
             if (!read(session))

@@ -18,12 +18,12 @@ struct DiagnosticsView;
 // into the parameter table, the message flags into the messages table and the parameter
 // fields. False when the operator gave up or the tables refused something (listed in the
 // diagnostics); the table then holds what was read so far.
-bool Read923(EcrSession& session);
+bool readParametersAndTaxes(EcrSession& session);
 
 // The parameter read of the operations panel: configuration (extended firmware), messages,
 // parameters, cashiers and factory settings, with the outcome in the status line. True when
 // every part was read.
-bool Read_param(EcrSession& session);
+bool readParameters(EcrSession& session);
 
 // The endings shared by the reads into the parameter, message, cashier and factory-settings
 // tables. Each gives the read's result.

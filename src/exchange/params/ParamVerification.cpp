@@ -226,7 +226,7 @@ void summarise(EcrSession& s)
 
 } // namespace
 
-bool R923(EcrSession& session)
+bool readParametersBack(EcrSession& session)
 {
     const std::optional<QByteArray> record = param_queries::parameters(session, QStringLiteral("R923"));
     if (!record)
@@ -273,7 +273,7 @@ bool R923(EcrSession& session)
     return true;
 }
 
-bool R922(EcrSession& session, QStringList& refusals)
+bool readMessagesBack(EcrSession& session, QStringList& refusals)
 {
     store::Table& control = session.tables.mesgControl();
     // With no table to hold the messages they are not asked for; the parameters still are.
@@ -288,13 +288,13 @@ bool R922(EcrSession& session, QStringList& refusals)
                 refusals += tableRefusal(control, filled);
         }
     }
-    const bool paramsRead = R923(session);
+    const bool paramsRead = readParametersBack(session);
     if (opened)
         markActiveFinal(control, paramsRead ? session.paramReadback.activeFinal : 0, refusals);
     return paramsRead;
 }
 
-void R_cashiers(EcrSession& session, QStringList& refusals)
+void readCashiersBack(EcrSession& session, QStringList& refusals)
 {
     const QString routine = QStringLiteral("R_cashiers");
     store::Table& control = session.tables.cashiersControl();
@@ -311,7 +311,7 @@ void R_cashiers(EcrSession& session, QStringList& refusals)
         refusals += tableRefusal(control, filled);
 }
 
-ChangeCheck HeaderChange(EcrSession& session)
+ChangeCheck compareReceiptHeader(EcrSession& session)
 {
     const std::optional<QByteArray> block =
         param_queries::messageBlock(session, QStringLiteral("HeaderChange"), false);
@@ -335,9 +335,9 @@ ChangeCheck HeaderChange(EcrSession& session)
     return {changed.isEmpty() ? ChangeCheck::Unchanged : ChangeCheck::Changed, changed.join(QLatin1Char(','))};
 }
 
-ChangeCheck TaxChange(EcrSession& session)
+ChangeCheck compareTaxRates(EcrSession& session)
 {
-    if (!R923(session))
+    if (!readParametersBack(session))
         return {ChangeCheck::Abandoned, {}};
     const ParamFields& f = session.window.params;
     const ParamReadback& rb = session.paramReadback;
@@ -394,7 +394,7 @@ QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadba
     return d;
 }
 
-bool ParamControl(EcrSession& session)
+bool verifyParameters(EcrSession& session)
 {
     WindowState& view = session.window;
     WriteErrors& errors = view.diagnostics.errors;
@@ -404,7 +404,7 @@ bool ParamControl(EcrSession& session)
     // Messages; a closed messages table was not written, so there is nothing to compare.
     if (session.tables.mesg().isOpen()) {
         QStringList refusals;
-        paramsRead = R922(session, refusals);
+        paramsRead = readMessagesBack(session, refusals);
         const QList<MessageDifference> found = compareMessages(session, refusals);
         view.diagnostics.Memo4.lines << messageDiagnostics(found) << refusals;
         if (!found.isEmpty() || !refusals.isEmpty())
@@ -414,7 +414,7 @@ bool ParamControl(EcrSession& session)
     // Cashiers, the same way.
     if (session.tables.cashiers().isOpen()) {
         QStringList refusals;
-        R_cashiers(session, refusals);
+        readCashiersBack(session, refusals);
         const QList<CashierDifference> found = compareCashiers(session, refusals);
         view.diagnostics.Memo4.lines << cashierDiagnostics(found) << refusals;
         if (!found.isEmpty() || !refusals.isEmpty())
@@ -422,7 +422,7 @@ bool ParamControl(EcrSession& session)
         if (f.Edit26.trimmed().isEmpty())
             f.Edit26 = QStringLiteral("1");
         if (!paramsRead)
-            paramsRead = R923(session);
+            paramsRead = readParametersBack(session);
         const QString inEcr = QString::number(session.paramReadback.cashiersSetUp);
         if (paramsRead && f.Edit26.trimmed() != inEcr) {
             view.diagnostics.Memo4.lines << paramDiagnostics({{CashierCountHeading, f.Edit26, inEcr}});
@@ -432,7 +432,7 @@ bool ParamControl(EcrSession& session)
 
     // Parameters.
     if (!paramsRead)
-        paramsRead = R923(session);
+        paramsRead = readParametersBack(session);
     if (!paramsRead)
         return false;
     for (QString* field : {&f.MaskEdit9, &f.MaskEdit6, &f.Edit2}) {

@@ -13,13 +13,13 @@ namespace tw::exchange {
 class EcrSession;
 
 // Reads the parameter record back into session.paramReadback; false when the operator gave up.
-bool R923(EcrSession& session);
+bool readParametersBack(EcrSession& session);
 // Reads the messages back into the messages control table; true when the parameter read-back
 // it includes (for the active final message) succeeded. What the control table refused, or its
 // not opening, is added to `refusals` as memo lines.
-bool R922(EcrSession& session, QStringList& refusals);
-// Reads the cashiers back into the cashiers control table; refusals as for R922.
-void R_cashiers(EcrSession& session, QStringList& refusals);
+bool readMessagesBack(EcrSession& session, QStringList& refusals);
+// Reads the cashiers back into the cashiers control table; refusals as for readMessagesBack.
+void readCashiersBack(EcrSession& session, QStringList& refusals);
 
 // Outcome of comparing the register's values with those about to be written.
 struct ChangeCheck
@@ -35,9 +35,9 @@ struct ChangeCheck
 };
 
 // Compares the register's receipt header with the header rows of the messages table.
-ChangeCheck HeaderChange(EcrSession& session);
+ChangeCheck compareReceiptHeader(EcrSession& session);
 // Compares the register's tax rates with the rate fields of the groups the register has.
-ChangeCheck TaxChange(EcrSession& session);
+ChangeCheck compareTaxRates(EcrSession& session);
 
 // The parameter comparisons: fields as the operator left them against the read-back. Only the
 // `groups` tax groups the register has (at most 4) are compared; levy rates only when `levies`.
@@ -47,6 +47,6 @@ QList<ParamDifference> compareParameters(const ParamFields& fields, const ParamR
 // refusal of a table, and sums up. It only raises the error flags: what the write met before it
 // (a report declined, a password not stored) stays counted. False when the parameter read-back
 // was given up (no parameter comparison, no summary).
-bool ParamControl(EcrSession& session);
+bool verifyParameters(EcrSession& session);
 
 } // namespace tw::exchange

@@ -43,10 +43,10 @@ bool validNumber(const QString& text, int maximum)
 
 QByteArray digitsOf(const QString& text)
 {
-    return link::NameToDigits(store::toCp1251(text.trimmed()));
+    return link::nameToDigits(store::toCp1251(text.trimmed()));
 }
 
-// The 13 stages of ParamWrite, in their order, over one session; run() sends them all and
+// The 13 stages of sendParameters, in their order, over one session; run() sends them all and
 // verifies.
 class ParamWriteStages
 {
@@ -61,7 +61,7 @@ private:
         ++m_stage;
         m_s.setProgress(m_stage, 0, Stages);
     }
-    void send(const QByteArray& text) { m_s.exchange.WriteCom(text); }
+    void send(const QByteArray& text) { m_s.exchange.sendCommand(text); }
     const QByteArray& suffix() const { return m_s.state.ServiceCodeSuffix; }
     bool mesgOpen() const { return m_s.tables.mesg().isOpen(); }
     bool hasKind(const QByteArray& kind);
@@ -130,13 +130,13 @@ void ParamWriteStages::receiptHeader()
 {
     if (!hasKind("S"))
         return;
-    const ChangeCheck change = HeaderChange(m_s);
+    const ChangeCheck change = compareReceiptHeader(m_s);
     if (change.result == ChangeCheck::Unchanged)
         return;
     if (change.result == ChangeCheck::Changed) {
-        link::Identification(m_s.exchange, m_s.state, m_s.window.link).Rep_state();
+        link::Identification(m_s.exchange, m_s.state, m_s.window.link).readReportState();
         if (m_s.state.Due501 &&
-            !Print_rep(m_s, QStringLiteral("501 "), HeaderChangedHead + change.list + QLatin1Char('\r') + HeaderReportNeeded)) {
+            !issueOwedReports(m_s, QStringLiteral("501 "), HeaderChangedHead + change.list + QLatin1Char('\r') + HeaderReportNeeded)) {
             m_view.diagnostics.errors.MsgWriteErrors = true;
             m_view.diagnostics.Memo4.lines << HeaderChangedHead + change.list << HeaderReport501 << ReportNotIssued << OldHeaderKept;
             return;
@@ -182,13 +182,13 @@ void ParamWriteStages::taxKindAndSales()
 
 void ParamWriteStages::taxRates()
 {
-    const ChangeCheck change = TaxChange(m_s);
+    const ChangeCheck change = compareTaxRates(m_s);
     if (change.result == ChangeCheck::Unchanged)
         return;
     if (change.result == ChangeCheck::Changed) {
-        link::Identification(m_s.exchange, m_s.state, m_s.window.link).Rep_state();
+        link::Identification(m_s.exchange, m_s.state, m_s.window.link).readReportState();
         if (m_s.state.Due501 &&
-            !Print_rep(m_s, QStringLiteral("501 "),
+            !issueOwedReports(m_s, QStringLiteral("501 "),
                        RatesChangedHead + change.list + QLatin1Char('\r') + RatesReportsQuestionTail + QLatin1Char('\r') +
                            RatesReportsNeeded)) {
             const QString& model = m_s.state.EcrModel;
@@ -266,8 +266,8 @@ void ParamWriteStages::run()
     step();
     serviceCode();
     step();
-    Write_cashier(m_s);
-    ParamControl(m_s);
+    sendCashiers(m_s);
+    verifyParameters(m_s);
 }
 
 } // namespace
@@ -294,19 +294,19 @@ QStringList invalidParamFields(const ParamFields& f, int taxGroups, bool levies,
     return bad;
 }
 
-void Write_cashier(EcrSession& session)
+void sendCashiers(EcrSession& session)
 {
     store::Table& cashiers = session.tables.cashiers();
     if (!cashiers.isOpen())
         return;
     const QByteArray& suffix = session.state.ServiceCodeSuffix;
-    session.exchange.WriteCom(cmd::cashierCount(suffix, QByteArray::number(session.state.EcrConfig.cashiersQnt)));
+    session.exchange.sendCommand(cmd::cashierCount(suffix, QByteArray::number(session.state.EcrConfig.cashiersQnt)));
     QList<QByteArray> names;
     for (rewind(cashiers); !cashiers.eof(); stepForward(cashiers)) {
         names.append(digitsOf(cashiers.asText("NAME")));
         const int number = cashiers.asInteger("NUMBER");
         const int password = cashiers.asInteger("PASSWORD");
-        session.exchange.WriteCom(cmd::cashierPassword(number, cashiers.asInteger("OLDPSW"), password));
+        session.exchange.sendCommand(cmd::cashierPassword(number, cashiers.asInteger("OLDPSW"), password));
         // The next password change must quote this one; if the table keeps the old, that change
         // will be refused, so the write is not clean.
         const Status stored =
@@ -319,14 +319,14 @@ void Write_cashier(EcrSession& session)
         }
     }
     rewind(cashiers);
-    session.exchange.WriteCom(cmd::cashierNames(suffix, names));
+    session.exchange.sendCommand(cmd::cashierNames(suffix, names));
     QString& count = session.window.params.Edit26;
     if (count.trimmed().isEmpty())
         count = QStringLiteral("0");
-    session.exchange.WriteCom(cmd::cashierCount(suffix, count.trimmed().toLatin1()));
+    session.exchange.sendCommand(cmd::cashierCount(suffix, count.trimmed().toLatin1()));
 }
 
-bool ParamWrite(EcrSession& session)
+bool sendParameters(EcrSession& session)
 {
     WindowState& view = session.window;
     const QStringList bad = invalidParamFields(session.window.params, rateGroups(session), leviesApply(session),
@@ -346,7 +346,7 @@ bool ParamWrite(EcrSession& session)
     return !view.diagnostics.errors.ParamWriteErrors && !view.diagnostics.errors.MsgWriteErrors && !view.diagnostics.errors.CashierWriteErrors;
 }
 
-bool WriteParam(EcrSession& session)
+bool writeParameters(EcrSession& session)
 {
     if (!session.checkLink(true))
         return false;
@@ -356,10 +356,10 @@ bool WriteParam(EcrSession& session)
     bool ok = false;
     {
         link::SupervisionPause pause(session.supervisor);
-        ok = ParamWrite(session);
+        ok = sendParameters(session);
         if (link::isExtendedVersion(session.state.EcrVersion)) {
-            link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).Get928();
-            MFR_param(session);
+            link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).readConfiguration();
+            readFactorySettings(session);
         }
     }
     session.setProcessCaption(QString());

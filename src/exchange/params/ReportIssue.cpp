@@ -25,7 +25,7 @@ void showProcess(EcrSession& s, const QString& text, int pauseMs = 15)
 
 void repState(EcrSession& s)
 {
-    link::Identification(s.exchange, s.state, s.window.link).Rep_state();
+    link::Identification(s.exchange, s.state, s.window.link).readReportState();
 }
 
 // Polls until the flag clears. The operator is asked now and then whether to wait on, and the
@@ -95,7 +95,7 @@ bool issueReport(EcrSession& session, const QString& number)
 {
     if (!reportAccepted(number, session.state.EcrModel, session.state.EcrVersion))
         return false;
-    session.exchange.WriteCom(
+    session.exchange.sendCommand(
         reportCommand(number, session.state.ServiceCodeSuffix, session.state.EcrConfig.artQnt));
     return true;
 }
@@ -127,7 +127,7 @@ bool issueMenuReport(EcrSession& session, const QString& number)
     return issued;
 }
 
-bool Print_rep(EcrSession& session, const QString& list, const QString& explanation)
+bool issueOwedReports(EcrSession& session, const QString& list, const QString& explanation)
 {
     link::ConnectionState& st = session.state;
     const bool want501 = list.contains(QStringLiteral("501"));

@@ -28,7 +28,7 @@ bool issueMenuReport(EcrSession& session, const QString& number);
 // Shows the operator which of the reports of `list` (such as "501 ") are owed, has them printed
 // on request and waits until the register reports each one done. True when the caller may go
 // on writing; false when the operator declined or stopped waiting.
-bool Print_rep(EcrSession& session, const QString& list, const QString& explanation);
+bool issueOwedReports(EcrSession& session, const QString& list, const QString& explanation);
 
 // Polls of the owed-report state (every 150 ms) before the operator is asked whether to wait on.
 inline constexpr int ReportPollsPerQuestion = 400;

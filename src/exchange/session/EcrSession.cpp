@@ -16,7 +16,7 @@ EcrSession::EcrSession(link::Port& port, link::Clock& clock, link::Operator& op,
 bool EcrSession::connect(const QStringList& arguments)
 {
     link::ConnectOperation connect(exchange, state, tables, window.link, arguments);
-    return connect.Button9Click();
+    return connect.run();
 }
 
 void EcrSession::setStatus(const QString& text)
@@ -60,7 +60,7 @@ bool EcrSession::checkLink(bool forWriting)
 
 Status EcrSession::close()
 {
-    return supervisor.FormClose(tables);
+    return supervisor.closeTablesAndPort(tables);
 }
 
 } // namespace tw::exchange

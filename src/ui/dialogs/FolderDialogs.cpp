@@ -1,7 +1,7 @@
 #include "FolderDialogs.h"
 
-#include "TNew_fld.h"
-#include "TOpn_fld.h"
+#include "DestinationFolderDialog.h"
+#include "SourceFolderDialog.h"
 
 #include <QWidget>
 
@@ -21,14 +21,14 @@ std::optional<QString> chooseIn(QWidget* mainWindow, const QString& currentPath,
 
 } // namespace
 
-std::optional<QString> FromDir(QWidget* mainWindow, const QString& currentPath, MessageBoxes& boxes)
+std::optional<QString> chooseSourceFolder(QWidget* mainWindow, const QString& currentPath, MessageBoxes& boxes)
 {
-    return chooseIn<TOpn_fld>(mainWindow, currentPath, boxes);
+    return chooseIn<SourceFolderDialog>(mainWindow, currentPath, boxes);
 }
 
-std::optional<QString> ToDir(QWidget* mainWindow, const QString& currentPath, MessageBoxes& boxes)
+std::optional<QString> chooseDestinationFolder(QWidget* mainWindow, const QString& currentPath, MessageBoxes& boxes)
 {
-    return chooseIn<TNew_fld>(mainWindow, currentPath, boxes);
+    return chooseIn<DestinationFolderDialog>(mainWindow, currentPath, boxes);
 }
 
 } // namespace tw::ui

@@ -70,8 +70,8 @@ ListsPanel::ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sectio
         messagesGrid, [this] { m_messagesGrid->entered(); }, [this] { m_messagesGrid->left(); });
 
     for (QAbstractButton* item : m_choice->findChildren<QAbstractButton*>())
-        connect(item, &QAbstractButton::clicked, this, &ListsPanel::RadioGroup5Click);
-    connect(m_count, &QLineEdit::textEdited, this, &ListsPanel::Edit26Change);
+        connect(item, &QAbstractButton::clicked, this, &ListsPanel::showChosenList);
+    connect(m_count, &QLineEdit::textEdited, this, &ListsPanel::cashierCountTyped);
 }
 
 QWidget* ListsPanel::child(const char* name) const
@@ -79,7 +79,7 @@ QWidget* ListsPanel::child(const char* name) const
     return m_client->findChild<QWidget*>(QLatin1StringView(name));
 }
 
-void ListsPanel::RadioGroup5Click()
+void ListsPanel::showChosenList()
 {
     const int choice = radioIndex(m_choice);
     const QString titles[] = {texts::kMessagesListTitle, texts::kCashiersListTitle, texts::kFactoryListTitle};
@@ -101,7 +101,7 @@ void ListsPanel::RadioGroup5Click()
     show(child("DBGrid5"), choice == Factory);
 }
 
-void ListsPanel::Edit26Change(const QString& text)
+void ListsPanel::cashierCountTyped(const QString& text)
 {
     m_host.edit([text](exchange::WindowState& s) { s.params.Edit26 = text; });
     const QString typed = text.trimmed();

@@ -30,10 +30,10 @@ public:
     FactoryTableModel* factoryModel() const { return m_factory; }
 
     // The list chosen in RadioGroup5 is shown, the others hidden.
-    void RadioGroup5Click();
+    void showChosenList();
     // The number of cashiers the operator typed: into the window state, and checked against
     // the register's maximum.
-    void Edit26Change(const QString& text);
+    void cashierCountTyped(const QString& text);
 
     MessagesGrid& messages() { return *m_messagesGrid; }
 

@@ -78,7 +78,7 @@ void MessagesGrid::left()
     setAlwaysEditing(false);
 }
 
-void MessagesGrid::Msg_indicators_change()
+void MessagesGrid::indicatorsChanged()
 {
     const QModelIndex current = m_grid->currentIndex();
     if (!m_model->table() || !current.isValid())
@@ -120,7 +120,7 @@ QString MessagesGrid::statusText(int row, int column) const
     }
 }
 
-void MessagesGrid::Msg_comment()
+void MessagesGrid::showComment()
 {
     const QModelIndex current = m_grid->currentIndex();
     if (!m_model->table() || !current.isValid())
@@ -133,7 +133,7 @@ void MessagesGrid::Msg_comment()
     });
 }
 
-void MessagesGrid::Msg_Title()
+void MessagesGrid::showTitles()
 {
     const QModelIndex current = m_grid->currentIndex();
     if (!m_model->table() || !current.isValid())
@@ -160,7 +160,7 @@ void MessagesGrid::Msg_Title()
     }
 }
 
-void MessagesGrid::Msg_focus()
+void MessagesGrid::focusChanged()
 {
     const QModelIndex current = m_grid->currentIndex();
     if (!m_model->table() || !current.isValid())
@@ -179,13 +179,13 @@ void MessagesGrid::released()
 {
     if (!m_model->table() || !m_grid->currentIndex().isValid())
         return;
-    Msg_comment();
-    Msg_Title();
+    showComment();
+    showTitles();
     const QModelIndex before = m_grid->currentIndex();
-    Msg_focus();
+    focusChanged();
     // Where the cursor was moved on, the status line speaks of the cell it is in now.
     if (m_grid->currentIndex() != before)
-        Msg_comment();
+        showComment();
 }
 
 bool MessagesGrid::eventFilter(QObject* watched, QEvent* event)
@@ -204,7 +204,7 @@ bool MessagesGrid::eventFilter(QObject* watched, QEvent* event)
         if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             break; // moving about
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            Msg_indicators_change();
+            indicatorsChanged();
         return true; // no character is typed into a mark
     }
     case QEvent::KeyRelease:
@@ -218,11 +218,11 @@ bool MessagesGrid::eventFilter(QObject* watched, QEvent* event)
         if (cell.isValid() && switchColumn(cell.column())) {
             // The mark double clicked, even where the first click's release moved the cursor on.
             m_grid->setCurrentIndex(cell);
-            Msg_indicators_change();
-            Msg_comment();
+            indicatorsChanged();
+            showComment();
             return true;
         }
-        Msg_comment();
+        showComment();
         break;
     }
     case QEvent::MouseButtonRelease:

@@ -25,13 +25,13 @@ public:
     void left();
 
     // Switches the mark of the cell under the cursor ("2h" or "On").
-    void Msg_indicators_change();
+    void indicatorsChanged();
     // The status line for the cell under the cursor.
-    void Msg_comment();
+    void showComment();
     // Title colours for the row under the cursor.
-    void Msg_Title();
+    void showTitles();
     // Moves the cursor off a cell that cannot be changed.
-    void Msg_focus();
+    void focusChanged();
 
     // The status text for a cell; empty when that cell leaves the status text as it is.
     QString statusText(int row, int column) const;

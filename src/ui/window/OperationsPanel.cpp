@@ -47,46 +47,46 @@ const char* const kTransferButtons[] = {"Button10", "Button4", "Button3", "Butto
 const char* const kTransferLabels[] = {"Label66", "Label65", "Label64", "Label60"};
 
 // The operations of the eight buttons, run on the register's thread.
-void readGoods(exchange::EcrSession& s, RegisterWorker& worker)
+void readGoodsJob(exchange::EcrSession& s, RegisterWorker& worker)
 {
     DialogRangeChooser chooser(worker);
-    exchange::Read_tovar(s, chooser);
+    exchange::readGoods(s, chooser);
 }
-void newGoods(exchange::EcrSession& s, RegisterWorker&) { exchange::New_tovar(s); }
-void readDepartments(exchange::EcrSession& s, RegisterWorker&) { exchange::Read_otdel(s); }
-void newDepartments(exchange::EcrSession& s, RegisterWorker&) { exchange::New_otdel(s); }
-void readParams(exchange::EcrSession& s, RegisterWorker&) { exchange::Read_param(s); }
-void newParams(exchange::EcrSession& s, RegisterWorker&) { exchange::New_param(s); }
-void readAll(exchange::EcrSession& s, RegisterWorker&) { exchange::Read_All(s); }
-void loadFolder(exchange::EcrSession& s, RegisterWorker&) { exchange::ReadDir(s, s.window.operations.Edit4); }
-void newAll(exchange::EcrSession& s, RegisterWorker&) { exchange::New_All(s); }
-void writeGoods(exchange::EcrSession& s, RegisterWorker& worker)
+void newGoodsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::newGoods(s); }
+void readDepartmentsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::readDepartments(s); }
+void newDepartmentsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::newDepartments(s); }
+void readParamsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::readParameters(s); }
+void newParamsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::newParameters(s); }
+void readAllJob(exchange::EcrSession& s, RegisterWorker&) { exchange::readAll(s); }
+void loadFolderJob(exchange::EcrSession& s, RegisterWorker&) { exchange::loadFolder(s, s.window.operations.Edit4); }
+void newAllJob(exchange::EcrSession& s, RegisterWorker&) { exchange::newDataSet(s); }
+void writeGoodsJob(exchange::EcrSession& s, RegisterWorker& worker)
 {
     DialogRangeChooser chooser(worker);
-    exchange::WriteTovar(s, chooser);
+    exchange::writeGoods(s, chooser);
 }
-void writeDepartments(exchange::EcrSession& s, RegisterWorker&) { exchange::WriteOtdel(s); }
-void writeParams(exchange::EcrSession& s, RegisterWorker&) { exchange::WriteParam(s); }
-void writeAll(exchange::EcrSession& s, RegisterWorker&)
+void writeDepartmentsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::writeDepartments(s); }
+void writeParamsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::writeParameters(s); }
+void writeAllJob(exchange::EcrSession& s, RegisterWorker&)
 {
     // The goods of the bounds shown in "с арт" and "по арт".
     const exchange::GridsView& g = s.window.grids;
-    exchange::WriteAll(s, {exchange::articleFromText(g.Edit7), exchange::articleFromText(g.Edit8)});
+    exchange::writeAll(s, {exchange::articleFromText(g.Edit7), exchange::articleFromText(g.Edit8)});
 }
-void saveFolder(exchange::EcrSession& s, RegisterWorker&)
+void saveFolderJob(exchange::EcrSession& s, RegisterWorker&)
 {
-    exchange::WriteDir(s, s.window.operations.Edit5, s.window.operations.CheckBox26);
+    exchange::saveToFolder(s, s.window.operations.Edit5, s.window.operations.CheckBox26);
 }
 
 // By row (goods, departments, parameters, all data) and choice; none where the button is hidden.
-const OperationsPanel::Operation kReceiveOperations[4][3] = {{readGoods, nullptr, newGoods},
-                                                             {readDepartments, nullptr, newDepartments},
-                                                             {readParams, nullptr, newParams},
-                                                             {readAll, loadFolder, newAll}};
-const OperationsPanel::Operation kTransferOperations[4][2] = {{writeGoods, nullptr},
-                                                              {writeDepartments, nullptr},
-                                                              {writeParams, nullptr},
-                                                              {writeAll, saveFolder}};
+const OperationsPanel::Operation kReceiveOperations[4][3] = {{readGoodsJob, nullptr, newGoodsJob},
+                                                             {readDepartmentsJob, nullptr, newDepartmentsJob},
+                                                             {readParamsJob, nullptr, newParamsJob},
+                                                             {readAllJob, loadFolderJob, newAllJob}};
+const OperationsPanel::Operation kTransferOperations[4][2] = {{writeGoodsJob, nullptr},
+                                                              {writeDepartmentsJob, nullptr},
+                                                              {writeParamsJob, nullptr},
+                                                              {writeAllJob, saveFolderJob}};
 
 // The shown tables an operation fills or changes, by row (goods, departments, parameters, all
 // data); a folder save only reads them all. New goods or departments read the parameters
@@ -153,7 +153,7 @@ void rewindPrinted(listings::ListingKind kind, store::WorkingTables& tables)
 void printListings(exchange::EcrSession& s, RegisterWorker& worker, listings::PrintSet set, bool preview)
 {
     link::SupervisionPause pause(s.supervisor);
-    const listings::ListingFill fill = listings::Fill_rep(s.window, s.state, QDate::currentDate());
+    const listings::ListingFill fill = listings::makeListingFill(s.window, s.state, QDate::currentDate());
     const std::vector<listings::ListingKind> kinds = listings::listingsOf(set);
     store::WorkingTables& tables = s.tables;
     for (size_t i = 0; i < kinds.size(); ++i) {
@@ -279,7 +279,7 @@ void OperationsPanel::transferChoiceChanged(int choice)
 
 void OperationsPanel::chooseSource()
 {
-    const std::optional<QString> chosen = FromDir(m_host.form(), m_host.shown().window.operations.Edit4, m_host.boxes());
+    const std::optional<QString> chosen = chooseSourceFolder(m_host.form(), m_host.shown().window.operations.Edit4, m_host.boxes());
     m_host.form()->activateWindow();
     if (!chosen)
         return;
@@ -290,7 +290,7 @@ void OperationsPanel::chooseSource()
 void OperationsPanel::chooseDestination()
 {
     const std::optional<QString> chosen =
-        ToDir(m_host.form(), m_host.shown().window.operations.Edit5, m_host.boxes());
+        chooseDestinationFolder(m_host.form(), m_host.shown().window.operations.Edit5, m_host.boxes());
     m_host.form()->activateWindow();
     if (!chosen)
         return;

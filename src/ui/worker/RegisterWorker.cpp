@@ -316,7 +316,7 @@ void RegisterWorker::run()
             continue;
         }
         if (supervising) {
-            session.supervisor.LinkTick(); // waits for the register's next idle poll
+            session.supervisor.tick(); // waits for the register's next idle poll
             publish();
             if (const int restMs = m_line->idleRestMs(); restMs > 0) {
                 std::unique_lock lock(m_mutex);

@@ -3,7 +3,7 @@
 #include "EcrSession.h"
 #include "MessageBoxes.h"
 #include "RegisterWorker.h"
-#include "TDiapazon.h"
+#include "ArticleRangeDialog.h"
 
 namespace tw::ui {
 

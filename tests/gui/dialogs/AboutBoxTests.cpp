@@ -1,7 +1,7 @@
 // The About box: its texts, its fixed size and its place over the main window.
 
 #include "DialogTestSupport.h"
-#include "TVersij.h"
+#include "AboutDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +16,7 @@ using testing::whenModalShown;
 
 TEST(AboutBox, ShowsTheProgramAndItsVersionInAFixedBoxWithoutTitleBarButtons)
 {
-    TVersij about(nullptr);
+    AboutDialog about(nullptr);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Версия программы"));
     auto* program = child<QLabel>(about, QStringLiteral("programLabel"));
     EXPECT_EQ(program->text(), QStringLiteral("Программирование ЭККА VELT-500.xx / VELT-600.xx"));
@@ -40,7 +40,7 @@ TEST(AboutBox, StandsWithItsBottomOnTheMainWindowsMiddleLine)
     // Main window 100,50 800x601: top = 50 + 300.5 - 218 = 132.5, rounded up; left = 100 + 400 - 125.
     QWidget main;
     main.setGeometry(100, 50, 800, 601);
-    TVersij about(&main);
+    AboutDialog about(&main);
     EXPECT_EQ(about.pos(), QPoint(375, 133));
     about.show();
     EXPECT_EQ(about.pos(), QPoint(375, 133));

@@ -5,8 +5,8 @@
 #include "DialogTexts.h"
 #include "FolderDialogs.h"
 #include "RecordingMessageBoxes.h"
-#include "TNew_fld.h"
-#include "TOpn_fld.h"
+#include "DestinationFolderDialog.h"
+#include "SourceFolderDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -107,7 +107,7 @@ TEST_F(FolderDialogs, SourceFolderIsChosenOnlyWithAllSixFiles)
         touch(path, c.files);
         m_boxes.shown.clear();
 
-        TOpn_fld dialog(path, m_boxes, nullptr);
+        SourceFolderDialog dialog(path, m_boxes, nullptr);
         dialog.show();
         EXPECT_EQ(child<QLabel>(dialog, QStringLiteral("fileListCaption"))->text(),
                   c.complete ? texts::kFilesInFolder : texts::kNoDataInFolder);
@@ -134,7 +134,7 @@ TEST_F(FolderDialogs, SourceFileListShowsOnlyTheDataSetFilesAsNamedOnDisk)
     touch(path, QStringList{QStringLiteral("C_GOODS.DBF"), QStringLiteral("c_dept.dbf"),
                             QStringLiteral("readme.txt"), QStringLiteral("goods.dbf"),
                             QStringLiteral("C_goods.dbf.old")});
-    TOpn_fld dialog(path, m_boxes, nullptr);
+    SourceFolderDialog dialog(path, m_boxes, nullptr);
     EXPECT_EQ(listed(*child<QListWidget>(dialog, QStringLiteral("FileListBox1"))),
               (QStringList{QStringLiteral("C_GOODS.DBF"), QStringLiteral("c_dept.dbf")}));
 }
@@ -145,7 +145,7 @@ TEST_F(FolderDialogs, SourceFollowsTheTreeAndTheFolderContents)
     const QString full = folder(QStringLiteral("full"));
     touch(empty, {});
     touch(full, kSixFiles);
-    TOpn_fld dialog(empty, m_boxes, nullptr);
+    SourceFolderDialog dialog(empty, m_boxes, nullptr);
     dialog.show();
     auto* caption = child<QLabel>(dialog, QStringLiteral("fileListCaption"));
     auto* shownPath = child<QLabel>(dialog, QStringLiteral("folderPathLabel"));
@@ -189,10 +189,10 @@ TEST_F(FolderDialogs, SourceStartsInTheTrimmedPathOrTheProgramFolder)
     };
     for (const auto& [given, expected] : cases) {
         SCOPED_TRACE(given.toStdString());
-        TOpn_fld dialog(given, m_boxes, nullptr, program);
+        SourceFolderDialog dialog(given, m_boxes, nullptr, program);
         EXPECT_EQ(child<QLabel>(dialog, QStringLiteral("folderPathLabel"))->text(), wrappablePath(expected));
     }
-    TOpn_fld byDefault(QString(), m_boxes, nullptr);
+    SourceFolderDialog byDefault(QString(), m_boxes, nullptr);
     EXPECT_EQ(child<QLabel>(byDefault, QStringLiteral("folderPathLabel"))->text(),
               wrappablePath(QCoreApplication::applicationDirPath()));
 }
@@ -201,7 +201,7 @@ TEST_F(FolderDialogs, DriveListShowsTheVolumeAndMovesTheTreeToAnother)
 {
     const QString start = folder(QStringLiteral("start"));
     touch(start, {});
-    TNew_fld dialog(start, m_boxes, nullptr);
+    DestinationFolderDialog dialog(start, m_boxes, nullptr);
     auto* drives = child<QComboBox>(dialog, QStringLiteral("DriveComboBox1"));
     auto* edit = child<QLineEdit>(dialog, QStringLiteral("Edit1"));
     ASSERT_GE(drives->currentIndex(), 0);
@@ -220,8 +220,8 @@ TEST_F(FolderDialogs, BothDialogsHaveNoWindowButtonsAndStandCentredOverTheMainWi
 {
     QWidget main;
     main.setGeometry(100, 50, 1000, 700);
-    TOpn_fld source(QString(), m_boxes, &main);
-    TNew_fld destination(QString(), m_boxes, &main);
+    SourceFolderDialog source(QString(), m_boxes, &main);
+    DestinationFolderDialog destination(QString(), m_boxes, &main);
     for (QDialog* dialog : QList<QDialog*>{&source, &destination}) {
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -247,12 +247,12 @@ TEST_F(FolderDialogs, FromDirGivesTheChosenFolderAndNothingWhenCancelled)
     whenModalShown([](QDialog& dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("chooseButton")), Qt::LeftButton);
     });
-    EXPECT_EQ(FromDir(&main, full + u'/', m_boxes), std::optional<QString>(full));
+    EXPECT_EQ(chooseSourceFolder(&main, full + u'/', m_boxes), std::optional<QString>(full));
 
     whenModalShown([](QDialog& dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cancelButton")), Qt::LeftButton);
     });
-    EXPECT_EQ(FromDir(&main, full, m_boxes), std::nullopt);
+    EXPECT_EQ(chooseSourceFolder(&main, full, m_boxes), std::nullopt);
     EXPECT_TRUE(m_boxes.shown.isEmpty());
 }
 
@@ -284,7 +284,7 @@ TEST_F(FolderDialogs, DestinationButtonAndCaptionFollowTheTypedPath)
         {folder(QStringLiteral("plain.txt")), false},
         {QString(), false},
     };
-    TNew_fld dialog(m_root.path(), m_boxes, nullptr);
+    DestinationFolderDialog dialog(m_root.path(), m_boxes, nullptr);
     auto* edit = child<QLineEdit>(dialog, QStringLiteral("Edit1"));
     auto* caption = child<QLabel>(dialog, QStringLiteral("folderCaption"));
     auto* button = child<QPushButton>(dialog, QStringLiteral("chooseButton"));
@@ -309,7 +309,7 @@ TEST_F(FolderDialogs, DestinationCreatesTheWholeMissingPathAsTyped)
         typePath(*child<QLineEdit>(dialog, QStringLiteral("Edit1")), typed);
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("chooseButton")), Qt::LeftButton);
     });
-    EXPECT_EQ(ToDir(&main, m_root.path(), m_boxes), std::optional<QString>(typed));
+    EXPECT_EQ(chooseDestinationFolder(&main, m_root.path(), m_boxes), std::optional<QString>(typed));
     EXPECT_TRUE(QFileInfo(typed).isDir());
     EXPECT_TRUE(m_boxes.shown.isEmpty());
 }
@@ -318,7 +318,7 @@ TEST_F(FolderDialogs, DestinationChoosesAnExistingFolderWithoutItsTrailingSepara
 {
     const QString existing = folder(QStringLiteral("existing"));
     touch(existing, {QStringLiteral("keep.txt")});
-    TNew_fld dialog(existing + QStringLiteral("/"), m_boxes, nullptr);
+    DestinationFolderDialog dialog(existing + QStringLiteral("/"), m_boxes, nullptr);
     dialog.show();
     QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("chooseButton")), Qt::LeftButton);
     EXPECT_EQ(dialog.chosenFolder(), std::optional<QString>(existing));
@@ -329,7 +329,7 @@ TEST_F(FolderDialogs, DestinationFollowsTheTreeAndCountsRelativePathsFromIt)
 {
     const QString base = folder(QStringLiteral("base"));
     touch(base, {});
-    TNew_fld dialog(m_root.path(), m_boxes, nullptr);
+    DestinationFolderDialog dialog(m_root.path(), m_boxes, nullptr);
     dialog.show();
     auto* edit = child<QLineEdit>(dialog, QStringLiteral("Edit1"));
     pickInTree(dialog, base);
@@ -353,7 +353,7 @@ TEST_F(FolderDialogs, DestinationThatCannotBeMadeIsRefusedAndTheDialogStays)
         SCOPED_TRACE(what);
         for (const bool byEnter : {false, true}) {
             m_boxes.shown.clear();
-            TNew_fld dialog(m_root.path(), m_boxes, nullptr);
+            DestinationFolderDialog dialog(m_root.path(), m_boxes, nullptr);
             dialog.show();
             auto* edit = child<QLineEdit>(dialog, QStringLiteral("Edit1"));
             typePath(*edit, typed);
@@ -382,10 +382,10 @@ TEST_F(FolderDialogs, DestinationStartsInTheTrimmedPathOrTheProgramFolder)
     };
     for (const auto& [given, expected] : cases) {
         SCOPED_TRACE(given.toStdString());
-        TNew_fld dialog(given, m_boxes, nullptr, program);
+        DestinationFolderDialog dialog(given, m_boxes, nullptr, program);
         EXPECT_EQ(child<QLineEdit>(dialog, QStringLiteral("Edit1"))->text(), expected);
     }
-    TNew_fld byDefault(QString(), m_boxes, nullptr);
+    DestinationFolderDialog byDefault(QString(), m_boxes, nullptr);
     EXPECT_EQ(child<QLineEdit>(byDefault, QStringLiteral("Edit1"))->text(),
               QCoreApplication::applicationDirPath());
 }
@@ -398,7 +398,7 @@ TEST_F(FolderDialogs, ToDirCancelledGivesNothingAndCreatesNothing)
         typePath(*child<QLineEdit>(dialog, QStringLiteral("Edit1")), typed);
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cancelButton")), Qt::LeftButton);
     });
-    EXPECT_EQ(ToDir(&main, m_root.path(), m_boxes), std::nullopt);
+    EXPECT_EQ(chooseDestinationFolder(&main, m_root.path(), m_boxes), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(typed));
 }
 

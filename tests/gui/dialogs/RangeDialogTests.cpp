@@ -4,7 +4,7 @@
 #include "ArticleRange.h"
 #include "DialogTestSupport.h"
 #include "RecordingMessageBoxes.h"
-#include "TDiapazon.h"
+#include "ArticleRangeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +49,7 @@ TEST(ArticleRangeDialog, OffersTheValuesUpToTheRegistersArticlesAndTheProposedRa
 {
     RecordingMessageBoxes boxes;
     for (const auto& [first, last] : QList<std::pair<int, int>>{{1, kArtQnt}, {5, 1200}}) {
-        TDiapazon dialog(proposal(first, last), kArtQnt, boxes, nullptr);
+        ArticleRangeDialog dialog(proposal(first, last), kArtQnt, boxes, nullptr);
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Диапазон артикулов"));
         EXPECT_EQ(child<QLabel>(dialog, QStringLiteral("Label1"))->text(),
                   QStringLiteral("Для записи товаров в ЭККА определите диапазон артикулов"));
@@ -107,7 +107,7 @@ TEST(ArticleRangeDialog, ContinueChecksTheTypedRange)
             SCOPED_TRACE(c.first.toStdString() + ".." + c.last.toStdString() +
                          (byEnter ? " by Enter" : " by click"));
             RecordingMessageBoxes boxes;
-            TDiapazon dialog(proposal(), kArtQnt, boxes, nullptr);
+            ArticleRangeDialog dialog(proposal(), kArtQnt, boxes, nullptr);
             dialog.show();
             auto* from = child<QComboBox>(dialog, QStringLiteral("ComboBox1"));
             auto* to = child<QComboBox>(dialog, QStringLiteral("ComboBox2"));
@@ -204,7 +204,7 @@ TEST(ArticleRangeDialog, StandsOnTheMainWindowsLeftEdge45PixelsBelowItsTop)
     RecordingMessageBoxes boxes;
     QWidget main;
     main.setGeometry(120, 80, 900, 600);
-    TDiapazon dialog(proposal(), kArtQnt, boxes, &main);
+    ArticleRangeDialog dialog(proposal(), kArtQnt, boxes, &main);
     dialog.show();
     EXPECT_EQ(dialog.pos(), QPoint(120, 125));
 }

@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
 #include "RecordingMessageBoxes.h"
 #include "SearchTexts.h"
-#include "TPoisk.h"
+#include "GoodsSearchDialog.h"
 #include "store/Schemas.h"
 #include "store/Table.h"
 
@@ -13,7 +13,7 @@
 #include <memory>
 
 using namespace tw;
-using tw::ui::TPoisk;
+using tw::ui::GoodsSearchDialog;
 using tw::ui::testing::RecordingMessageBoxes;
 using tw::ui::testing::child;
 namespace search = tw::exchange::texts::search;
@@ -56,9 +56,9 @@ protected:
         }
     }
 
-    std::unique_ptr<TPoisk> open(const char* field, int row = 1)
+    std::unique_ptr<GoodsSearchDialog> open(const char* field, int row = 1)
     {
-        auto dialog = std::make_unique<TPoisk>(m_goods, QString::fromLatin1(field), row, QLatin1Char(','), boxes,
+        auto dialog = std::make_unique<GoodsSearchDialog>(m_goods, QString::fromLatin1(field), row, QLatin1Char(','), boxes,
                                                nullptr);
         dialog->show();
         dialog->activateWindow();
@@ -115,7 +115,7 @@ TEST_F(SearchDialogTest, EachColumnShowsItsInputs)
 TEST_F(SearchDialogTest, EnterWalksThroughTheNames)
 {
     const auto dialog = open("IM_TOV");
-    QSignalSpy found(dialog.get(), &TPoisk::rowFound);
+    QSignalSpy found(dialog.get(), &GoodsSearchDialog::rowFound);
     auto* edit = child<QLineEdit>(*dialog, QStringLiteral("Edit1"));
     auto* hint = child<QLabel>(*dialog, QStringLiteral("Label1"));
     type(edit, QString::fromUtf8(" МОЛ"));
@@ -140,7 +140,7 @@ TEST_F(SearchDialogTest, EnterWalksThroughTheNames)
 TEST_F(SearchDialogTest, WrongRangeEndGetsTheFocus)
 {
     const auto dialog = open("CENA_TOV");
-    QSignalSpy found(dialog.get(), &TPoisk::rowFound);
+    QSignalSpy found(dialog.get(), &GoodsSearchDialog::rowFound);
     auto* start = child<QLineEdit>(*dialog, QStringLiteral("Edit2"));
     auto* end = child<QLineEdit>(*dialog, QStringLiteral("Edit3"));
     QTest::keyClicks(start, QStringLiteral("10"));
@@ -161,7 +161,7 @@ TEST_F(SearchDialogTest, WrongRangeEndGetsTheFocus)
 TEST_F(SearchDialogTest, NothingFoundLeavesTheRowAndEscCloses)
 {
     const auto dialog = open("ART", 1);
-    QSignalSpy found(dialog.get(), &TPoisk::rowFound);
+    QSignalSpy found(dialog.get(), &GoodsSearchDialog::rowFound);
     auto* edit = child<QLineEdit>(*dialog, QStringLiteral("Edit1"));
     QTest::keyClicks(edit, QStringLiteral("9"));
     QTest::keyClick(edit, Qt::Key_Return);

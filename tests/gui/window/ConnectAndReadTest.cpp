@@ -75,7 +75,7 @@ TEST_F(ConnectAndRead, APortArgumentThatIsNoPortNumberIsRefusedBeforeAnyPortOpen
     options.homeOverride = m_folder.path();
     const store::StartupResult prepared = store::prepareWorkingFolder(options);
     ASSERT_TRUE(prepared.status.isOk());
-    m_window = std::make_unique<TForm1>(prepared.workingDir, QStringList{QStringLiteral("COM3")}, m_boxes);
+    m_window = std::make_unique<MainWindow>(prepared.workingDir, QStringList{QStringLiteral("COM3")}, m_boxes);
     m_window->show();
     click("Button9");
     waitIdle(5000);

@@ -32,7 +32,7 @@ protected:
 class HeldJob
 {
 public:
-    explicit HeldJob(TForm1& window)
+    explicit HeldJob(MainWindow& window)
     {
         std::shared_future<void> released = m_release.get_future().share();
         m_posted = window.runJob([released](exchange::EcrSession&) { released.wait(); }, TableClaims::none());

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "MainWindowOnEmulator.h"
-#include "TVersij.h"
+#include "AboutDialog.h"
 
 namespace tw::ui::testing {
 
@@ -25,7 +25,7 @@ TEST_F(MainMenu, VersionShowsTheAboutBoxModallyAndOkClosesIt)
     openWindowOnly();
     bool modal = false;
     QString title;
-    whenModal<TVersij>([&](TVersij& about) {
+    whenModal<AboutDialog>([&](AboutDialog& about) {
         modal = about.isModal() && QApplication::activeModalWidget() == &about;
         title = about.windowTitle();
         QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
@@ -34,7 +34,7 @@ TEST_F(MainMenu, VersionShowsTheAboutBoxModallyAndOkClosesIt)
     EXPECT_TRUE(modal);
     EXPECT_EQ(title, QStringLiteral("Версия программы"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(m_window->findChildren<TVersij*>().isEmpty()) << "freed when closed";
+    EXPECT_TRUE(m_window->findChildren<AboutDialog*>().isEmpty()) << "freed when closed";
     EXPECT_TRUE(m_window->isVisible());
 }
 

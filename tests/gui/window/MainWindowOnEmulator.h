@@ -21,7 +21,7 @@
 #include "FolderPicker.h"
 #include "ModalSteps.h"
 #include "RecordingMessageBoxes.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "TempFolder.h"
 #include "store/DecimalSeparator.h"
 #include "store/Startup.h"
@@ -69,7 +69,7 @@ protected:
         const store::StartupResult prepared = store::prepareWorkingFolder(options);
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
         store::setDecimalSeparator(decimalSeparator);
-        m_window = std::make_unique<TForm1>(prepared.workingDir, QStringList{QStringLiteral("3")},
+        m_window = std::make_unique<MainWindow>(prepared.workingDir, QStringList{QStringLiteral("3")},
                                             m_windowBoxes ? *m_windowBoxes : m_boxes, m_register.line());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -194,7 +194,7 @@ protected:
     test::EmulatedRegister m_register;
     RecordingMessageBoxes m_boxes;
     MessageBoxes* m_windowBoxes = nullptr; // other boxes than the recorded ones, set before opening
-    std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace tw::ui::testing

@@ -12,8 +12,8 @@
 #include "FolderPicker.h"
 #include "MainWindowOnEmulator.h"
 #include "OperationsPanel.h"
-#include "TNew_fld.h"
-#include "TOpn_fld.h"
+#include "DestinationFolderDialog.h"
+#include "SourceFolderDialog.h"
 #include "TableModel.h"
 #include "store/CodePages.h"
 #include "store/DbfFormat.h"
@@ -343,7 +343,7 @@ TEST_F(OperationsPanel, APathFieldOpensItsDialogAgainOnADoubleClickOrEnterAndIts
         return folder;
     };
     const auto chooseIn = [](QDialog& dialog, const QString& folder) {
-        if (qobject_cast<TNew_fld*>(&dialog))
+        if (qobject_cast<DestinationFolderDialog*>(&dialog))
             dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(folder);
         else
             dialog.findChild<FolderPicker*>()->setFolder(folder);
@@ -377,7 +377,7 @@ TEST_F(OperationsPanel, APathFieldOpensItsDialogAgainOnADoubleClickOrEnterAndIts
         bool sourceDialog = false;
         QString openedOn;
         whenDialog([&](QDialog& dialog) {
-            sourceDialog = qobject_cast<TOpn_fld*>(&dialog) != nullptr;
+            sourceDialog = qobject_cast<SourceFolderDialog*>(&dialog) != nullptr;
             openedOn = dialog.findChild<FolderPicker*>()->folder();
             chooseIn(dialog, c.chosen);
         });

@@ -632,7 +632,7 @@ TEST_F(DataSetCliTest, GoodsSavedByCalcAreWrittenAsTheSheetShowsThemOrRefusedByN
     test::ScriptedOperator op;
     exchange::EcrSession session(unopened, clock, op, prepared.workingDir);
     session.operatorPauses = false;
-    ASSERT_TRUE(exchange::ReadDir(session, folder)) << (op.messages.isEmpty() ? QString() : op.messages.last().second).toStdString();
+    ASSERT_TRUE(exchange::loadFolder(session, folder)) << (op.messages.isEmpty() ? QString() : op.messages.last().second).toStdString();
     const auto workingFiles = [&] {
         QMap<QString, QByteArray> files;
         for (const QFileInfo& f : QDir(prepared.workingDir).entryInfoList({QStringLiteral("*.dbf")}, QDir::Files)) {
@@ -642,7 +642,7 @@ TEST_F(DataSetCliTest, GoodsSavedByCalcAreWrittenAsTheSheetShowsThemOrRefusedByN
         return files;
     };
     const QMap<QString, QByteArray> before = workingFiles();
-    EXPECT_FALSE(exchange::ReadDir(session, bad));
+    EXPECT_FALSE(exchange::loadFolder(session, bad));
     ASSERT_FALSE(op.messages.isEmpty());
     EXPECT_EQ(op.messages.last().second,
               QString::fromUtf8("Не удалось прочитать исходные данные:\r\rC_goods.dbf  - данные о товарах\r") + refusal + u'\r');

@@ -21,7 +21,7 @@ protected:
     void write(int first, int last)
     {
         link::SupervisionPause pause(m_session->supervisor);
-        exchange::Write_Tovar(*m_session, {first, last});
+        exchange::sendAndVerifyGoods(*m_session, {first, last});
     }
 
     void setPrice(int article, double price)
@@ -49,7 +49,7 @@ TEST_F(GoodsExchange, ARangeIsReadInBlocksOfSixteen)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 40")})});
     link::SupervisionPause pause(m_session->supervisor);
-    ASSERT_TRUE(exchange::Read925(*m_session, 1, 40));
+    ASSERT_TRUE(exchange::readGoodsRange(*m_session, 1, 40));
     EXPECT_EQ(sent("K925="), (QByteArrayList{"K925=47163=1=16=", "K925=47163=17=32=", "K925=47163=33=40="}));
     store::Table& goods = tables().goods();
     ASSERT_EQ(goods.recordCount(), 40);
@@ -71,7 +71,7 @@ TEST_P(GoodsRoundTrip, TwoThousandArticlesGoBackWithoutADifference)
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("goods_seed = 2000"), QStringLiteral("sold_articles = 3")})});
     {
         link::SupervisionPause pause(m_session->supervisor);
-        ASSERT_TRUE(exchange::Read925(*m_session, 1, 2000));
+        ASSERT_TRUE(exchange::readGoodsRange(*m_session, 1, 2000));
     }
     ASSERT_EQ(tables().goods().recordCount(), 2000);
     setPrice(1999, 12.34);
@@ -98,7 +98,7 @@ TEST_F(GoodsExchange, ARefusedArticleIsCancelledAndSentAgain)
                QStringLiteral("--refuse-articles"), QStringLiteral("7:2")});
     {
         link::SupervisionPause pause(m_session->supervisor);
-        ASSERT_TRUE(exchange::Read925(*m_session, 1, 10));
+        ASSERT_TRUE(exchange::readGoodsRange(*m_session, 1, 10));
     }
     setPrice(7, 77.7);
     write(5, 8);
@@ -115,7 +115,7 @@ TEST_F(GoodsExchange, AChangeTheRegisterIgnoredIsListedAndMarked)
                QStringLiteral("--ignore-changes"), QStringLiteral("art:7")});
     {
         link::SupervisionPause pause(m_session->supervisor);
-        ASSERT_TRUE(exchange::Read925(*m_session, 1, 10));
+        ASSERT_TRUE(exchange::readGoodsRange(*m_session, 1, 10));
     }
     ASSERT_TRUE(tables().goods().locate("ART", 7));
     const QString before = tables().goods().asText("CENA_TOV");
@@ -162,7 +162,7 @@ TEST_F(GoodsExchange, DepartmentsGoBackAndAnIgnoredNameIsListed)
     connectTo({QStringLiteral("--ignore-changes"), QStringLiteral("dept:3")});
     {
         link::SupervisionPause pause(m_session->supervisor);
-        ASSERT_TRUE(exchange::Read920(*m_session));
+        ASSERT_TRUE(exchange::readDepartmentTable(*m_session));
     }
     store::Table& dept = tables().dept();
     ASSERT_EQ(dept.recordCount(), m_session->state.EcrConfig.depQnt);
@@ -174,7 +174,7 @@ TEST_F(GoodsExchange, DepartmentsGoBackAndAnIgnoredNameIsListed)
     }
     {
         link::SupervisionPause pause(m_session->supervisor);
-        exchange::Write_Otdel(*m_session);
+        exchange::sendAndVerifyDepartments(*m_session);
     }
     EXPECT_TRUE(m_session->window.diagnostics.errors.DeptWriteErrors);
     const QString memo = m_session->window.diagnostics.Memo2.lines.join(u'\n');
@@ -191,8 +191,8 @@ TEST_F(GoodsExchange, OnASlowLineEveryArticleKeepsItsOwnRecord)
                profile({QStringLiteral("ART_QNT = 60"), QStringLiteral("goods_seed = 60")})});
     {
         link::SupervisionPause pause(m_session->supervisor);
-        ASSERT_TRUE(exchange::Read920(*m_session));
-        ASSERT_TRUE(exchange::Read925(*m_session, 1, 60));
+        ASSERT_TRUE(exchange::readDepartmentTable(*m_session));
+        ASSERT_TRUE(exchange::readGoodsRange(*m_session, 1, 60));
     }
     QMap<int, QString> read; // article -> "price name"
     store::Table& goods = tables().goods();

@@ -14,7 +14,7 @@ class ParamsExchange : public SessionOnEmulator
 protected:
     void readParameters()
     {
-        ASSERT_TRUE(exchange::Read_param(*m_session)) << m_session->window.link.frame.statusText.toStdString();
+        ASSERT_TRUE(exchange::readParameters(*m_session)) << m_session->window.link.frame.statusText.toStdString();
     }
 
     // Changes header line n (1-based) in the messages table.
@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(cashiers.post().isOk());
     }
 
-    bool writeParameters() { return exchange::WriteParam(*m_session); }
+    bool writeParameters() { return exchange::writeParameters(*m_session); }
 
     const QStringList& memo3() const { return m_session->window.diagnostics.Memo3.lines; }
     const QStringList& memo4() const { return m_session->window.diagnostics.Memo4.lines; }
@@ -58,7 +58,7 @@ TEST_F(ParamsExchange, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
     // What an earlier operation listed is not taken for this read's.
     m_session->window.diagnostics.Memo3.lines = {QStringLiteral("earlier")};
     m_session->window.diagnostics.Memo4.lines = {QStringLiteral("earlier")};
-    ASSERT_TRUE(exchange::Read_All(*m_session));
+    ASSERT_TRUE(exchange::readAll(*m_session));
     EXPECT_TRUE(memo3().isEmpty()) << memo3().join(u'|').toStdString();
     EXPECT_TRUE(memo4().isEmpty()) << memo4().join(u'|').toStdString();
     EXPECT_EQ(m_session->window.link.frame.statusText, QString::fromUtf8("Все данные успешно считаны из ЭККА"));
@@ -133,7 +133,7 @@ TEST_F(ParamsExchange, ACashierNameTheRegisterIgnoresIsListed)
 TEST_F(ParamsExchange, NewParametersAreTheRegistersMarkedAsNew)
 {
     connectTo();
-    EXPECT_TRUE(exchange::New_param(*m_session)) << m_session->window.link.frame.statusText.toStdString();
+    EXPECT_TRUE(exchange::newParameters(*m_session)) << m_session->window.link.frame.statusText.toStdString();
     EXPECT_TRUE(tables().param().isOpen());
     EXPECT_TRUE(tables().mfrParam().isOpen());
     EXPECT_EQ(m_session->window.operations.Label43, QString::fromUtf8("(новые данные)"));

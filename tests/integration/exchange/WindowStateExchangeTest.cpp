@@ -36,11 +36,11 @@ TEST_F(WindowStateExchange, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer
     EXPECT_EQ(m_session->window.link.Edit1.text.trimmed(), QString::fromUtf8("ВЛ0042"));
     EXPECT_EQ(taxRows(*m_session), expectedRows);
 
-    ASSERT_TRUE(exchange::Read_All(*m_session)) << m_session->window.frame().statusText.toStdString();
+    ASSERT_TRUE(exchange::readAll(*m_session)) << m_session->window.frame().statusText.toStdString();
     EXPECT_EQ(taxRows(*m_session), expectedRows);
 
     const QString folder = m_folder.subfolder(QStringLiteral("set"));
-    ASSERT_TRUE(exchange::WriteDir(*m_session, folder, false));
+    ASSERT_TRUE(exchange::saveToFolder(*m_session, folder, false));
     store::Table saved(store::paramSchema());
     EXPECT_TRUE(saved.setPath(QDir(folder).filePath(QStringLiteral("C_param.dbf"))).isOk());
     ASSERT_TRUE(saved.open().isOk());
@@ -58,7 +58,7 @@ TEST_F(WindowStateExchange, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer
     test::ScriptedOperator op;
     exchange::EcrSession second(unopened, m_register.clock(), op, prepared.workingDir);
     second.operatorPauses = false;
-    ASSERT_TRUE(exchange::ReadDir(second, folder));
+    ASSERT_TRUE(exchange::loadFolder(second, folder));
     EXPECT_EQ(second.window.link.Edit1.text.trimmed(), QString::fromUtf8("ВЛ0042"));
     EXPECT_EQ(taxRows(second), expectedRows);
     EXPECT_TRUE(second.close().isOk());

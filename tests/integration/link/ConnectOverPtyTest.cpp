@@ -179,7 +179,7 @@ TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
     ASSERT_TRUE(m_session->connect({QStringLiteral("3")}));
     link::LinkSupervisor& supervisor = m_session->supervisor;
     for (int i = 0; i < 5; ++i)
-        supervisor.LinkTick();
+        supervisor.tick();
     ASSERT_TRUE(supervisor.LinkPresent);
     ASSERT_FALSE(m_session->window.link.Label20.visible);
 
@@ -192,7 +192,7 @@ TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
     m_register.pullCable();
     QThread::msleep(300); // a poll may still be on its way
     for (int i = 0; i < 10 && m_operator.linkLostNotices.isEmpty(); ++i)
-        supervisor.LinkTick();
+        supervisor.tick();
 
     ASSERT_EQ(m_operator.linkLostNotices.size(), 1);
     EXPECT_EQ(m_operator.linkLostNotices[0].first, QString::fromUtf8("Обмен данными с ЭККА"));
@@ -202,7 +202,7 @@ TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
     EXPECT_FALSE(m_session->window.link.Label20.visible);
     EXPECT_TRUE(m_session->window.link.Label4.visible);
     EXPECT_TRUE(m_session->state.established());
-    supervisor.LinkTick(); // and the polls are answered again
+    supervisor.tick(); // and the polls are answered again
     EXPECT_TRUE(supervisor.LinkPresent);
 }
 
@@ -213,7 +213,7 @@ TEST_F(ConnectOverPtyTest, StoppingTheWaitForAPulledCableDropsTheLink)
     m_register.pullCable();
     QThread::msleep(300);
     for (int i = 0; i < 10 && m_operator.linkLostNotices.isEmpty(); ++i)
-        m_session->supervisor.LinkTick(); // the script answers "stop waiting"
+        m_session->supervisor.tick(); // the script answers "stop waiting"
     ASSERT_EQ(m_operator.linkLostNotices.size(), 1);
     EXPECT_FALSE(m_session->state.established());
     EXPECT_TRUE(m_session->window.link.Button9.visible);

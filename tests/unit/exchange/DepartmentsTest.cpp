@@ -41,7 +41,7 @@ TEST_F(DepartmentsTest, ReadAll)
 {
     session->state.EcrConfig.options = 0x80; // OPTION_7
     deptTable = record("AB", 0x12, 1000, 74565) + record("\x60", 0x00, 0, 0) + record("", 0x03, 5, 1);
-    Read_otdel(*session);
+    readDepartments(*session);
     ASSERT_EQ(dept().recordCount(), 3);
     ASSERT_TRUE(dept().first());
     EXPECT_EQ(dept().asInteger("K_OTD"), 1);
@@ -64,7 +64,7 @@ TEST_F(DepartmentsTest, ReadWithoutOption7KeepsPriceZero)
 {
     deptTable = record("AB", 0, 0, 0) + record("CD", 0, 0, 0) + record("EF", 0, 0, 0);
     ASSERT_EQ(deptTable.size(), 3 * 15);
-    EXPECT_TRUE(Read920(*session));
+    EXPECT_TRUE(readDepartmentTable(*session));
     ASSERT_EQ(dept().recordCount(), 3);
     EXPECT_DOUBLE_EQ(dept().asNumber("CENA_OTD"), 0.0);
 }
@@ -73,7 +73,7 @@ TEST_F(DepartmentsTest, SilentRegisterLeavesTableEmpty)
 {
     port.setWriteHook({});
     port.clearInput();
-    Read_otdel(*session);
+    readDepartments(*session);
     ASSERT_EQ(op.questions.size(), 1);
     EXPECT_EQ(op.questions[0].first, QString::fromUtf8("Read920 - обмен данными с ЭККА"));
     EXPECT_EQ(dept().recordCount(), 0);
@@ -83,7 +83,7 @@ TEST_F(DepartmentsTest, SilentRegisterLeavesTableEmpty)
 TEST_F(DepartmentsTest, OverwriteQuestion)
 {
     ASSERT_TRUE(session->tables.openWorking(dept()));
-    Read_otdel(*session);
+    readDepartments(*session);
     ASSERT_EQ(op.questions.size(), 1);
     EXPECT_EQ(op.questions[0].second, QString::fromUtf8(
         "   Отображаемые данные об отделах\rбудут перекрыты считываемыми данными!\r\r             Продолжить?"));
@@ -93,7 +93,7 @@ TEST_F(DepartmentsTest, WriteAndVerify)
 {
     session->state.EcrConfig.options = 0x80;
     deptTable = record("AB", 0x01, 1000, 0) + record("X", 0x00, 0, 500) + record("CD", 0x00, 250, 0);
-    Read_otdel(*session);
+    readDepartments(*session);
     ASSERT_EQ(dept().recordCount(), 3);
     ASSERT_TRUE(dept().setRecNo(3));
     ASSERT_TRUE(dept().edit());
@@ -102,7 +102,7 @@ TEST_F(DepartmentsTest, WriteAndVerify)
     ASSERT_TRUE(dept().post());
     port.clearInput();
     port.send("\r");
-    WriteOtdel(*session);
+    writeDepartments(*session);
     EXPECT_EQ(deptLines(), (QList<QByteArray>{
                                "KKK603=2=X", "KKK602=1000=X", "KKK604=0=X", "KKK601=3435=X", // department 1
                                "KKK602==0=X", "KKK604==0=X",                                  // 2 has sales
@@ -119,7 +119,7 @@ TEST_F(DepartmentsTest, WriteAndVerify)
 TEST_F(DepartmentsTest, WriteFindsDifferences)
 {
     deptTable = record("AB", 0x00, 0, 0) + record("CD", 0x00, 0, 0) + record("EF", 0x00, 0, 0);
-    Read_otdel(*session);
+    readDepartments(*session);
     ASSERT_TRUE(dept().setRecNo(2));
     ASSERT_TRUE(dept().edit());
     ASSERT_TRUE(dept().setBytes("IM_OTD", "ZZ"));
@@ -127,7 +127,7 @@ TEST_F(DepartmentsTest, WriteFindsDifferences)
     ASSERT_TRUE(dept().post());
     port.clearInput();
     port.send("\r");
-    WriteOtdel(*session);
+    writeDepartments(*session);
     EXPECT_EQ(deptLines().first(), QByteArray("KKK603=1=X"));
     EXPECT_EQ(deptLines().at(4), QByteArray("KKK603===1=")); // last department without OPTION_7
     EXPECT_TRUE(session->window.diagnostics.errors.DeptWriteErrors);
@@ -158,9 +158,9 @@ TEST(DeptDiagnosticsTest, EveryLineKind)
 TEST_F(DepartmentsTest, WriteRefusals)
 {
     session->state.EcrSpeed.clear();
-    WriteOtdel(*session);
+    writeDepartments(*session);
     session->state.EcrSpeed = QStringLiteral("9600");
-    WriteOtdel(*session);
+    writeDepartments(*session);
     ASSERT_EQ(op.messages.size(), 2);
     EXPECT_EQ(op.messages[0].second, QString::fromUtf8("Прежде чем записать в ЭККА данные\rустановите с ЭККА связь"));
     EXPECT_EQ(op.messages[1].second, QString::fromUtf8("Нет данных для записи"));
@@ -176,7 +176,7 @@ TEST_P(DeptRefusedPriceTest, ReadKeepsThePlaceAndListsTheDepartment)
 {
     session->state.EcrConfig.options = 0x80; // OPTION_7
     deptTable = record("AB", 0x00, 100, 0) + record("CD", 0x00, GetParam(), 0) + record("EF", 0x00, 300, 0);
-    Read_otdel(*session);
+    readDepartments(*session);
     ASSERT_EQ(dept().recordCount(), 3);
     ASSERT_TRUE(dept().setRecNo(2));
     EXPECT_EQ(dept().asInteger("K_OTD"), 2);
@@ -202,11 +202,11 @@ TEST_P(DeptRefusedPriceTest, VerificationListsTheReadBackItCouldNotStore)
 {
     session->state.EcrConfig.options = 0x80;
     deptTable = record("AB", 0x00, 100, 0) + record("CD", 0x00, 200, 0) + record("EF", 0x00, 300, 0);
-    Read_otdel(*session);
+    readDepartments(*session);
     deptTable = record("AB", 0x00, 100, 0) + record("CD", 0x00, GetParam(), 0) + record("EF", 0x00, 300, 0);
     port.clearInput();
     port.send("\r");
-    WriteOtdel(*session);
+    writeDepartments(*session);
 
     EXPECT_TRUE(session->window.diagnostics.errors.DeptWriteErrors);
     const QStringList& lines = session->window.diagnostics.Memo2.lines;

@@ -52,7 +52,7 @@ TEST_F(FactoryTableTest, TableHas32RowsWithValueOrMark)
 {
     config().options = 0x01;
     config().artQnt = 2000;
-    ASSERT_TRUE(MFR_param(*session));
+    ASSERT_TRUE(readFactorySettings(*session));
     auto& t = session->tables.mfrParam();
     ASSERT_EQ(t.recordCount(), 32);
     for (int row = 1; !t.eof(); ++row, t.next()) {

@@ -20,12 +20,12 @@ class FolderExchangeTest : public FolderFixture
 protected:
     bool save(const QString& folder, bool oem = false)
     {
-        return exchange::WriteDir(*m_session, folder, oem);
+        return exchange::saveToFolder(*m_session, folder, oem);
     }
 
     bool load(const QString& folder)
     {
-        return exchange::ReadDir(*m_session, folder);
+        return exchange::loadFolder(*m_session, folder);
     }
 
     // The single record of a saved parameter file.

@@ -154,10 +154,10 @@ TEST(GoodsRecordTest, AmountsAndTurnoverTotals)
         SCOPED_TRACE(c.tip);
         EXPECT_EQ(g.price, 1250);
         EXPECT_EQ(g.stock, -3000);
-        EXPECT_EQ(g.TIP_PROD(), QString::fromUtf8(c.tip));
+        EXPECT_EQ(g.turnoverKind(), QString::fromUtf8(c.tip));
         EXPECT_EQ(g.hasTotals(), c.totals);
-        EXPECT_DOUBLE_EQ(g.KOL_VO(), c.kolVo);
-        EXPECT_DOUBLE_EQ(g.SUMMA(), c.summa);
+        EXPECT_DOUBLE_EQ(g.quantity(), c.kolVo);
+        EXPECT_DOUBLE_EQ(g.amount(), c.summa);
     }
 }
 
@@ -170,7 +170,7 @@ TEST(GoodsRecordTest, PayoutFieldsIgnoredWithoutOption5)
     const QByteArray bytes = b.bytes(4, true, 0); // the bytes are there, but the layout has none
     const GoodsRecord g = decodeGoodsRecord(bytes, GoodsLayout{4, 6, false, 0}, 1);
     EXPECT_EQ(g.qtyPaid, 0);
-    EXPECT_EQ(g.TIP_PROD(), QStringLiteral("П"));
+    EXPECT_EQ(g.turnoverKind(), QStringLiteral("П"));
 }
 
 TEST(GoodsRecordTest, ReplyDecodesOnlyWholeRecordsThatArrived)

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(NewDataTest, NewDepartmentsFollowTheRegister)
 {
-    ASSERT_TRUE(exchange::New_otdel(*m_session));
+    ASSERT_TRUE(exchange::newDepartments(*m_session));
     EXPECT_TRUE(m_operator.questions.isEmpty()) << "no department table was open";
     store::Table& dept = tables().dept();
     ASSERT_EQ(dept.recordCount(), 16);
@@ -44,7 +44,7 @@ TEST_F(NewDataTest, NewDepartmentsFollowTheRegister)
 
 TEST_F(NewDataTest, NewGoodsStartWithArticleOneStoredForTheGrid)
 {
-    ASSERT_TRUE(exchange::New_tovar(*m_session));
+    ASSERT_TRUE(exchange::newGoods(*m_session));
     store::Table& goods = tables().goods();
     EXPECT_EQ(goods.state(), store::Table::State::Browse);
     ASSERT_EQ(goods.recordCount(), 1) << "a row the goods grid shows";
@@ -67,7 +67,7 @@ TEST_F(NewDataTest, DecliningTheGoodsQuestionKeepsTheGoodsButTheRestIsNew)
     addRow(tables().goods(), {{"ART", 55}});
     ASSERT_TRUE(tables().openWorking(tables().dept()).isOk());
     m_operator.answerYesNo({true, false}); // departments yes, goods no
-    EXPECT_TRUE(exchange::New_All(*m_session));
+    EXPECT_TRUE(exchange::newDataSet(*m_session));
     ASSERT_EQ(m_operator.questions.size(), 2);
     EXPECT_EQ(m_operator.questions[0].first, QString::fromUtf8("Ввод новых данных"));
     EXPECT_TRUE(m_operator.questions[1].second.startsWith(QString::fromUtf8("Отображаемые данные о товарах будут аннулированы")));
@@ -81,7 +81,7 @@ TEST_F(NewDataTest, DecliningTheGoodsQuestionKeepsTheGoodsButTheRestIsNew)
 TEST_F(NewDataTest, WithoutARegisterNothingChanges)
 {
     m_session->state.clearLink();
-    EXPECT_FALSE(exchange::New_All(*m_session));
+    EXPECT_FALSE(exchange::newDataSet(*m_session));
     ASSERT_EQ(m_operator.messages.size(), 1);
     EXPECT_EQ(m_operator.messages[0].second,
               QString::fromUtf8("Для ввода новых данных\rнеобходимы данные о параметрах ЭККА\r\r"
@@ -93,6 +93,6 @@ TEST_F(NewDataTest, WithoutARegisterNothingChanges)
 TEST_F(NewDataTest, ARegisterWithoutDepartmentsStillGetsOne)
 {
     m_session->state.EcrConfig.depQnt = 0;
-    ASSERT_TRUE(exchange::New_otdel(*m_session));
+    ASSERT_TRUE(exchange::newDepartments(*m_session));
     EXPECT_EQ(tables().dept().recordCount(), 1);
 }

@@ -100,7 +100,7 @@ struct ParamFixture
         session = sessionWithFreshTables(port, clock, op, folder.path());
         workingDir = session->tables.workingDir();
         port.open(QStringLiteral("/dev/fake"), 9600);
-        session->com.ComOpen(QStringLiteral("COM1"), 9600);
+        session->com.openPort(QStringLiteral("COM1"), 9600);
         session->state.EcrPort = QStringLiteral("COM1");
         session->state.EcrSpeed = QStringLiteral("9600");
         ecr.attach(port);

@@ -20,7 +20,7 @@ protected:
     void read(const char* first, const char* last)
     {
         FixedArticleRange range(QString::fromLatin1(first), QString::fromLatin1(last));
-        Read_tovar(*session, range);
+        readGoods(*session, range);
     }
     store::Table& table() { return session->tables.goods(); }
 
@@ -168,7 +168,7 @@ TEST_F(ReadGoodsTest, ABlockBeyondTheLastArticleIsTakenAsTheRegisterAnswersIt)
     for (const auto& c : cases) {
         goodsQueries = 0;
         answersFirst = c.answers;
-        EXPECT_TRUE(Read925(*session, 17, 32)) << c.what;
+        EXPECT_TRUE(readGoodsRange(*session, 17, 32)) << c.what;
         EXPECT_EQ(storedNames(), c.rows) << c.what;
         EXPECT_EQ(goodsQueries, 1) << c.what;
     }
@@ -184,7 +184,7 @@ TEST_F(ReadGoodsTest, ShortRepliesAreAskedAgainThenOperatorDecides)
 
     shortReplies = 1000;
     goodsQueries = 0;
-    op.answerYesNo({true, false}); // overwrite? yes; then EcrGo: no
+    op.answerYesNo({true, false}); // overwrite? yes; then askToGoOn: no
     read("1", "1");
     EXPECT_EQ(goodsQueries, 10);
     EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadErrors);
@@ -231,7 +231,7 @@ TEST_F(ReadGoodsTest, RangeMessages)
             return ArticleRange{2001, 2005};
         }
     } above;
-    Read_tovar(*session, above);
+    readGoods(*session, above);
     EXPECT_EQ(op.messages.last().second, QString::fromUtf8("Укажите диапазон артикулов товаров\rдопустимый диапазон: 1 - 2000"));
 }
 

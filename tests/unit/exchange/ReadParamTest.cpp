@@ -22,7 +22,7 @@ namespace {
 
 QByteArray ecrText(const QString& text, int width)
 {
-    return tw::link::TextToEcr(tw::store::toCp1251(text)).leftJustified(width, ' ');
+    return tw::link::textToEcr(tw::store::toCp1251(text)).leftJustified(width, ' ');
 }
 
 class ReadParamTest : public testing::Test, protected ParamFixture
@@ -90,8 +90,8 @@ protected:
 
 TEST_F(ReadParamTest, ParametersFillTableAndFields)
 {
-    ASSERT_TRUE(Read922(*session));
-    ASSERT_TRUE(Read923(*session));
+    ASSERT_TRUE(readMessages(*session));
+    ASSERT_TRUE(readParametersAndTaxes(*session));
     const ParamFields& f = session->window.params;
     EXPECT_EQ(f.RadioGroup1, 2);
     EXPECT_TRUE(session->window.link.levyRateFieldsEnabled);
@@ -133,7 +133,7 @@ TEST_F(ReadParamTest, OwnServiceCodeIsRead)
     block[1] = char(0x30); // 12345
     ecr.answer("K923=", framed(parameters(0x40)));
     ecr.answer("K918=47163=256=272=", framed(block));
-    ASSERT_TRUE(Read923(*session));
+    ASSERT_TRUE(readParametersAndTaxes(*session));
     EXPECT_EQ(session->window.params.Edit2, QStringLiteral("12345"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(ReadParamTest, ParameterRepliesTooShortAreAskedAgainUntilTheOperatorStops
     for (const auto& c : cases) {
         ecr.commands.clear();
         ecr.answer("K923=", framed(parameters().left(c.payload)));
-        EXPECT_EQ(Read923(*session), c.accepted) << c.payload;
+        EXPECT_EQ(readParametersAndTaxes(*session), c.accepted) << c.payload;
         EXPECT_EQ(ecr.sent("K923=").size(), c.accepted ? 1 : tw::link::EcrExchange::MaxUnacceptableReplies)
             << c.payload;
     }
@@ -155,7 +155,7 @@ TEST_F(ReadParamTest, ParameterRepliesTooShortAreAskedAgainUntilTheOperatorStops
 
 TEST_F(ReadParamTest, MessagesFollowTheBlock)
 {
-    ASSERT_TRUE(Read922(*session));
+    ASSERT_TRUE(readMessages(*session));
     auto& mesg = session->tables.mesg();
     QStringList rows;
     for (bool more = mesg.first().isOk(); more && !mesg.eof(); more = mesg.next().isOk())
@@ -169,7 +169,7 @@ TEST_F(ReadParamTest, MessagesFollowTheBlock)
 
 TEST_F(ReadParamTest, CashiersWithTheirPasswords)
 {
-    ASSERT_TRUE(Read_cashiers(*session));
+    ASSERT_TRUE(readCashiers(*session));
     auto& t = session->tables.cashiers();
     ASSERT_EQ(t.recordCount(), 2);
     EXPECT_EQ(t.asText("NAME"), QStringLiteral("IVAN"));
@@ -184,22 +184,22 @@ TEST_F(ReadParamTest, CashiersWithTheirPasswords)
 
 TEST_F(ReadParamTest, ReadParamSumsUpInTheStatusLine)
 {
-    EXPECT_TRUE(Read_param(*session));
+    EXPECT_TRUE(readParameters(*session));
     EXPECT_EQ(session->window.link.frame.statusText, param_texts::ParamsReadOk);
     EXPECT_TRUE(session->window.params.ParamsLoaded);
     EXPECT_FALSE(session->supervisor.suspended());
 
     // Cashier records that never come: the operator stops, and only the cashiers are listed.
     ecr.answer("K921=", "\r");
-    EXPECT_FALSE(Read_param(*session));
+    EXPECT_FALSE(readParameters(*session));
     EXPECT_EQ(session->window.link.frame.statusText, param_texts::ReadErrorsHead + param_texts::PartCashiers);
 }
 
 TEST_F(ReadParamTest, WritingBackWhatWasReadFindsNoDifference)
 {
-    ASSERT_TRUE(Read_param(*session));
+    ASSERT_TRUE(readParameters(*session));
     ecr.commands.clear();
-    EXPECT_TRUE(WriteParam(*session));
+    EXPECT_TRUE(writeParameters(*session));
     // Header and rates unchanged: neither is sent.
     EXPECT_TRUE(ecr.sent("KK605=").isEmpty());
     EXPECT_TRUE(ecr.sent("KK607=").isEmpty());
@@ -218,9 +218,9 @@ TEST_F(ReadParamTest, WritingBackWhatWasReadFindsNoDifference)
 
 TEST_F(ReadParamTest, ARateTheRegisterDidNotTakeIsListed)
 {
-    ASSERT_TRUE(Read_param(*session));
+    ASSERT_TRUE(readParameters(*session));
     session->window.params.MaskEdit2 = QStringLiteral("18,00"); // register keeps 20,00
-    EXPECT_FALSE(WriteParam(*session));
+    EXPECT_FALSE(writeParameters(*session));
     EXPECT_EQ(ecr.sent("KK607=").value(0), QByteArray("KK607=1800=750=-150=0=100=0=0=0="));
     const QStringList& memo = session->window.diagnostics.Memo3.lines;
     EXPECT_EQ(memo, (QStringList{QStringLiteral("Ошибка записи параметра \"Ставка НДС по А-группе\""),
@@ -232,12 +232,12 @@ TEST_F(ReadParamTest, ARateTheRegisterDidNotTakeIsListed)
 
 TEST_F(ReadParamTest, ChangedRatesWithReport501OwedAndDeclinedAreNotWritten)
 {
-    ASSERT_TRUE(Read_param(*session));
+    ASSERT_TRUE(readParameters(*session));
     session->state.EcrModel = QStringLiteral("600.04");
     ecr.answer("K923=", framed(parameters(0x3E))); // bit 0 clear: 501 owed
     session->window.params.MaskEdit3 = QStringLiteral("5,00");
     op.answerYesNo({false});
-    EXPECT_FALSE(WriteParam(*session));
+    EXPECT_FALSE(writeParameters(*session));
     EXPECT_TRUE(ecr.sent("KK607=").isEmpty());
     const QStringList& memo = session->window.diagnostics.Memo3.lines;
     ASSERT_GE(memo.size(), 5);
@@ -261,7 +261,7 @@ TEST_F(ReadParamTest, AControlTableThatDoesNotOpenIsListedAndNotCompared)
         {&Tables::mesgControl, &WriteErrors::MsgWriteErrors, &WriteErrors::CashierWriteErrors},
         {&Tables::cashiersControl, &WriteErrors::CashierWriteErrors, &WriteErrors::MsgWriteErrors},
     };
-    ASSERT_TRUE(Read_param(*session));
+    ASSERT_TRUE(readParameters(*session));
     for (const auto& c : cases) {
         tw::store::Table& control = (session->tables.*c.control)();
         SCOPED_TRACE(control.declaredName().toStdString());
@@ -269,7 +269,7 @@ TEST_F(ReadParamTest, AControlTableThatDoesNotOpenIsListedAndNotCompared)
         tw::store::Table holder(control.schema()); // keeps the file for exclusive use
         ASSERT_TRUE(holder.setPath(session->tables.workingPath(control.schema().fileName)).isOk());
         ASSERT_TRUE(holder.open().isOk());
-        EXPECT_FALSE(WriteParam(*session));
+        EXPECT_FALSE(writeParameters(*session));
         const auto& d = session->window.diagnostics;
         EXPECT_TRUE(d.errors.*c.flag);
         EXPECT_FALSE(d.errors.*c.other);
@@ -288,7 +288,7 @@ TEST_F(ReadParamTest, AControlTableThatDoesNotOpenIsListedAndNotCompared)
 // next change must quote: the write is not clean, and the memo says which cashier and why.
 TEST_F(ReadParamTest, APasswordTheTableDoesNotKeepAsSentIsListed)
 {
-    ASSERT_TRUE(Read_param(*session));
+    ASSERT_TRUE(readParameters(*session));
     tw::store::Table& cashiers = session->tables.cashiers();
     const QString refusal = QStringLiteral("OLDPSW too big");
     ASSERT_TRUE(cashiers.close().isOk());
@@ -297,7 +297,7 @@ TEST_F(ReadParamTest, APasswordTheTableDoesNotKeepAsSentIsListed)
     ASSERT_TRUE(cashiers.setValueAt(0, "PASSWORD", 30000).isOk());
     ecr.answer("K918=47163=259=", framed(QByteArray("\x30\x75\x00\x01\x00\x00", 6))); // holds 30000 now
 
-    EXPECT_FALSE(WriteParam(*session));
+    EXPECT_FALSE(writeParameters(*session));
     EXPECT_EQ(ecr.sent("KK301=").value(0), QByteArray("KK301=12345=30000=30000="));
     const auto& d = session->window.diagnostics;
     EXPECT_TRUE(d.errors.CashierWriteErrors);
@@ -352,7 +352,7 @@ TEST_P(RefusedReadTest, RecordKeptReadFailedAndListed)
                       : table.setConstraint(c.field, QStringLiteral("(%1 < 2)").arg(QLatin1String(c.field)), refusal))
                     .isOk());
 
-    EXPECT_FALSE(Read_param(*session));
+    EXPECT_FALSE(readParameters(*session));
     EXPECT_EQ(session->window.link.frame.statusText, param_texts::ReadErrorsHead + *c.part);
     EXPECT_EQ(table.recordCount(), c.records);
     const DiagnosticsPanel& memo = session->window.diagnostics.*c.memo;

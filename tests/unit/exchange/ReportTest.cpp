@@ -54,7 +54,7 @@ protected:
 TEST_F(PrintRepTest, NothingOwedOfTheListGoesOnWithoutAQuestion)
 {
     owe(0x02); // only 502 owed
-    EXPECT_TRUE(Print_rep(*session, QStringLiteral("501 "), QStringLiteral("x")));
+    EXPECT_TRUE(issueOwedReports(*session, QStringLiteral("501 "), QStringLiteral("x")));
     EXPECT_TRUE(op.questions.isEmpty());
     EXPECT_TRUE(ecr.sent("KK50").isEmpty());
 }
@@ -63,7 +63,7 @@ TEST_F(PrintRepTest, DeclinedQuestionWritesNothing)
 {
     owe(0x01 | 0x20);
     op.answerYesNo({false});
-    EXPECT_FALSE(Print_rep(*session, QStringLiteral("501 "), QStringLiteral("X: ")));
+    EXPECT_FALSE(issueOwedReports(*session, QStringLiteral("501 "), QStringLiteral("X: ")));
     ASSERT_EQ(op.questions.size(), 1);
     EXPECT_EQ(op.questions[0].first, param_texts::ReportsNotIssuedCaption);
     EXPECT_EQ(op.questions[0].second, QStringLiteral("X: 501 \r\rВыдать отчеты и продолжить запись в ЭККА?"));
@@ -79,7 +79,7 @@ TEST_F(PrintRepTest, Reports510And501AreIssuedAndAwaitedInOrder)
     ecr.whenSent("KK501=", [this] { owe(0x00); });
     QStringList captions;
     op.onStateChanged = [&] { captions << session->window.frame().Label69; };
-    EXPECT_TRUE(Print_rep(*session, QStringLiteral("501 "), QStringLiteral("X")));
+    EXPECT_TRUE(issueOwedReports(*session, QStringLiteral("501 "), QStringLiteral("X")));
     QList<QByteArray> reports;
     for (const QByteArray& c : ecr.commands) {
         if (c.startsWith("KK5"))
@@ -95,7 +95,7 @@ TEST_F(PrintRepTest, AReportNeverPrintedAsksWhetherToWaitOn)
 {
     owe(0x04); // 503 owed and never printed
     op.answerYesNo({true, true, false});
-    EXPECT_FALSE(Print_rep(*session, QStringLiteral("503 "), QStringLiteral("X")));
+    EXPECT_FALSE(issueOwedReports(*session, QStringLiteral("503 "), QStringLiteral("X")));
     ASSERT_EQ(op.questions.size(), 3);
     EXPECT_EQ(op.questions[1].second, QStringLiteral("ЭККА не сообщил о выдаче отчета 503\rПродолжить ожидание?"));
     EXPECT_EQ(ecr.sent("KK503=").size(), 1);

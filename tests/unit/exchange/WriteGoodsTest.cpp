@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         GoodsDeptFixture::SetUp();
-        // The write checks readiness twice before "KK" (its own check, then WriteCom's): the
+        // The write checks readiness twice before "KK" (its own check, then sendCommand's): the
         // register, not answered, polls again a moment later.
         port.sendAt(clock.nowMs() + 100, "\r");
         ASSERT_TRUE(session->tables.openWorking(table()));
@@ -77,7 +77,7 @@ protected:
     void write(int first, int last)
     {
         FixedArticleRange range(QString::number(first), QString::number(last));
-        WriteTovar(*session, range);
+        writeGoods(*session, range);
     }
 
     QStringList memo() const { return session->window.diagnostics.Memo1.lines; }
@@ -223,7 +223,7 @@ TEST_F(WriteGoodsTest, SilentAfterCommandAsksOperator)
 {
     add({1});
     silentOnCommands = true;
-    op.answerYesNo({false}); // EcrGo "Write_Tovar" while waiting for the answer; then no more
+    op.answerYesNo({false}); // askToGoOn "Write_Tovar" while waiting for the answer; then no more
     write(1, 1);
     ASSERT_GE(op.questions.size(), 1);
     EXPECT_EQ(op.questions[0].first, QString::fromUtf8("Write_Tovar - обмен данными с ЭККА"));

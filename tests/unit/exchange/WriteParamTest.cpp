@@ -96,7 +96,7 @@ TEST_F(ParamWriteTest, AFieldThatIsNoNumberStopsBeforeAnythingIsSent)
     tw::store::setDecimalSeparator(QLatin1Char(','));
     config().taxQnt = 5;
     session->window.params.MaskEdit2 = QStringLiteral("2O,00"); // letter O
-    EXPECT_FALSE(ParamWrite(*session));
+    EXPECT_FALSE(sendParameters(*session));
     EXPECT_TRUE(ecr.commands.isEmpty());
     EXPECT_TRUE(session->window.diagnostics.errors.ParamWriteErrors);
     EXPECT_EQ(session->window.diagnostics.Memo3.lines.first(),

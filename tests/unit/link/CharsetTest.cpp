@@ -25,7 +25,7 @@ class NameToDigitsTest : public testing::TestWithParam<ConversionCase>
 
 TEST_P(NameToDigitsTest, EncodesTwoDigitsPerCharacter)
 {
-    EXPECT_EQ(NameToDigits(GetParam().input), GetParam().expected);
+    EXPECT_EQ(nameToDigits(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,18 +38,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"0x7F from Cyrillic E", "\xDD", "96"},
                     ConversionCase{"Cyrillic A", "\xC0", "65"}));
 
-TEST(NameToDigits, LongNameKeepsFirst24Characters)
+TEST(nameToDigits, LongNameKeepsFirst24Characters)
 {
     const QByteArray name = QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ01", 28) + "23";
     ASSERT_EQ(name.size(), 30);
-    const QByteArray digits = NameToDigits(name);
+    const QByteArray digits = nameToDigits(name);
     EXPECT_EQ(digits.size(), 48);
     EXPECT_EQ(digits.right(2), "57"); // "X" (0x58) is the 24th character
 }
 
-TEST(NameToDigits, NumeroSignsAreCutAt48Digits)
+TEST(nameToDigits, NumeroSignsAreCutAt48Digits)
 {
-    const QByteArray digits = NameToDigits(QByteArray(24, '\xB9'));
+    const QByteArray digits = nameToDigits(QByteArray(24, '\xB9'));
     EXPECT_EQ(digits.size(), 48);
     EXPECT_EQ(digits.left(8), "47634763");
 }
@@ -60,7 +60,7 @@ class EcrToTextTest : public testing::TestWithParam<ConversionCase>
 
 TEST_P(EcrToTextTest, ConvertsRegisterCharacters)
 {
-    EXPECT_EQ(EcrToText(GetParam().input), GetParam().expected);
+    EXPECT_EQ(ecrToText(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +80,7 @@ class TextToEcrTest : public testing::TestWithParam<ConversionCase>
 
 TEST_P(TextToEcrTest, ConvertsWindowsText)
 {
-    EXPECT_EQ(TextToEcr(GetParam().input), GetParam().expected);
+    EXPECT_EQ(textToEcr(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +99,7 @@ TEST(Charset, CyrillicRoundTripsThroughTheRegister)
     QByteArray upper;
     for (int c = 0xC0; c <= 0xDF; ++c)
         upper.append(char(c));
-    EXPECT_EQ(EcrToText(TextToEcr(upper)), upper);
+    EXPECT_EQ(ecrToText(textToEcr(upper)), upper);
 }
 
 struct QueryCase

@@ -32,7 +32,7 @@ TEST_F(ComReadTest, FramedRecordKeepsCarriageReturnsOfItsPayload)
 {
     const QByteArray record = frame(QByteArray("A\rB\r\rC", 6));
     port.send(record + "next\r");
-    const ReadResult r = com.ComRead(ReadMode::Plain, 200, 1200);
+    const ReadResult r = com.readReply(ReadMode::Plain, 200, 1200);
     EXPECT_EQ(r.status, LinkStatus::Done);
     EXPECT_EQ(r.bytes, record);
     EXPECT_EQ(r.count(), 6 + 4);
@@ -42,30 +42,30 @@ TEST_F(ComReadTest, AlternativeFrameStartIsFramedToo)
 {
     const QByteArray record = recordSeparatorFrame("\r\r");
     port.send(record);
-    EXPECT_EQ(com.ComRead(ReadMode::Plain, 200, 1200).bytes, record);
+    EXPECT_EQ(com.readReply(ReadMode::Plain, 200, 1200).bytes, record);
 }
 
 TEST_F(ComReadTest, TextLineEndsAtFirstCarriageReturn)
 {
     port.send("AB\rCD\r");
-    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, "AB\r");
-    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, "CD\r");
+    EXPECT_EQ(com.readReply(ReadMode::Plain, 100, 1200).bytes, "AB\r");
+    EXPECT_EQ(com.readReply(ReadMode::Plain, 100, 1200).bytes, "CD\r");
 }
 
 TEST_F(ComReadTest, MaximumLengthLeavesTheRestForTheNextRead)
 {
     port.send("0123456789\r");
-    const ReadResult first = com.ComRead(ReadMode::Plain, 4, 1200);
+    const ReadResult first = com.readReply(ReadMode::Plain, 4, 1200);
     EXPECT_EQ(first.status, LinkStatus::Done);
     EXPECT_EQ(first.bytes, "0123");
-    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, "456789\r");
+    EXPECT_EQ(com.readReply(ReadMode::Plain, 100, 1200).bytes, "456789\r");
 }
 
 TEST_F(ComReadTest, NoisePrefixIsDroppedUpToTheCarriageReturn)
 {
     for (const char noise : {'\x02', '\x03', '\x04', '\x08'}) {
         port.send(QByteArray(1, noise) + "junk text\r");
-        const ReadResult r = com.ComRead(ReadMode::Plain, 100, 1200);
+        const ReadResult r = com.readReply(ReadMode::Plain, 100, 1200);
         EXPECT_EQ(r.status, LinkStatus::Done);
         EXPECT_EQ(r.bytes, LoneCR) << int(noise);
     }
@@ -75,7 +75,7 @@ TEST_F(ComReadTest, NoisePrefixBeforeAFrameKeepsTheFrame)
 {
     const QByteArray record = recordSeparatorFrame("xy");
     port.send("\x02garbage" + record);
-    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, record);
+    EXPECT_EQ(com.readReply(ReadMode::Plain, 100, 1200).bytes, record);
 }
 
 // --- noise that never ends -----------------------------------------------------------------
@@ -107,7 +107,7 @@ TEST_P(NoiseBoundTest, NoiseCountsUpToTheMaximumLengthAndNoFurther)
 {
     const NoiseBoundCase& c = GetParam();
     port.send(c.line);
-    const ReadResult r = com.ComRead(ReadMode::Strict, c.maxLength, 555);
+    const ReadResult r = com.readReply(ReadMode::Strict, c.maxLength, 555);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.bytes, c.reply);
     EXPECT_EQ(port.pendingInput(), c.leftOnTheLine);
@@ -131,7 +131,7 @@ TEST_F(ComReadTest, GarbageBurstsInsideTheByteTimeOutNoLongerHoldTheRead)
     // A burst every 300 ms, well inside the 555 ms byte time-out, for a minute.
     for (int at = 0; at < 60000; at += 300)
         port.sendAt(at, WrongSpeedBurst);
-    const ReadResult first = com.ComRead(ReadMode::Strict, 50, ComPort::ScanByteTimeoutMs);
+    const ReadResult first = com.readReply(ReadMode::Strict, 50, ComPort::ScanByteTimeoutMs);
     EXPECT_EQ(first.status, LinkStatus::TimedOut);
     EXPECT_EQ(first.count(), 0);
     // 50 bytes are dropped: 17 bursts, the last one only partly read.
@@ -139,7 +139,7 @@ TEST_F(ComReadTest, GarbageBurstsInsideTheByteTimeOutNoLongerHoldTheRead)
     EXPECT_EQ(clock.nowMs(), 16 * 300);
     // The next read starts inside a burst, past its noise lead: garbage read as text, which
     // ends at the maximum length.
-    EXPECT_EQ(com.ComRead(ReadMode::Strict, 50, ComPort::ScanByteTimeoutMs).count(), 50);
+    EXPECT_EQ(com.readReply(ReadMode::Strict, 50, ComPort::ScanByteTimeoutMs).count(), 50);
     EXPECT_EQ(port.reads(), 100);
 }
 
@@ -165,7 +165,7 @@ TEST_P(CutRecordTest, IsDroppedWhileAWholeRecordPasses)
     for (const auto& [at, bytes] : c.after)
         port.sendAt(at, bytes);
     ComPort timed{port, &clock};
-    const ReadResult r = (c.timed ? timed : com).ComRead(ReadMode::Plain, 200, 1200);
+    const ReadResult r = (c.timed ? timed : com).readReply(ReadMode::Plain, 200, 1200);
     if (c.kept) {
         EXPECT_EQ(r.status, LinkStatus::Done);
         EXPECT_EQ(r.bytes, record);
@@ -192,14 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ComReadTest, NoiseByteInsideAReplyIsData)
 {
     port.send("A\x02" "B\r");
-    EXPECT_EQ(com.ComRead(ReadMode::Plain, 100, 1200).bytes, "A\x02" "B\r");
+    EXPECT_EQ(com.readReply(ReadMode::Plain, 100, 1200).bytes, "A\x02" "B\r");
 }
 
 TEST_F(ComReadTest, TimeOutDropsPartialReplyAndCostsOneByteTimeOut)
 {
     port.send("part");
     const auto before = clock.nowMs();
-    const ReadResult r = com.ComRead(ReadMode::Plain, 100, 1200);
+    const ReadResult r = com.readReply(ReadMode::Plain, 100, 1200);
     EXPECT_EQ(r.status, LinkStatus::TimedOut);
     EXPECT_EQ(r.count(), 0);
     EXPECT_EQ(clock.nowMs() - before, 1200);
@@ -207,7 +207,7 @@ TEST_F(ComReadTest, TimeOutDropsPartialReplyAndCostsOneByteTimeOut)
 
 TEST_F(ComReadTest, SilentRegisterTimesOutAfterOneByteTimeOut)
 {
-    const ReadResult r = com.ComRead(ReadMode::Strict, 50, 555);
+    const ReadResult r = com.readReply(ReadMode::Strict, 50, 555);
     EXPECT_EQ(r.status, LinkStatus::TimedOut);
     EXPECT_EQ(clock.nowMs(), 555);
     EXPECT_EQ(port.timeouts(), 1);
@@ -216,8 +216,8 @@ TEST_F(ComReadTest, SilentRegisterTimesOutAfterOneByteTimeOut)
 TEST_F(ComReadTest, ByteArrivingAfterATimeOutWaitsForTheNextRead)
 {
     port.sendAt(2000, "\r");
-    EXPECT_EQ(com.ComRead(ReadMode::Plain, 10, 1200).status, LinkStatus::TimedOut);
-    const ReadResult later = com.ComRead(ReadMode::Plain, 10, 1200);
+    EXPECT_EQ(com.readReply(ReadMode::Plain, 10, 1200).status, LinkStatus::TimedOut);
+    const ReadResult later = com.readReply(ReadMode::Plain, 10, 1200);
     EXPECT_EQ(later.status, LinkStatus::Done);
     EXPECT_EQ(later.bytes, LoneCR);
 }
@@ -225,7 +225,7 @@ TEST_F(ComReadTest, ByteArrivingAfterATimeOutWaitsForTheNextRead)
 TEST_F(ComReadTest, IdleModeAnswersEveryLineUntilALoneCarriageReturn)
 {
     port.send("LINE ONE\rLINE TWO\r\r");
-    const ReadResult r = com.ComRead(ReadMode::Idle, 4000, 1200);
+    const ReadResult r = com.readReply(ReadMode::Idle, 4000, 1200);
     EXPECT_EQ(r.status, LinkStatus::Done);
     EXPECT_EQ(r.count(), 1);
     EXPECT_EQ(port.written(), "\r\r");
@@ -235,7 +235,7 @@ TEST_F(ComReadTest, IdleModeGivesUpOnARegisterThatNeverGoesIdle)
 {
     port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("BUSY\r"); });
     port.send("BUSY\r");
-    const ReadResult r = com.ComRead(ReadMode::Idle, 4000, 1200);
+    const ReadResult r = com.readReply(ReadMode::Idle, 4000, 1200);
     EXPECT_EQ(r.status, LinkStatus::Failed);
     EXPECT_EQ(port.crCount(), ComPort::MaxIdleLines + 1);
 }
@@ -266,7 +266,7 @@ TEST_P(LineSplitTest, PiecesAreAcknowledgedAndEndInCarriageReturn)
     if (c.endsInCR)
         line.back() = '\r';
     port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("\r"); });
-    EXPECT_EQ(com.ComWriteLine(line, 1200), LinkStatus::Done);
+    EXPECT_EQ(com.writeLine(line, 1200), LinkStatus::Done);
     QList<int> sizes;
     for (const QByteArray& piece : port.writes()) {
         sizes.append(int(piece.size()));
@@ -287,15 +287,15 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineSplitTest,
 TEST_F(ComReadTest, UnacknowledgedPieceStopsTheLine)
 {
     port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("REFUSED\r"); });
-    EXPECT_EQ(com.ComWriteLine(QByteArray(130, 'A'), 1200), LinkStatus::Failed);
+    EXPECT_EQ(com.writeLine(QByteArray(130, 'A'), 1200), LinkStatus::Failed);
     EXPECT_EQ(port.writes().size(), 1);
 }
 
 TEST_F(ComReadTest, WriteThatTimesOutFails)
 {
     port.setWriteLimit(0);
-    EXPECT_EQ(com.ComWriteCR(1200), LinkStatus::Failed);
-    EXPECT_EQ(com.ComWriteLine("K928=47163=", 1200), LinkStatus::Failed);
+    EXPECT_EQ(com.writeCarriageReturn(1200), LinkStatus::Failed);
+    EXPECT_EQ(com.writeLine("K928=47163=", 1200), LinkStatus::Failed);
 }
 
 // --- opening ports --------------------------------------------------------------------------
@@ -329,15 +329,15 @@ protected:
 
 TEST_F(ComOpenTest, UnknownNameIsRefusedWithoutTouchingADevice)
 {
-    EXPECT_EQ(com.ComOpen(QStringLiteral("COM10"), 9600), -1);
+    EXPECT_EQ(com.openPort(QStringLiteral("COM10"), 9600), -1);
     EXPECT_TRUE(port.opens().isEmpty());
     EXPECT_FALSE(com.isOpen());
 }
 
 TEST_F(ComOpenTest, OpenWhileOpenLeavesTheOpenPortAlone)
 {
-    EXPECT_EQ(com.ComOpen(QStringLiteral("COM2"), 9600), 2);
-    EXPECT_EQ(com.ComOpen(QStringLiteral("COM3"), 4800), std::nullopt);
+    EXPECT_EQ(com.openPort(QStringLiteral("COM2"), 9600), 2);
+    EXPECT_EQ(com.openPort(QStringLiteral("COM3"), 4800), std::nullopt);
     EXPECT_EQ(com.portNumber(), 2);
     EXPECT_EQ(port.opens().size(), 1);
     EXPECT_EQ(port.speed(), 9600);
@@ -346,9 +346,9 @@ TEST_F(ComOpenTest, OpenWhileOpenLeavesTheOpenPortAlone)
 TEST_F(ComOpenTest, DeviceThatCannotBeOpenedKeepsNothing)
 {
     port.setOpenHook([](FakePort&, const QString&, int) { return false; });
-    EXPECT_EQ(com.ComOpen(QStringLiteral("COM1"), 9600), -1);
+    EXPECT_EQ(com.openPort(QStringLiteral("COM1"), 9600), -1);
     EXPECT_FALSE(com.isOpen());
-    com.ComClose(); // harmless with nothing open
+    com.closePort(); // harmless with nothing open
     EXPECT_EQ(com.portNumber(), 0);
 }
 

@@ -162,7 +162,7 @@ TEST_F(Get928Test, FiveTaxGroupsGiveFiveLetterPickList)
 {
     state.EcrVersion = QStringLiteral("!52-05!");
     registerWith(ConfigBytes(), parameterPayload(43, 0xFF));
-    configurator.Get928();
+    configurator.readConfiguration();
     EXPECT_EQ(state.EcrConfig.taxCods, QByteArray("\xC0\xC1\xC2\xC3\xC4"));
     EXPECT_EQ(view.DBGrid2TaxPickList, (QStringList{QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"),
                                                     QStringLiteral("Г"), QStringLiteral("Д")}));
@@ -179,7 +179,7 @@ TEST_F(Get928Test, FieldLengthsAndArticleConstraintFollowTheConfiguration)
     config.initialLen = 20;
     config.cashierNameLen = 10;
     registerWith(config, parameterPayload(43, 0xFF));
-    configurator.Get928();
+    configurator.readConfiguration();
     EXPECT_EQ(tables.goods().fieldLength("IM_TOV"), 18);
     EXPECT_EQ(tables.goods().fieldLength("SH_KOD"), 13);
     EXPECT_EQ(tables.dept().fieldLength("IM_OTD"), 12);
@@ -196,7 +196,7 @@ TEST_F(Get928Test, LengthBeyondTheColumnWidthDoesNotWidenIt)
     ConfigBytes config;
     config.artNameLen = 40;
     registerWith(config, parameterPayload(43, 0xFF));
-    configurator.Get928();
+    configurator.readConfiguration();
     EXPECT_EQ(tables.goods().fieldLength("IM_TOV"), 24);
 }
 
@@ -265,7 +265,7 @@ TEST_P(BarcodeSettingsTest, OptionBitsAndLongBarcodesFromTheOptionsByte)
     ConfigBytes config;
     config.options = c.configOptions;
     registerWith(config, parameterPayload(43, 0xFF, 0, c.optionsByte, c.optionsOffset));
-    configurator.Get928();
+    configurator.readConfiguration();
     EXPECT_EQ(state.LongBarcodes, c.longBarcodes);
     EXPECT_EQ(state.OptionBits, c.optionBits);
     EXPECT_EQ(view.Label50.text, c.longBarcodes ? QStringLiteral("18 разрядов") : QStringLiteral("13 разрядов"));
@@ -285,7 +285,7 @@ TEST_F(Get928Test, ShortConfigurationIsAskedAgain)
     port.reply("K928", frame(QByteArray(20, '\x05')) + "\r", 1); // 24 bytes
     port.reply("K928", ConfigBytes().reply() + "\r", 1);
     port.reply("K923", frame(parameterPayload(43, 0xFF)), 1);
-    configurator.Get928();
+    configurator.readConfiguration();
     EXPECT_EQ(port.written().count("K928"), 2);
     EXPECT_EQ(state.EcrConfig.depNameLen, 17);
 }
@@ -297,7 +297,7 @@ TEST_F(Get928Test, DeclineDuringTheParameterReadKeepsBarcodeSettings)
     state.OptionBits = 0x80;
     port.reply("K928", ConfigBytes().reply(), 1); // then silence
     op.answerYesNo({false});
-    configurator.Get928();
+    configurator.readConfiguration();
     EXPECT_TRUE(state.EcrConfig.present);
     EXPECT_TRUE(state.LongBarcodes);
     EXPECT_EQ(state.OptionBits, 0x80);

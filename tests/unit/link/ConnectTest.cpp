@@ -64,7 +64,7 @@ protected:
         });
     }
 
-    QString scan(const QList<int>& ports) { return scanner.FindEcr(ports); }
+    QString scan(const QList<int>& ports) { return scanner.findRegister(ports); }
 
     FakeClock clock;
     FakePort port{clock};
@@ -160,7 +160,7 @@ protected:
 TEST_F(IdentificationTest, NoOwnServiceCodeMeansDefaultCodeWithout918)
 {
     port.reply("K923", frame(parameterPayload(43, 0x00)), -1);
-    identification.Kod_dost();
+    identification.readAccessSettings();
     EXPECT_EQ(state.ServiceCodeSuffix, "58064=");
     EXPECT_FALSE(port.written().contains("K918"));
 }
@@ -169,7 +169,7 @@ TEST_F(IdentificationTest, ServiceCodeIsUnsigned24BitLittleEndian)
 {
     port.reply("K923", frame(parameterPayload(43, 0x40)), -1);
     port.reply("K918", frame(QByteArray("\x40\xE2\x01", 3) + QByteArray(13, '\0')), -1); // 123456
-    identification.Kod_dost();
+    identification.readAccessSettings();
     EXPECT_EQ(state.ServiceCodeSuffix, "123456=");
 }
 
@@ -178,7 +178,7 @@ TEST_F(IdentificationTest, ServiceCodeZeroGivesAnEmptySuffix)
     state.ServiceCodeSuffix = "58064=";
     port.reply("K923", frame(parameterPayload(43, 0x40)), -1);
     port.reply("K918", frame(QByteArray(16, '\0')), -1);
-    identification.Kod_dost();
+    identification.readAccessSettings();
     EXPECT_TRUE(state.ServiceCodeSuffix.isEmpty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(IdentificationTest, PrinterOffBitIsKept)
 {
     port.reply("K923", frame(parameterPayload(43, 0x00, 0x02)), -1);
     state.PrinterOff = false;
-    identification.Kod_dost();
+    identification.readAccessSettings();
     EXPECT_TRUE(state.PrinterOff);
 }
 
@@ -206,7 +206,7 @@ TEST_F(IdentificationTest, OwedReportsFromTheStatusByte)
     };
     for (const auto& c : cases) {
         port.reply("K923", frame(parameterPayload(43, c.status)), 1);
-        identification.Rep_state();
+        identification.readReportState();
         EXPECT_EQ(state.Due501, c.d501) << int(c.status);
         EXPECT_EQ(state.Due502, c.d502) << int(c.status);
         EXPECT_EQ(state.Due503, c.d503) << int(c.status);
@@ -221,7 +221,7 @@ TEST_F(IdentificationTest, RepStateRefusesThirtyBytesOfAFullRecord)
 {
     port.reply("K923", frame(parameterPayload(26, 0x00)), 1); // 30 bytes
     port.reply("K923", frame(parameterPayload(43, 0xFF)), 1);
-    identification.Rep_state();
+    identification.readReportState();
     EXPECT_EQ(port.written().count("K923"), 2);
     EXPECT_FALSE(state.Due501);
 }
@@ -233,7 +233,7 @@ TEST_F(IdentificationTest, RepStateAcceptsAShortWholeRecord)
     state.EcrConfig.taxQnt = 1;
     state.EcrConfig.cashiersQnt = 0;
     port.reply("K923", frame(parameterPayload(23, 0x00)), -1);
-    identification.Rep_state();
+    identification.readReportState();
     EXPECT_EQ(port.written().count("K923"), 1);
     EXPECT_TRUE(state.Due501);
     EXPECT_TRUE(op.questions.isEmpty());
@@ -245,7 +245,7 @@ TEST_F(IdentificationTest, RepStateDeclinedChangesNothing)
     port.clearInput();
     state.Due503 = true;
     op.answerYesNo({false});
-    identification.Rep_state();
+    identification.readReportState();
     EXPECT_TRUE(state.Due503);
     EXPECT_EQ(op.questions.front().first, QStringLiteral("Rep_state - обмен данными с ЭККА"));
 }
@@ -257,7 +257,7 @@ TEST_F(IdentificationTest, FactoryNumberAndFiscalState)
     port.reply("K924", frame(QByteArray("\x60\x61" "12345678") + QByteArray(26, '0')), 1); // 40 bytes: short
     port.reply("K924", frame(QByteArray("\x60\x61" "12345678") + QByteArray(30, '0')), 1);
     port.reply("K923", frame(parameterPayload(43, 0x80)), -1);
-    identification.ReadN_F();
+    identification.readFactoryNumber();
     EXPECT_EQ(port.written().count("K924"), 2);
     EXPECT_EQ(state.EcrNumber, QStringLiteral("АБ12345678"));
     EXPECT_EQ(view.Edit1.text, state.EcrNumber);
@@ -279,16 +279,16 @@ TEST(ModelLetter, EveryLetterNamesItsModel)
 TEST_F(IdentificationTest, ModelFromByteThreeOfTheReply)
 {
     port.reply("K916=47163=9=29=", frame("H" + QByteArray(17, ' ')), -1);
-    EXPECT_EQ(identification.Model_ekka(), QStringLiteral("600.05"));
+    EXPECT_EQ(identification.readModel(), QStringLiteral("600.05"));
 }
 
 TEST_F(IdentificationTest, FirmwareDateOnlyAfterIdentification)
 {
     port.reply("K916=47163=26=34=", "D2009-05\r", -1); // exactly 9 bytes
-    EXPECT_TRUE(identification.DateVersECR().isEmpty());
+    EXPECT_TRUE(identification.readDateAndVersion().isEmpty());
     EXPECT_TRUE(port.written().isEmpty());
     view.Label7.visible = true;
-    EXPECT_EQ(identification.DateVersECR(), QStringLiteral("2009-05\r"));
+    EXPECT_EQ(identification.readDateAndVersion(), QStringLiteral("2009-05\r"));
     ASSERT_EQ(op.messages.size(), 1);
     EXPECT_EQ(op.messages[0].second, QStringLiteral("2009-05\r"));
 }
@@ -341,7 +341,7 @@ protected:
 TEST_F(ConnectTest, FindsAndIdentifiesTheRegister)
 {
     attachRegister(VersionLine, VersionLine);
-    EXPECT_TRUE(connect().Button9Click());
+    EXPECT_TRUE(connect().run());
     EXPECT_EQ(state.EcrPort, QStringLiteral("COM1"));
     EXPECT_EQ(state.EcrSpeed, QStringLiteral("9600"));
     EXPECT_EQ(state.EcrVersion, QStringLiteral("!52-02!"));
@@ -371,7 +371,7 @@ TEST_F(ConnectTest, FindsAndIdentifiesTheRegister)
 TEST_F(ConnectTest, UnknownVersionDisablesTheDataControls)
 {
     attachRegister(VersionLine, "?99-99? VELT-500.02 \r");
-    EXPECT_TRUE(connect().Button9Click());
+    EXPECT_TRUE(connect().run());
     EXPECT_EQ(view.Label4.text, QStringLiteral("Неизвестная версия ЭККА"));
     EXPECT_FALSE(view.dataControlsEnabled);
     EXPECT_TRUE(state.established());
@@ -379,7 +379,7 @@ TEST_F(ConnectTest, UnknownVersionDisablesTheDataControls)
 
 TEST_F(ConnectTest, BadPortArgumentStopsBeforeAnyPortIsOpened)
 {
-    EXPECT_FALSE(connect({QStringLiteral("COM3")}).Button9Click());
+    EXPECT_FALSE(connect({QStringLiteral("COM3")}).run());
     EXPECT_TRUE(port.opens().isEmpty());
     ASSERT_EQ(op.messages.size(), 1);
     EXPECT_TRUE(op.messages[0].second.contains(QStringLiteral("COM3")));
@@ -389,7 +389,7 @@ TEST_F(ConnectTest, BadPortArgumentStopsBeforeAnyPortIsOpened)
 TEST_F(ConnectTest, NoRegisterShowsNoLinkAndTheButtonAgain)
 {
     port.setOpenHook([](FakePort&, const QString&, int) { return false; });
-    EXPECT_FALSE(connect().Button9Click());
+    EXPECT_FALSE(connect().run());
     EXPECT_TRUE(view.Button9.visible);
     EXPECT_TRUE(view.Label20.visible);
     EXPECT_TRUE(view.Label3.visible);

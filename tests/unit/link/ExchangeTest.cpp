@@ -39,7 +39,7 @@ TEST_F(ExchangeTest, ReadyToleratesTolerancePlusOneTimeOuts)
         p.open(QStringLiteral("/dev/fake"), 9600);
         ComPort cp{p};
         EcrExchange ex{cp, c, op};
-        EXPECT_FALSE(ex.EcrReady(tolerance));
+        EXPECT_FALSE(ex.waitForIdlePoll(tolerance));
         EXPECT_EQ(p.timeouts(), timeouts) << "tolerance " << tolerance;
         EXPECT_LE(p.reads(), EcrExchange::MaxReadyAttempts);
     }
@@ -48,14 +48,14 @@ TEST_F(ExchangeTest, ReadyToleratesTolerancePlusOneTimeOuts)
 TEST_F(ExchangeTest, ReadyOnALoneCarriageReturnAfterLines)
 {
     port.send("!52-02! VELT\r\r");
-    EXPECT_TRUE(exchange.EcrReady(0));
+    EXPECT_TRUE(exchange.waitForIdlePoll(0));
     EXPECT_EQ(port.written(), "\r");
 }
 
 TEST_F(ExchangeTest, ReadySucceedsAfterTolerableTimeOut)
 {
     port.sendAt(1300, "\r"); // after the first 1200 ms time-out
-    EXPECT_TRUE(exchange.EcrReady(0));
+    EXPECT_TRUE(exchange.waitForIdlePoll(0));
 }
 
 // --- the operator's say ---------------------------------------------------------------------
@@ -63,12 +63,12 @@ TEST_F(ExchangeTest, ReadySucceedsAfterTolerableTimeOut)
 TEST_F(ExchangeTest, EcrGoAsksWithTheRoutineNameAndTheFixedText)
 {
     op.answerYesNo({true});
-    EXPECT_TRUE(exchange.EcrGo(QStringLiteral("Read925")));
+    EXPECT_TRUE(exchange.askToGoOn(QStringLiteral("Read925")));
     ASSERT_EQ(op.questions.size(), 1);
     EXPECT_EQ(op.questions[0].first, QStringLiteral("Read925 - обмен данными с ЭККА"));
     EXPECT_EQ(op.questions[0].second,
               QStringLiteral("Нет связи с ЭККА!\rпосле устранения причины\r\r       Продолжить?"));
-    EXPECT_FALSE(exchange.EcrGo(QStringLiteral("Read925")));
+    EXPECT_FALSE(exchange.askToGoOn(QStringLiteral("Read925")));
 }
 
 TEST_F(ExchangeTest, EcrGoYesRepeatsTheReadinessCheck)
@@ -77,7 +77,7 @@ TEST_F(ExchangeTest, EcrGoYesRepeatsTheReadinessCheck)
     port.sendAt(3000, "\r"); // after the first check gave up (two time-outs)
     registerAnswers("K928", frame(QByteArray(30, '\x01')));
     QuerySpec q = query("K928=47163=", Acceptance::atLeast(25));
-    const auto reply = exchange.EcrQuery(q);
+    const auto reply = exchange.askRegister(q);
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(op.questions.size(), 1);
     EXPECT_EQ(reply->size(), 34);
@@ -86,14 +86,14 @@ TEST_F(ExchangeTest, EcrGoYesRepeatsTheReadinessCheck)
 TEST_F(ExchangeTest, EcrGoNoEndsTheRoutineWithoutSending)
 {
     op.answerYesNo({false});
-    EXPECT_FALSE(exchange.EcrQuery(query("K928=47163=", Acceptance::atLeast(25))).has_value());
+    EXPECT_FALSE(exchange.askRegister(query("K928=47163=", Acceptance::atLeast(25))).has_value());
     EXPECT_TRUE(port.written().isEmpty());
 }
 
 TEST_F(ExchangeTest, WriteComDropsTheCommandWhenTheOperatorGivesUp)
 {
     op.answerYesNo({false});
-    exchange.WriteCom("KK611=1=");
+    exchange.sendCommand("KK611=1=");
     EXPECT_TRUE(port.written().isEmpty());
     EXPECT_EQ(op.questions.front().first, QStringLiteral("WriteCom - обмен данными с ЭККА"));
 }
@@ -101,7 +101,7 @@ TEST_F(ExchangeTest, WriteComDropsTheCommandWhenTheOperatorGivesUp)
 TEST_F(ExchangeTest, WriteComSendsAfterThePoll)
 {
     port.send("\r");
-    exchange.WriteCom("KK611=1=");
+    exchange.sendCommand("KK611=1=");
     EXPECT_EQ(port.written(), "KK611=1=\r");
 }
 
@@ -113,7 +113,7 @@ TEST_F(ExchangeTest, QueryIsConvertedSentAndAcknowledgedOnce)
     const QByteArray record = frame(QByteArray(30, 'x'));
     registerAnswers("K923", record);
     QuerySpec q = query("k923=47163=", Acceptance::moreThan(25), true);
-    const auto reply = exchange.EcrQuery(q);
+    const auto reply = exchange.askRegister(q);
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(*reply, record);
     EXPECT_EQ(port.written(), "K923=47163=\r\r");
@@ -125,10 +125,10 @@ TEST_F(ExchangeTest, ReplyWithoutFrameStartWaitsLongerEachTime)
     // Two replies that are long enough but not framed, each followed by the next poll.
     port.reply("K923", "NOT FRAMED AT ALL, BUT LONG ENOUGH\r\r", 2);
     port.reply("K923", frame(QByteArray(30, 'x')), 1);
-    const auto reply = exchange.EcrQuery(query("K923=47163=", Acceptance::moreThan(25), true));
+    const auto reply = exchange.askRegister(query("K923=47163=", Acceptance::moreThan(25), true));
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->front(), '|');
-    EXPECT_EQ(exchange.ReplyDelay(), 2 * EcrExchange::ReplyDelayStep);
+    EXPECT_EQ(exchange.replyDelay(), 2 * EcrExchange::ReplyDelayStep);
     EXPECT_TRUE(clock.sleeps().contains(EcrExchange::CommandPause + 2 * EcrExchange::ReplyDelayStep));
 }
 
@@ -138,7 +138,7 @@ TEST_F(ExchangeTest, ShortRepliesEndInTheOperatorsQuestionNotInAnEndlessLoop)
     port.send("\r");
     port.reply("K928", frame("short") + "\r", -1);
     op.answerYesNo({true, false});
-    EXPECT_FALSE(exchange.EcrQuery(query("K928=47163=", Acceptance::atLeast(25))).has_value());
+    EXPECT_FALSE(exchange.askRegister(query("K928=47163=", Acceptance::atLeast(25))).has_value());
     EXPECT_EQ(op.questions.size(), 2);
     EXPECT_EQ(port.written().count("K928"), 2 * EcrExchange::MaxUnacceptableReplies);
 }
@@ -150,7 +150,7 @@ TEST_F(ExchangeTest, ExactAcceptanceRefusesLongerReplies)
     port.reply("K918", frame(QByteArray(16, 'y')), 1);        // 20 bytes
     QuerySpec q = query("K918=47163=256=272=", Acceptance::exactly(20));
     q.maxLength = 30;
-    const auto reply = exchange.EcrQuery(q);
+    const auto reply = exchange.askRegister(q);
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(reply->size(), 20);
 }
@@ -161,7 +161,7 @@ TEST_F(ExchangeTest, AcknowledgeEveryTryAnswersEachReply)
     port.reply("K916", QByteArray("\r") + frame(QByteArray(18, 'K')), 1);
     QuerySpec q = query("K916=47163=9=29=", Acceptance::atLeast(21));
     q.ack = AckMode::EveryTry;
-    ASSERT_TRUE(exchange.EcrQuery(q).has_value());
+    ASSERT_TRUE(exchange.askRegister(q).has_value());
     EXPECT_EQ(port.written(), "K916=47163=9=29=\r\r\r");
 }
 
@@ -171,7 +171,7 @@ TEST_F(ExchangeTest, NoAcknowledgementLeavesTheReplyUnanswered)
     port.reply("K928", frame(QByteArray(30, 'x')), 1);
     QuerySpec q = query("K928=47163=", Acceptance::atLeast(25));
     q.ack = AckMode::None;
-    ASSERT_TRUE(exchange.EcrQuery(q).has_value());
+    ASSERT_TRUE(exchange.askRegister(q).has_value());
     EXPECT_EQ(port.written(), "K928=47163=\r");
 }
 
@@ -179,7 +179,7 @@ TEST_F(ExchangeTest, NoAcknowledgementLeavesTheReplyUnanswered)
 
 TEST_F(ExchangeTest, WaitWithoutARegisterEndsAfterTheFirstTimeOut)
 {
-    exchange.Wait(10);
+    exchange.keepAnswering(10);
     EXPECT_EQ(clock.nowMs(), 250 + 1200);
     EXPECT_TRUE(port.written().isEmpty());
 }
@@ -188,7 +188,7 @@ TEST_F(ExchangeTest, WaitAnswersEveryPollUntilTheTimeIsUp)
 {
     port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("\r"); });
     port.send("\r");
-    exchange.Wait(1);
+    exchange.keepAnswering(1);
     // 251 ms per answered poll; the count passes 1000 after the fourth.
     EXPECT_EQ(port.crCount(), 4);
 }

@@ -189,7 +189,7 @@ TEST_F(RefusedScanTest, NothingFoundBehindARefusedPortSaysSoOnce)
             p.setOpenFailure({ENOENT, {}, {}, false});
         return false;
     });
-    EXPECT_TRUE(scanner.FindEcr({1, 2, 3}).isEmpty());
+    EXPECT_TRUE(scanner.findRegister({1, 2, 3}).isEmpty());
     EXPECT_EQ(port.opens().size(), 12); // every speed of every port is still tried
     ASSERT_EQ(op.messages.size(), 1);
     const QString text = op.messages.front().second;
@@ -213,7 +213,7 @@ TEST_F(RefusedScanTest, ARegisterFoundElsewhereMakesTheRefusalNoMatter)
             p.send("!52-02! VELT-500.02 \r");
         return true;
     });
-    EXPECT_EQ(scanner.FindEcr({1, 2}), QStringLiteral("COM2 9600"));
+    EXPECT_EQ(scanner.findRegister({1, 2}), QStringLiteral("COM2 9600"));
     EXPECT_TRUE(op.messages.isEmpty());
 }
 
@@ -225,7 +225,7 @@ TEST_F(RefusedScanTest, PortsThatDoNotExistOrAreBusyAreNotWorthAWord)
         p.setOpenFailure({errors[call++ % 4], QStringLiteral("root"), QStringLiteral("dialout"), true});
         return false;
     });
-    EXPECT_TRUE(scanner.FindEcr({1, 2, 3, 4, 5, 6, 7, 8}).isEmpty());
+    EXPECT_TRUE(scanner.findRegister({1, 2, 3, 4, 5, 6, 7, 8}).isEmpty());
     EXPECT_EQ(call, 32);
     EXPECT_TRUE(op.messages.isEmpty());
 }

@@ -16,7 +16,7 @@ protected:
     {
         state.EcrPort = QStringLiteral("COM1");
         state.EcrSpeed = QStringLiteral("9600");
-        com.ComOpen(state.EcrPort, 9600);
+        com.openPort(state.EcrPort, 9600);
         view.Label4.visible = true;
     }
 
@@ -26,7 +26,7 @@ protected:
 TEST_F(SupervisorTest, NothingBeforeAConnection)
 {
     port.send("\r");
-    supervisor.LinkTick();
+    supervisor.tick();
     EXPECT_TRUE(port.written().isEmpty());
     EXPECT_EQ(view.Label72.red, 245);
     EXPECT_EQ(port.reads(), 0);
@@ -36,7 +36,7 @@ TEST_F(SupervisorTest, AnswersTheRegistersLinesAndItsPoll)
 {
     connected();
     port.send("LINE ONE\rLINE TWO\r\r");
-    supervisor.LinkTick();
+    supervisor.tick();
     EXPECT_EQ(port.written(), "\r\r\r");
     EXPECT_TRUE(supervisor.LinkPresent);
 }
@@ -50,10 +50,10 @@ TEST_F(SupervisorTest, NothingWhileSuspended)
         {
             SupervisionPause inner(supervisor);
         }
-        supervisor.LinkTick(); // the outer pause still holds
+        supervisor.tick(); // the outer pause still holds
         EXPECT_TRUE(port.written().isEmpty());
     }
-    supervisor.LinkTick();
+    supervisor.tick();
     EXPECT_EQ(port.written(), "\r");
 }
 
@@ -62,11 +62,11 @@ TEST_F(SupervisorTest, PulseFallsFromTheTopAndRisesFromTheBottom)
     connected();
     port.setWriteHook([](FakePort& p, const QByteArray&) { p.send("\r"); });
     port.send("\r");
-    supervisor.LinkTick();
+    supervisor.tick();
     EXPECT_DOUBLE_EQ(supervisor.PulseLevel, 244.977);
     EXPECT_EQ(view.Label72.red, 245);
     supervisor.PulseLevel = 133.0;
-    supervisor.LinkTick();
+    supervisor.tick();
     EXPECT_DOUBLE_EQ(supervisor.PulseLevel, 133.023);
     EXPECT_EQ(supervisor.PulseDirection, QStringLiteral("+"));
     EXPECT_EQ(view.Label72.red, 133);
@@ -77,7 +77,7 @@ TEST_F(SupervisorTest, LostLinkIsReportedUntilTheRegisterAnswers)
     connected();
     port.sendAt(5000, "\r"); // silent for a while, then back
     op.answerLinkLost({true, true, true, true});
-    supervisor.LinkTick();
+    supervisor.tick();
     ASSERT_GE(op.linkLostNotices.size(), 1);
     EXPECT_EQ(op.linkLostNotices[0].first, QStringLiteral("Обмен данными с ЭККА"));
     EXPECT_EQ(op.linkLostNotices[0].second, QStringLiteral("Внимание!\rПотеряна связь с ЭККА"));
@@ -106,7 +106,7 @@ TEST_F(SupervisorTest, LostLinkShowsNoLinkWhileTheNoticeIsUp)
     watching.view = &view;
     EcrExchange ex{com, clock, watching};
     LinkSupervisor s{ex, state, view};
-    s.LinkTick();
+    s.tick();
     EXPECT_TRUE(watching.sawNoLink);
 }
 
@@ -114,14 +114,14 @@ TEST_F(SupervisorTest, OperatorCanStopWaitingForASilentRegister)
 {
     connected();
     op.answerLinkLost({true, false});
-    supervisor.LinkTick();
+    supervisor.tick();
     EXPECT_EQ(op.linkLostNotices.size(), 2);
     EXPECT_FALSE(state.established());
     EXPECT_FALSE(com.isOpen());
     EXPECT_TRUE(view.Button9.visible);
     EXPECT_TRUE(view.Label20.visible);
     const int readsBefore = port.reads();
-    supervisor.LinkTick(); // unconnected now: nothing happens
+    supervisor.tick(); // unconnected now: nothing happens
     EXPECT_EQ(port.reads(), readsBefore);
 }
 
@@ -129,9 +129,9 @@ TEST_F(SupervisorTest, FormCloseClosesThePort)
 {
     connected();
     tw::store::WorkingTables tables;
-    EXPECT_TRUE(supervisor.FormClose(tables).isOk());
+    EXPECT_TRUE(supervisor.closeTablesAndPort(tables).isOk());
     EXPECT_FALSE(com.isOpen());
-    EXPECT_TRUE(supervisor.FormClose(tables).isOk()); // nothing open: harmless
+    EXPECT_TRUE(supervisor.closeTablesAndPort(tables).isOk()); // nothing open: harmless
     EXPECT_FALSE(port.isOpen());
 }
 

@@ -77,7 +77,7 @@ QByteArray column(const DbfTable& t, int record, const char* name)
 
 TEST_F(OemConversionTest, ToOemConvertsTheListedColumnsOnly)
 {
-    ASSERT_OK(To_OEM(path(QStringLiteral("set")), QStringLiteral("/")));
+    ASSERT_OK(convertToOem(path(QStringLiteral("set")), QStringLiteral("/")));
 
     const DbfTable goods = saved(QStringLiteral("C_goods.dbf"));
     EXPECT_EQ(goods.header.languageDriver, dbf::kCodePageOem866);
@@ -97,14 +97,14 @@ TEST_F(OemConversionTest, ToOemConvertsTheListedColumnsOnly)
 
 TEST_F(OemConversionTest, FromOemBringsTheWorkingTablesBackWithoutTheUkrainianI)
 {
-    ASSERT_OK(To_OEM(path(QStringLiteral("set")), QStringLiteral("/")));
+    ASSERT_OK(convertToOem(path(QStringLiteral("set")), QStringLiteral("/")));
     ASSERT_OK(m_tables.closeAll());
     // A load copies the data set over the working files, then converts them back.
     writeBytes(path(QStringLiteral("CURRENT/goods.dbf")), readBytes(path(QStringLiteral("set/C_goods.dbf"))));
     writeBytes(path(QStringLiteral("CURRENT/dept.dbf")), readBytes(path(QStringLiteral("set/C_dept.dbf"))));
     ASSERT_OK(m_tables.openWorking(m_tables.goods()));
     ASSERT_OK(m_tables.openWorking(m_tables.dept()));
-    ASSERT_OK(From_OEM(m_tables));
+    ASSERT_OK(convertFromOem(m_tables));
     EXPECT_EQ(m_tables.goods().asText("IM_TOV"), QString::fromUtf8("Хлiб"));
     EXPECT_EQ(m_tables.goods().asText("SH_KOD"), QStringLiteral("4820000000017"));
     EXPECT_EQ(m_tables.dept().asText("IM_OTD"), QString::fromUtf8("Iрпiнь"));
@@ -118,7 +118,7 @@ TEST_F(OemConversionTest, FromOemBringsTheWorkingTablesBackWithoutTheUkrainianI)
 TEST_F(OemConversionTest, AMissingSavedFileStopsThePassAndLeavesTheRestUnconverted)
 {
     ASSERT_TRUE(QFile::remove(path(QStringLiteral("set/C_cashiers.dbf"))));
-    EXPECT_FALSE(To_OEM(path(QStringLiteral("set")), QStringLiteral("/")).isOk());
+    EXPECT_FALSE(convertToOem(path(QStringLiteral("set")), QStringLiteral("/")).isOk());
     // Departments come before cashiers and are converted; goods come after and are not.
     EXPECT_EQ(saved(QStringLiteral("C_dept.dbf")).header.languageDriver, dbf::kCodePageOem866);
     EXPECT_EQ(saved(QStringLiteral("C_goods.dbf")).header.languageDriver, dbf::kCodePageWindows1251);
@@ -136,7 +136,7 @@ TEST_F(OemConversionTest, TheWorkingTablesAreLeftAsTheyWere)
     ASSERT_OK(goods.post());
     ASSERT_EQ(goods.recNo(), 2);
 
-    ASSERT_OK(To_OEM(path(QStringLiteral("set")), QStringLiteral("/")));
+    ASSERT_OK(convertToOem(path(QStringLiteral("set")), QStringLiteral("/")));
 
     ASSERT_TRUE(goods.isOpen());
     EXPECT_EQ(goods.path(), path(QStringLiteral("CURRENT/goods.dbf")));

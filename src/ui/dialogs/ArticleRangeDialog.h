@@ -15,12 +15,12 @@ class MessageBoxes;
 // "Диапазон артикулов": asks for the first and the last article a goods read or write works on,
 // offering ready values in two editable drop-downs (ComboBox1 "с артикула", ComboBox2
 // "по артикул"), and checks them against the register's number of articles.
-class TDiapazon : public QDialog
+class ArticleRangeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TDiapazon(const exchange::ArticleRangeProposal& proposal, int artQnt, MessageBoxes& boxes,
+    ArticleRangeDialog(const exchange::ArticleRangeProposal& proposal, int artQnt, MessageBoxes& boxes,
               QWidget* mainWindow);
 
     // The range confirmed with "Продолжить"; nothing while the dialog is open or after it was

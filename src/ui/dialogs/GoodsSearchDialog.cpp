@@ -1,4 +1,4 @@
-#include "TPoisk.h"
+#include "GoodsSearchDialog.h"
 
 #include "MessageBoxes.h"
 #include "SearchTexts.h"
@@ -31,7 +31,7 @@ QLineEdit* inputField(const QString& objectName, QWidget* parent)
 
 } // namespace
 
-TPoisk::TPoisk(const store::Table& goods, const QString& field, int currentRow, QChar decimalSeparator,
+GoodsSearchDialog::GoodsSearchDialog(const store::Table& goods, const QString& field, int currentRow, QChar decimalSeparator,
                MessageBoxes& boxes, QWidget* mainWindow)
     : QDialog(mainWindow), m_boxes(boxes), m_openedRow(currentRow)
 {
@@ -83,8 +83,8 @@ TPoisk::TPoisk(const store::Table& goods, const QString& field, int currentRow, 
     // Only the operator's edits count as a change; the texts put back after a search are the
     // search's own business.
     for (QLineEdit* edit : {m_value, m_start, m_end}) {
-        connect(edit, &QLineEdit::textEdited, this, &TPoisk::inputEdited);
-        connect(edit, &QLineEdit::returnPressed, this, &TPoisk::enterPressed);
+        connect(edit, &QLineEdit::textEdited, this, &GoodsSearchDialog::inputEdited);
+        connect(edit, &QLineEdit::returnPressed, this, &GoodsSearchDialog::enterPressed);
     }
 
     if (mainWindow) {
@@ -93,7 +93,7 @@ TPoisk::TPoisk(const store::Table& goods, const QString& field, int currentRow, 
     }
 }
 
-QLineEdit* TPoisk::input(GoodsSearchInputField field) const
+QLineEdit* GoodsSearchDialog::input(GoodsSearchInputField field) const
 {
     switch (field) {
     case GoodsSearchInputField::Value: return m_value;
@@ -104,7 +104,7 @@ QLineEdit* TPoisk::input(GoodsSearchInputField field) const
     return nullptr;
 }
 
-void TPoisk::inputEdited()
+void GoodsSearchDialog::inputEdited()
 {
     if (!m_search)
         return;
@@ -112,7 +112,7 @@ void TPoisk::inputEdited()
     showHint();
 }
 
-void TPoisk::showHint()
+void GoodsSearchDialog::showHint()
 {
     const GoodsSearchHint hint = m_search->hint();
     m_hint->setText(exchange::goodsSearchHintText(hint));
@@ -125,7 +125,7 @@ void TPoisk::showHint()
     m_hint->setPalette(palette);
 }
 
-void TPoisk::enterPressed()
+void GoodsSearchDialog::enterPressed()
 {
     if (!m_search)
         return;
@@ -150,9 +150,9 @@ void TPoisk::enterPressed()
 int searchGoodsInDialog(QWidget* mainWindow, const store::Table& goods, const QString& field, int currentRow,
                         QChar decimalSeparator, MessageBoxes& boxes, const std::function<void(int)>& onFound)
 {
-    TPoisk dialog(goods, field, currentRow, decimalSeparator, boxes, mainWindow);
+    GoodsSearchDialog dialog(goods, field, currentRow, decimalSeparator, boxes, mainWindow);
     if (onFound)
-        QObject::connect(&dialog, &TPoisk::rowFound, &dialog, onFound);
+        QObject::connect(&dialog, &GoodsSearchDialog::rowFound, &dialog, onFound);
     dialog.exec();
     if (mainWindow)
         mainWindow->activateWindow();

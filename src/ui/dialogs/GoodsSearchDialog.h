@@ -23,7 +23,7 @@ class MessageBoxes;
 // range), the prompt Label3 and the hint lines Label1 and Label2, shows the messages and reports
 // every article found, so that the grid can follow. For a column the search does not cover it
 // shows no input field and can only be closed.
-class TPoisk : public QDialog
+class GoodsSearchDialog : public QDialog
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ public:
     // goods: the open goods table; field: the field of the grid's selected column; currentRow:
     // the grid's current row (0-based, -1 for none); decimalSeparator: the system's, for prices
     // and stocks.
-    TPoisk(const store::Table& goods, const QString& field, int currentRow, QChar decimalSeparator,
+    GoodsSearchDialog(const store::Table& goods, const QString& field, int currentRow, QChar decimalSeparator,
            MessageBoxes& boxes, QWidget* mainWindow);
 
     // Whether the selected column is one the search covers.

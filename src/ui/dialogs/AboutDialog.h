@@ -6,12 +6,12 @@ namespace tw::ui {
 
 // The About box "Версия программы": the program's title and version over an "Ok" button.
 // Fixed size, no title-bar buttons.
-class TVersij : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TVersij(QWidget* mainWindow);
+    explicit AboutDialog(QWidget* mainWindow);
 
     static constexpr int kClientWidth = 250;
     static constexpr int kClientHeight = 218;

@@ -17,14 +17,14 @@ class MessageBoxes;
 // "Выбор папки с исходными данными": picks the folder a data set is loaded from. Only a folder
 // that holds all six data set files can be chosen. No window buttons: it closes through
 // "Выбрать" (with a folder) or "Отменить" (without).
-class TOpn_fld : public QDialog
+class SourceFolderDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // startPath: the source path the main window shows (trimmed; when empty the dialog starts
     // in programFolder, which defaults to the folder of the program).
-    TOpn_fld(const QString& startPath, MessageBoxes& boxes, QWidget* mainWindow,
+    SourceFolderDialog(const QString& startPath, MessageBoxes& boxes, QWidget* mainWindow,
              const QString& programFolder = QString());
 
     // The folder chosen with "Выбрать"; nothing after "Отменить".

@@ -27,14 +27,14 @@ class GridBusyNote;
 // The main window. It shows the window state the register's thread publishes, takes the
 // operator's input, and posts every operation that talks to the register to that thread; it
 // never waits for the register itself.
-class TForm1 : public QMainWindow, public FormHost
+class MainWindow : public QMainWindow, public FormHost
 {
 public:
     // workingDir: the prepared working folder; portArguments: the program's port argument;
     // line: what the register is reached through (the serial line when none is given).
-    TForm1(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes,
+    MainWindow(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes,
            std::shared_ptr<link::RegisterLine> line = {});
-    ~TForm1() override;
+    ~MainWindow() override;
 
     // FormHost
     bool runJob(RegisterWorker::Job job, TableClaims claims) override;
@@ -50,15 +50,15 @@ public:
     // Takes the newest state from the register's thread and answers its question, if any.
     void pump();
 
-    // Button9Click, DateVersECR, the report items, N7Click (the error view), a panel's
+    // connectRegister, askDateAndVersion, the report items, showWriteErrors (the error view), a panel's
     // "Minimize" button.
-    void Button9Click();
-    void DateVersECR();
+    void connectRegister();
+    void askDateAndVersion();
     void issueReport(const QString& number);
-    void N7Click();
+    void showWriteErrors();
     // "Поиск" (F2) and the goods grid's "Поиск по значению": the goods search over the column
     // under the cursor.
-    void N6Click();
+    void searchGoods();
     void minimizeClicked(int panel);
     // How long without a key or the mouse before the caret stops blinking.
     void setCaretRestMs(int ms);

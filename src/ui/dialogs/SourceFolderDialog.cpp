@@ -1,4 +1,4 @@
-#include "TOpn_fld.h"
+#include "SourceFolderDialog.h"
 
 #include "DataSetFolder.h"
 #include "DialogPlacement.h"
@@ -66,7 +66,7 @@ QString wrappablePath(const QString& path)
     return shown;
 }
 
-TOpn_fld::TOpn_fld(const QString& startPath, MessageBoxes& boxes, QWidget* mainWindow,
+SourceFolderDialog::SourceFolderDialog(const QString& startPath, MessageBoxes& boxes, QWidget* mainWindow,
                    const QString& programFolder)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_boxes(boxes)
 {
@@ -113,9 +113,9 @@ TOpn_fld::TOpn_fld(const QString& startPath, MessageBoxes& boxes, QWidget* mainW
 
     // Files copied into the folder while the dialog is open change the list and its caption.
     m_watcher = new QFileSystemWatcher(this);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &TOpn_fld::refreshFiles);
-    connect(m_picker, &FolderPicker::folderChanged, this, &TOpn_fld::folderChanged);
-    connect(choose, &QPushButton::clicked, this, &TOpn_fld::chooseClicked);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &SourceFolderDialog::refreshFiles);
+    connect(m_picker, &FolderPicker::folderChanged, this, &SourceFolderDialog::folderChanged);
+    connect(choose, &QPushButton::clicked, this, &SourceFolderDialog::chooseClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     m_picker->setFolder(startFolder(startPath, programFolder));
@@ -123,7 +123,7 @@ TOpn_fld::TOpn_fld(const QString& startPath, MessageBoxes& boxes, QWidget* mainW
         move(centredOver(*mainWindow, size()));
 }
 
-void TOpn_fld::folderChanged(const QString& path)
+void SourceFolderDialog::folderChanged(const QString& path)
 {
     if (!m_watcher->directories().isEmpty())
         m_watcher->removePaths(m_watcher->directories());
@@ -132,7 +132,7 @@ void TOpn_fld::folderChanged(const QString& path)
     refreshFiles();
 }
 
-void TOpn_fld::refreshFiles()
+void SourceFolderDialog::refreshFiles()
 {
     m_files->clear();
     bool complete = true;
@@ -145,7 +145,7 @@ void TOpn_fld::refreshFiles()
     m_filesCaption->setText(complete ? texts::kFilesInFolder : texts::kNoDataInFolder);
 }
 
-void TOpn_fld::chooseClicked()
+void SourceFolderDialog::chooseClicked()
 {
     const QString folder = m_picker->folder();
     if (exchange::holdsDataSet(folder)) {

@@ -15,14 +15,14 @@ class MessageBoxes;
 
 // "Создание или выбор папки для сохранения данных": picks an existing folder for saving a data
 // set or creates the one typed into Edit1, with any missing parent folders. No window buttons.
-class TNew_fld : public QDialog
+class DestinationFolderDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // startPath: the destination path the main window shows (trimmed; when empty the dialog
     // starts in programFolder, which defaults to the folder of the program).
-    TNew_fld(const QString& startPath, MessageBoxes& boxes, QWidget* mainWindow,
+    DestinationFolderDialog(const QString& startPath, MessageBoxes& boxes, QWidget* mainWindow,
              const QString& programFolder = QString());
 
     // The folder chosen or created; nothing after "Отменить".

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QTableView>
 
-#include "TVersij.h"
+#include "AboutDialog.h"
 #include "DiagnosticsPanelWidget.h"
 #include "EcrSession.h"
 #include "FormLayout.h"
@@ -29,7 +29,7 @@
 #include "ListModels.h"
 #include "ListsPanel.h"
 #include "SectionNavigator.h"
-#include "TPoisk.h"
+#include "GoodsSearchDialog.h"
 #include "store/DecimalSeparator.h"
 #include "TableModel.h"
 #include "store/WorkingTables.h"
@@ -75,7 +75,7 @@ QAction* addItem(QMenu* menu, const char* name, const QString& text)
 
 } // namespace
 
-TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes,
+MainWindow::MainWindow(const QString& workingDir, const QStringList& portArguments, MessageBoxes& boxes,
                std::shared_ptr<link::RegisterLine> line)
     : m_boxes(boxes), m_worker(std::make_unique<RegisterWorker>(workingDir, portArguments, std::move(line)))
 {
@@ -112,7 +112,7 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     m_inputLock = std::make_unique<InputLock>(client);
 
     connect(client->findChild<QPushButton*>(QStringLiteral("Button9")), &QPushButton::clicked, this,
-            &TForm1::Button9Click);
+            &MainWindow::connectRegister);
     connect(client->findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
             [this] { m_worker->requestCancel(); });
     int index = 0;
@@ -144,7 +144,7 @@ TForm1::TForm1(const QString& workingDir, const QStringList& portArguments, Mess
     client->findChild<QWidget*>(QStringLiteral("RadioGroup2"))->setFocus();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
     if (m_caretFlashMs > 0)
@@ -163,7 +163,7 @@ TForm1::~TForm1()
     m_worker->wait();
 }
 
-void TForm1::buildMenu()
+void MainWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -174,7 +174,7 @@ void TForm1::buildMenu()
     m_searchItem->setShortcut(Qt::Key_F2);
     m_searchItem->setEnabled(false); // F2 works only while "Поиск" is enabled
     addAction(m_searchItem);
-    connect(m_searchItem, &QAction::triggered, this, &TForm1::N6Click);
+    connect(m_searchItem, &QAction::triggered, this, &MainWindow::searchGoods);
 
     QAction* version = bar->addAction(texts::kVersionMenu);
     version->setObjectName(QStringLiteral("N4"));
@@ -198,7 +198,7 @@ void TForm1::buildMenu()
     QAction* view = addItem(errors, "N7", texts::kErrorsView);
     view->setShortcut(Qt::Key_F4);
     addAction(view);
-    connect(view, &QAction::triggered, this, &TForm1::N7Click);
+    connect(view, &QAction::triggered, this, &MainWindow::showWriteErrors);
 
     QAction* exit = bar->addAction(texts::kExitMenu);
     exit->setObjectName(QStringLiteral("N9"));
@@ -207,7 +207,7 @@ void TForm1::buildMenu()
     m_csvMenu = new CsvMenu(*this, bar);
 }
 
-void TForm1::buildGrids()
+void MainWindow::buildGrids()
 {
     m_goodsModel = new GoodsTableModel(this);
     m_deptModel = new DeptTableModel(this);
@@ -238,7 +238,7 @@ void TForm1::buildGrids()
     n1->setObjectName(QStringLiteral("N1"));
     n1->setShortcut(Qt::Key_F2); // shown in the menu; the window's "Поиск" answers the key
     n1->setShortcutContext(Qt::WidgetShortcut);
-    connect(n1, &QAction::triggered, this, &TForm1::N6Click);
+    connect(n1, &QAction::triggered, this, &MainWindow::searchGoods);
     // F2 and "Поиск по значению" follow "Поиск": only in the goods grid's searchable columns.
     QAction* searchMenu = findChild<QAction*>(QStringLiteral("N5"));
     connect(searchMenu, &QAction::enabledChanged, this, [this, n1](bool enabled) {
@@ -255,7 +255,7 @@ void TForm1::buildGrids()
     });
 }
 
-void TForm1::N6Click()
+void MainWindow::searchGoods()
 {
     store::Table* goods = m_goodsModel->table();
     if (!goods)
@@ -275,7 +275,7 @@ void TForm1::N6Click()
     grid->setFocus();
 }
 
-void TForm1::attachGrids()
+void MainWindow::attachGrids()
 {
     const bool working = busy();
     store::WorkingTables* tables = m_closing ? nullptr : m_worker->tablesBetweenJobs();
@@ -292,7 +292,7 @@ void TForm1::attachGrids()
     }
 }
 
-void TForm1::finishCellEditing()
+void MainWindow::finishCellEditing()
 {
     // The editor hands its value to the grid when it loses the focus (Ctrl+D starts a job
     // from inside a cell editor, with no click that would move the focus first).
@@ -303,18 +303,18 @@ void TForm1::finishCellEditing()
     }
 }
 
-void TForm1::centreOnScreen()
+void MainWindow::centreOnScreen()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-bool TForm1::busy() const
+bool MainWindow::busy() const
 {
     return m_postedJobs > m_shown.finishedJobs;
 }
 
-bool TForm1::runJob(RegisterWorker::Job job, TableClaims claims)
+bool MainWindow::runJob(RegisterWorker::Job job, TableClaims claims)
 {
     if (m_closing || busy())
         return false;
@@ -336,7 +336,7 @@ bool TForm1::runJob(RegisterWorker::Job job, TableClaims claims)
     return true;
 }
 
-void TForm1::edit(RegisterWorker::Edit change)
+void MainWindow::edit(RegisterWorker::Edit change)
 {
     const quint64 number = ++m_edits;
     change(m_shown.window);
@@ -345,7 +345,7 @@ void TForm1::edit(RegisterWorker::Edit change)
     showSnapshot();
 }
 
-void TForm1::pump()
+void MainWindow::pump()
 {
     if (m_answering)
         return; // a question is on screen; its modal loop calls back in here
@@ -376,7 +376,7 @@ void TForm1::pump()
     }
 }
 
-void TForm1::showSnapshot()
+void MainWindow::showSnapshot()
 {
     // A control shown or hidden may move the focus, whose handlers edit the state again.
     if (m_showing)
@@ -397,25 +397,25 @@ void TForm1::showSnapshot()
     m_showing = false;
 }
 
-void TForm1::Button9Click()
+void MainWindow::connectRegister()
 {
     const QStringList arguments = m_worker->portArguments();
     // New limits from the register take the tables they change as they come.
     runJob([arguments](exchange::EcrSession& s) { (void)s.connect(arguments); }, TableClaims::none());
 }
 
-void TForm1::DateVersECR()
+void MainWindow::askDateAndVersion()
 {
-    runJob([](exchange::EcrSession& s) { link::Identification(s.exchange, s.state, s.window.link).DateVersECR(); },
+    runJob([](exchange::EcrSession& s) { link::Identification(s.exchange, s.state, s.window.link).readDateAndVersion(); },
            TableClaims::none());
 }
 
-void TForm1::issueReport(const QString& number)
+void MainWindow::issueReport(const QString& number)
 {
     runJob([number](exchange::EcrSession& s) { exchange::issueMenuReport(s, number); }, TableClaims::none());
 }
 
-void TForm1::N7Click()
+void MainWindow::showWriteErrors()
 {
     edit([](exchange::WindowState& s) {
         const exchange::WriteErrors& e = s.diagnostics.errors;
@@ -430,7 +430,7 @@ void TForm1::N7Click()
     });
 }
 
-void TForm1::minimizeClicked(int panel)
+void MainWindow::minimizeClicked(int panel)
 {
     edit([panel](exchange::WindowState& s) {
         exchange::DiagnosticsPanel& p = panelOf(s, panel);
@@ -440,20 +440,20 @@ void TForm1::minimizeClicked(int panel)
     });
 }
 
-void TForm1::wakeCaret()
+void MainWindow::wakeCaret()
 {
     if (m_caretFlashMs > 0 && QApplication::cursorFlashTime() != m_caretFlashMs)
         QApplication::setCursorFlashTime(m_caretFlashMs);
     m_caretRest.start();
 }
 
-void TForm1::setCaretRestMs(int ms)
+void MainWindow::setCaretRestMs(int ms)
 {
     m_caretRest.setInterval(ms);
     wakeCaret();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -476,7 +476,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (key->key() == Qt::Key_D && modifiers == Qt::ControlModifier) {
-        DateVersECR();
+        askDateAndVersion();
         return true; // the window's key: a text field does not delete a character for it
     }
     if (key->key() == Qt::Key_F3)
@@ -489,7 +489,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_worker->isFinished()) {
         event->accept();

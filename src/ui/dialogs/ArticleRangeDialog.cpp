@@ -1,4 +1,4 @@
-#include "TDiapazon.h"
+#include "ArticleRangeDialog.h"
 
 #include "DialogTexts.h"
 #include "MessageBoxes.h"
@@ -34,7 +34,7 @@ QComboBox* articleList(const QString& objectName, const QList<int>& offered, int
 
 } // namespace
 
-TDiapazon::TDiapazon(const exchange::ArticleRangeProposal& proposal, int artQnt, MessageBoxes& boxes,
+ArticleRangeDialog::ArticleRangeDialog(const exchange::ArticleRangeProposal& proposal, int artQnt, MessageBoxes& boxes,
                      QWidget* mainWindow)
     : QDialog(mainWindow), m_artQnt(artQnt), m_boxes(boxes)
 {
@@ -70,7 +70,7 @@ TDiapazon::TDiapazon(const exchange::ArticleRangeProposal& proposal, int artQnt,
     }
     layout->addWidget(proceed, 4, 0, 1, 2, Qt::AlignHCenter);
 
-    connect(proceed, &QPushButton::clicked, this, &TDiapazon::continueClicked);
+    connect(proceed, &QPushButton::clicked, this, &ArticleRangeDialog::continueClicked);
 
     if (mainWindow) {
         const QRect main = mainWindow->frameGeometry();
@@ -78,7 +78,7 @@ TDiapazon::TDiapazon(const exchange::ArticleRangeProposal& proposal, int artQnt,
     }
 }
 
-void TDiapazon::continueClicked()
+void ArticleRangeDialog::continueClicked()
 {
     const exchange::ArticleRangeCheck check =
         exchange::checkArticleRange(m_first->currentText(), m_last->currentText(), m_artQnt);
@@ -93,7 +93,7 @@ void TDiapazon::continueClicked()
     wrong->lineEdit()->selectAll();
 }
 
-exchange::WriteScope TDiapazon::scope() const
+exchange::WriteScope ArticleRangeDialog::scope() const
 {
     return m_changedOnly && m_changedOnly->isChecked() ? exchange::WriteScope::ChangedOnly : exchange::WriteScope::All;
 }
@@ -101,7 +101,7 @@ exchange::WriteScope TDiapazon::scope() const
 RangeChoice chooseRangeInDialog(QWidget* mainWindow, const exchange::ArticleRangeProposal& proposal, int artQnt,
                                 MessageBoxes& boxes)
 {
-    TDiapazon dialog(proposal, artQnt, boxes, mainWindow);
+    ArticleRangeDialog dialog(proposal, artQnt, boxes, mainWindow);
     dialog.exec();
     if (mainWindow)
         mainWindow->activateWindow();

@@ -1,4 +1,4 @@
-#include "TNew_fld.h"
+#include "DestinationFolderDialog.h"
 
 #include "DialogPlacement.h"
 #include "DialogTexts.h"
@@ -16,7 +16,7 @@
 
 namespace tw::ui {
 
-TNew_fld::TNew_fld(const QString& startPath, MessageBoxes& boxes, QWidget* mainWindow,
+DestinationFolderDialog::DestinationFolderDialog(const QString& startPath, MessageBoxes& boxes, QWidget* mainWindow,
                    const QString& programFolder)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_boxes(boxes)
 {
@@ -54,8 +54,8 @@ TNew_fld::TNew_fld(const QString& startPath, MessageBoxes& boxes, QWidget* mainW
     settleSize(*this, QSize(560, 360));
 
     connect(m_picker, &FolderPicker::folderChanged, m_path, &QLineEdit::setText);
-    connect(m_path, &QLineEdit::textChanged, this, &TNew_fld::judgeTypedFolder);
-    connect(m_button, &QPushButton::clicked, this, &TNew_fld::buttonClicked);
+    connect(m_path, &QLineEdit::textChanged, this, &DestinationFolderDialog::judgeTypedFolder);
+    connect(m_button, &QPushButton::clicked, this, &DestinationFolderDialog::buttonClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     const QString trimmed = startPath.trimmed();
@@ -68,7 +68,7 @@ TNew_fld::TNew_fld(const QString& startPath, MessageBoxes& boxes, QWidget* mainW
 
 // The folder Edit1 names: blanks around it dropped; a relative path counts from the folder the
 // tree is on.
-QString TNew_fld::typedFolder() const
+QString DestinationFolderDialog::typedFolder() const
 {
     const QString typed = m_path->text().trimmed();
     if (typed.isEmpty())
@@ -76,7 +76,7 @@ QString TNew_fld::typedFolder() const
     return QDir::cleanPath(QDir(m_picker->folder()).absoluteFilePath(typed));
 }
 
-void TNew_fld::judgeTypedFolder()
+void DestinationFolderDialog::judgeTypedFolder()
 {
     const QString folder = typedFolder();
     const bool existing = !folder.isEmpty() && QFileInfo(folder).isDir();
@@ -87,7 +87,7 @@ void TNew_fld::judgeTypedFolder()
     m_caption->setFont(font);
 }
 
-void TNew_fld::buttonClicked()
+void DestinationFolderDialog::buttonClicked()
 {
     const QString folder = typedFolder();
     // A file of that name, or one on the way to it, makes the folder impossible: mkpath fails.

@@ -1,4 +1,4 @@
-#include "TVersij.h"
+#include "AboutDialog.h"
 
 #include "DialogPlacement.h"
 #include "DialogTexts.h"
@@ -47,7 +47,7 @@ QFrame* titlePlate(QWidget* parent)
 
 } // namespace
 
-TVersij::TVersij(QWidget* mainWindow)
+AboutDialog::AboutDialog(QWidget* mainWindow)
     : QDialog(mainWindow,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -69,7 +69,7 @@ TVersij::TVersij(QWidget* mainWindow)
 
 void showAbout(QWidget* mainWindow)
 {
-    TVersij about(mainWindow);
+    AboutDialog about(mainWindow);
     about.exec();
     if (mainWindow)
         mainWindow->activateWindow();
