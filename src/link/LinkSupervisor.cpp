@@ -70,12 +70,7 @@ void LinkSupervisor::tick()
 
 Status LinkSupervisor::closeTablesAndPort(store::WorkingTables& tables)
 {
-    Status closed;
-    for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table3, &tables.Table4, &tables.Table6,
-                            &tables.Table7, &tables.Table8, &tables.Table9, &tables.Table10, &tables.Table11}) {
-        if (t->isOpen())
-            closed.also(t->close());
-    }
+    const Status closed = tables.closeAll();
     m_exchange.com().closePort();
     return closed;
 }

@@ -29,19 +29,19 @@ auto& workingTable(ListingKind kind, Tables& tables)
 {
     switch (kind) {
     case ListingKind::Factory:
-        return tables.Table7;
+        return tables.mfrParamTable;
     case ListingKind::Params:
-        return tables.Table3;
+        return tables.paramTable;
     case ListingKind::Messages:
-        return tables.Table4;
+        return tables.mesgTable;
     case ListingKind::Cashiers:
-        return tables.Table6;
+        return tables.cashiersTable;
     case ListingKind::Departments:
-        return tables.Table2;
+        return tables.deptTable;
     case ListingKind::Goods:
         break;
     }
-    return tables.Table1;
+    return tables.goodsTable;
 }
 
 } // namespace

@@ -25,12 +25,12 @@ struct Pass
 const QList<Pass>& passes()
 {
     static const QList<Pass> list = {
-        {&WorkingTables::Table2, deptSchema, "dept.dbf", "C_dept.dbf", {"IM_OTD", "F_NLG"}},
-        {&WorkingTables::Table4, mesgSchema, "mesg.dbf", "C_mesg.dbf", {"MESG", "TIP", "T_MSG", "H_MSG", "ON_OFF"}},
-        {&WorkingTables::Table6, cashiersSchema, "cashiers.dbf", "C_cashiers.dbf", {"NAME"}},
-        {&WorkingTables::Table7, mfrParamSchema, "MFR_param.dbf", "C_MfrPar.dbf", {"NAME_PARAM", "VALUE", "ON_OFF"}},
-        {&WorkingTables::Table1, goodsSchema, "goods.dbf", "C_goods.dbf", {"IM_TOV", "TIP_PROD"}},
-        {&WorkingTables::Table3, paramSchema, "param923.dbf", "C_param.dbf", {"NEKKA"}},
+        {&WorkingTables::deptTable, deptSchema, "dept.dbf", "C_dept.dbf", {"IM_OTD", "F_NLG"}},
+        {&WorkingTables::mesgTable, mesgSchema, "mesg.dbf", "C_mesg.dbf", {"MESG", "TIP", "T_MSG", "H_MSG", "ON_OFF"}},
+        {&WorkingTables::cashiersTable, cashiersSchema, "cashiers.dbf", "C_cashiers.dbf", {"NAME"}},
+        {&WorkingTables::mfrParamTable, mfrParamSchema, "MFR_param.dbf", "C_MfrPar.dbf", {"NAME_PARAM", "VALUE", "ON_OFF"}},
+        {&WorkingTables::goodsTable, goodsSchema, "goods.dbf", "C_goods.dbf", {"IM_TOV", "TIP_PROD"}},
+        {&WorkingTables::paramTable, paramSchema, "param923.dbf", "C_param.dbf", {"NEKKA"}},
     };
     return list;
 }

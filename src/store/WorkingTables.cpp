@@ -7,17 +7,17 @@
 namespace tw::store {
 
 WorkingTables::WorkingTables()
-    : Table1(goodsSchema())
-    , Table2(deptSchema())
-    , Table3(paramSchema())
-    , Table4(mesgSchema())
-    , Table6(cashiersSchema())
-    , Table7(mfrParamSchema())
-    , Table8(twinOf(goodsSchema(), QStringLiteral("goods_control"), QStringLiteral("goods_control.dbf")))
-    , Table9(twinOf(deptSchema(), QStringLiteral("dept_control"), QStringLiteral("dept_control.dbf")))
-    , Table10(twinOf(mesgSchema(), QStringLiteral("mesg_control"), QStringLiteral("mesg_control.dbf")))
-    , Table11(twinOf(cashiersSchema(), QStringLiteral("cashiers_control"), QStringLiteral("cashiers_control.dbf")))
-    , Table12(twinOf(paramSchema(), QStringLiteral("param923_control"), QStringLiteral("param923_control.dbf")))
+    : goodsTable(goodsSchema())
+    , deptTable(deptSchema())
+    , paramTable(paramSchema())
+    , mesgTable(mesgSchema())
+    , cashiersTable(cashiersSchema())
+    , mfrParamTable(mfrParamSchema())
+    , goodsControlTable(twinOf(goodsSchema(), QStringLiteral("goods_control"), QStringLiteral("goods_control.dbf")))
+    , deptControlTable(twinOf(deptSchema(), QStringLiteral("dept_control"), QStringLiteral("dept_control.dbf")))
+    , mesgControlTable(twinOf(mesgSchema(), QStringLiteral("mesg_control"), QStringLiteral("mesg_control.dbf")))
+    , cashiersControlTable(twinOf(cashiersSchema(), QStringLiteral("cashiers_control"), QStringLiteral("cashiers_control.dbf")))
+    , paramControlTable(twinOf(paramSchema(), QStringLiteral("param923_control"), QStringLiteral("param923_control.dbf")))
 {
 }
 
@@ -45,8 +45,8 @@ Status WorkingTables::openWorking(Table& table)
 Status WorkingTables::closeAll()
 {
     Status closed;
-    for (Table* t : {&Table1, &Table2, &Table3, &Table4, &Table6, &Table7, &Table8, &Table9, &Table10, &Table11,
-                     &Table12})
+    for (Table* t : {&goodsTable, &deptTable, &paramTable, &mesgTable, &cashiersTable, &mfrParamTable, &goodsControlTable, &deptControlTable, &mesgControlTable, &cashiersControlTable,
+                     &paramControlTable})
         closed.also(t->close());
     return closed;
 }

@@ -14,28 +14,28 @@ struct WorkingTables
 {
     WorkingTables();
 
-    Table Table1;  // goods
-    Table Table2;  // Dept
-    Table Table3;  // Param923.DBF
-    Table Table4;  // mesg
-    Table Table6;  // cashiers.DBF
-    Table Table7;  // MFR_PARAM
-    Table Table8;  // goods_control
-    Table Table9;  // dept_control
-    Table Table10; // mesg_control
-    Table Table11; // cashiers_control
-    Table Table12; // param923_control
+    Table goodsTable;  // goods
+    Table deptTable;  // Dept
+    Table paramTable;  // Param923.DBF
+    Table mesgTable;  // mesg
+    Table cashiersTable;  // cashiers.DBF
+    Table mfrParamTable;  // MFR_PARAM
+    Table goodsControlTable;  // goods_control
+    Table deptControlTable;  // dept_control
+    Table mesgControlTable; // mesg_control
+    Table cashiersControlTable; // cashiers_control
+    Table paramControlTable; // param923_control
 
-    Table& goods() { return Table1; }
-    Table& dept() { return Table2; }
-    Table& param() { return Table3; }
-    Table& mesg() { return Table4; }
-    Table& cashiers() { return Table6; }
-    Table& mfrParam() { return Table7; }
-    Table& goodsControl() { return Table8; }
-    Table& deptControl() { return Table9; }
-    Table& mesgControl() { return Table10; }
-    Table& cashiersControl() { return Table11; }
+    Table& goods() { return goodsTable; }
+    Table& dept() { return deptTable; }
+    Table& param() { return paramTable; }
+    Table& mesg() { return mesgTable; }
+    Table& cashiers() { return cashiersTable; }
+    Table& mfrParam() { return mfrParamTable; }
+    Table& goodsControl() { return goodsControlTable; }
+    Table& deptControl() { return deptControlTable; }
+    Table& mesgControl() { return mesgControlTable; }
+    Table& cashiersControl() { return cashiersControlTable; }
 
     // Folder of the working files, with no trailing separator.
     void setWorkingDir(const QString& dir) { m_workingDir = dir; }

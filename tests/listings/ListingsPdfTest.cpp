@@ -49,7 +49,7 @@ protected:
     {
         FolderFixture::SetUp();
         store::WorkingTables& t = tables();
-        for (store::Table* table : {&t.Table1, &t.Table2, &t.Table3, &t.Table4, &t.Table6, &t.Table7})
+        for (store::Table* table : {&t.goodsTable, &t.deptTable, &t.paramTable, &t.mesgTable, &t.cashiersTable, &t.mfrParamTable})
             ASSERT_TRUE(t.openWorking(*table).isOk());
         m_session->window.link.Edit1.text = kNumber;
         m_session->state.EcrConfig.cashiersQnt = 8;
@@ -298,10 +298,10 @@ TEST_F(Listings, APrintRunNeedsEveryTableItPrints)
     };
     const Case cases[] = {
         {nullptr, true, true, true, true},
-        {&t.Table6, true, true, false, false}, // cashiers
-        {&t.Table1, false, true, true, false}, // goods
-        {&t.Table2, true, false, true, false}, // departments
-        {&t.Table3, true, true, false, false}, // parameters
+        {&t.cashiersTable, true, true, false, false}, // cashiers
+        {&t.goodsTable, false, true, true, false}, // goods
+        {&t.deptTable, true, false, true, false}, // departments
+        {&t.paramTable, true, true, false, false}, // parameters
     };
     for (const Case& c : cases) {
         if (c.closed) {

@@ -37,19 +37,19 @@ struct SaveStep
 };
 
 const SaveStep kSaveSteps[] = {
-    {&store::WorkingTables::Table2, 1, tf::kSavingDepts, tf::kCannotSaveDepts},
-    {&store::WorkingTables::Table1, 0, tf::kSavingGoods, tf::kCannotSaveGoods},
-    {&store::WorkingTables::Table4, 3, tf::kSavingMessages, tf::kCannotSaveMessages},
-    {&store::WorkingTables::Table6, 4, tf::kSavingCashiers, tf::kCannotSaveCashiers},
-    {&store::WorkingTables::Table7, 5, tf::kSavingFactory, tf::kCannotSaveFactory},
-    {&store::WorkingTables::Table3, 2, tf::kSavingParams, tf::kCannotSaveParams},
+    {&store::WorkingTables::deptTable, 1, tf::kSavingDepts, tf::kCannotSaveDepts},
+    {&store::WorkingTables::goodsTable, 0, tf::kSavingGoods, tf::kCannotSaveGoods},
+    {&store::WorkingTables::mesgTable, 3, tf::kSavingMessages, tf::kCannotSaveMessages},
+    {&store::WorkingTables::cashiersTable, 4, tf::kSavingCashiers, tf::kCannotSaveCashiers},
+    {&store::WorkingTables::mfrParamTable, 5, tf::kSavingFactory, tf::kCannotSaveFactory},
+    {&store::WorkingTables::paramTable, 2, tf::kSavingParams, tf::kCannotSaveParams},
 };
 
 // The working table objects in the order of kDataSetFiles.
 store::Table* tableForFile(store::WorkingTables& tables, int file)
 {
-    store::Table* byFile[] = {&tables.Table1, &tables.Table2, &tables.Table3,
-                              &tables.Table4, &tables.Table6, &tables.Table7};
+    store::Table* byFile[] = {&tables.goodsTable, &tables.deptTable, &tables.paramTable,
+                              &tables.mesgTable, &tables.cashiersTable, &tables.mfrParamTable};
     return byFile[file];
 }
 
@@ -68,9 +68,9 @@ void holdForOperator(EcrSession& session, int seconds)
 QString missingDataMessage(store::WorkingTables& tables)
 {
     const std::pair<store::Table*, const QString*> kinds[] = {
-        {&tables.Table1, &tf::kNoGoods},    {&tables.Table2, &tf::kNoDepts},
-        {&tables.Table3, &tf::kNoParams},   {&tables.Table4, &tf::kNoMessages},
-        {&tables.Table6, &tf::kNoCashiers}, {&tables.Table7, &tf::kNoFactory},
+        {&tables.goodsTable, &tf::kNoGoods},    {&tables.deptTable, &tf::kNoDepts},
+        {&tables.paramTable, &tf::kNoParams},   {&tables.mesgTable, &tf::kNoMessages},
+        {&tables.cashiersTable, &tf::kNoCashiers}, {&tables.mfrParamTable, &tf::kNoFactory},
     };
     QString message;
     for (const auto& [table, line] : kinds) {
@@ -149,12 +149,12 @@ Status applySavedConfiguration(EcrSession& session)
         session.window.link.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
 
     Status applied;
-    for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table4, &tables.Table6})
+    for (store::Table* t : {&tables.goodsTable, &tables.deptTable, &tables.mesgTable, &tables.cashiersTable})
         applied.also(t->close());
     applied.also(link::applyTableLimits(tables, config, state.LongBarcodes));
     applied.also(tables.goods().setConstraint("ART", store::articleConstraint(config.artQnt),
                                               store::articleConstraintMessage(config.artQnt, true)));
-    for (store::Table* t : {&tables.Table1, &tables.Table2, &tables.Table4, &tables.Table6})
+    for (store::Table* t : {&tables.goodsTable, &tables.deptTable, &tables.mesgTable, &tables.cashiersTable})
         applied.also(tables.openWorking(*t));
 
     link::applyTaxGroupRows(session.window.link, config);
@@ -199,7 +199,7 @@ bool saveToFolder(EcrSession& session, const QString& folder, bool oem)
         // staging folder: the table itself is only read, so the grids keep showing it.
         const QString staged = pathInFolder(stagingPath, QString::fromLatin1(file.savedName));
         Status copied = store::writeFileOver(staged, table.fileContent());
-        if (copied && step.table == &store::WorkingTables::Table3) {
+        if (copied && step.table == &store::WorkingTables::paramTable) {
             store::Table saved(store::paramSchema());
             copied = saved.setPath(staged);
             if (copied)
@@ -362,7 +362,7 @@ bool loadFolder(EcrSession& session, const QString& folder)
     v.operations.setParamOrigin(store::DataOrigin::Folder);
     Status opened = tables.openWorking(tables.goods());
     showArticleBounds(session);
-    for (store::Table* t : {&tables.Table2, &tables.Table4, &tables.Table6, &tables.Table7})
+    for (store::Table* t : {&tables.deptTable, &tables.mesgTable, &tables.cashiersTable, &tables.mfrParamTable})
         opened.also(tables.openWorking(*t));
     opened.also(tables.openWorking(tables.param()));
     if (session.state.ConfigSource != link::texts::ConfigSourceEcr)

@@ -69,8 +69,8 @@ TEST_F(FolderExchangeTest, SavingNeedsEveryKindOfData)
         const char* line;
     };
     const Case cases[] = {
-        {&store::WorkingTables::Table4, "- нет данных о сообщениях на чеке"},
-        {&store::WorkingTables::Table7, "- нет данных о заводских установках ЭККА"},
+        {&store::WorkingTables::mesgTable, "- нет данных о сообщениях на чеке"},
+        {&store::WorkingTables::mfrParamTable, "- нет данных о заводских установках ЭККА"},
     };
     fillAllTables();
     for (const Case& c : cases) {
@@ -225,7 +225,7 @@ TEST_F(FolderExchangeTest, ALoadThatFailsHalfwayRestoresAllSixWorkingFiles)
     QMap<QString, QByteArray> before;
     for (const exchange::DataSetFile& f : exchange::kDataSetFiles)
         before[QString::fromLatin1(f.workingName)] = workingBytes(f.workingName);
-    for (store::Table* t : {&tables().Table1, &tables().Table2})
+    for (store::Table* t : {&tables().goodsTable, &tables().deptTable})
         ASSERT_TRUE(tables().openWorking(*t).isOk());
     // The cashiers file of the data set is damaged: goods, departments, parameters and messages
     // would already have been copied when it is reached.

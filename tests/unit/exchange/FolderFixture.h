@@ -37,7 +37,7 @@ protected:
     void fillAllTables()
     {
         store::WorkingTables& t = tables();
-        for (store::Table* table : {&t.Table1, &t.Table2, &t.Table3, &t.Table4, &t.Table6, &t.Table7})
+        for (store::Table* table : {&t.goodsTable, &t.deptTable, &t.paramTable, &t.mesgTable, &t.cashiersTable, &t.mfrParamTable})
             ASSERT_TRUE(t.openWorking(*table).isOk());
         addRow(t.goods(), {{"ART", 7}, {"IM_TOV", QString::fromUtf8("Хліб")}, {"SH_KOD", QStringLiteral("4820000000017")}});
         addRow(t.goods(), {{"ART", 12}, {"IM_TOV", QStringLiteral("MILK")}});
@@ -51,7 +51,7 @@ protected:
         addRow(t.mfrParam(), {{"PARAMETER", QStringLiteral("TAX_QNT")}, {"VALUE", QStringLiteral("2")}});
         addRow(t.mfrParam(), {{"PARAMETER", QStringLiteral("TAX_CODS")}, {"VALUE", QString::fromUtf8("АБ")}});
         addRow(t.mfrParam(), {{"PARAMETER", QStringLiteral("OPTION_5")}, {"ON_OFF", QStringLiteral("v")}});
-        for (store::Table* table : {&t.Table1, &t.Table2, &t.Table3, &t.Table4, &t.Table6, &t.Table7}) {
+        for (store::Table* table : {&t.goodsTable, &t.deptTable, &t.paramTable, &t.mesgTable, &t.cashiersTable, &t.mfrParamTable}) {
             ASSERT_TRUE(table->flush().isOk());
             ASSERT_TRUE(table->first().isOk());
         }

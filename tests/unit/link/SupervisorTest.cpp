@@ -2,7 +2,11 @@
 
 #include "LinkFixture.h"
 #include "link/LinkSupervisor.h"
+#include "store/Schemas.h"
 #include "store/WorkingTables.h"
+#include "TempFolder.h"
+
+#include <QFile>
 
 using namespace tw::link;
 using namespace tw::test;
@@ -125,11 +129,23 @@ TEST_F(SupervisorTest, OperatorCanStopWaitingForASilentRegister)
     EXPECT_EQ(port.reads(), readsBefore);
 }
 
-TEST_F(SupervisorTest, FormCloseClosesThePort)
+// Every table object goes, the control twins included (the parameters' one was once missed).
+TEST_F(SupervisorTest, ClosingClosesEveryTableAndThePort)
 {
     connected();
+    TempFolder folder;
     tw::store::WorkingTables tables;
+    tables.setWorkingDir(folder.path());
+    for (tw::store::Table* t : {&tables.goodsTable, &tables.paramControlTable}) {
+        QFile file(folder.filePath(t->schema().fileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(tw::store::emptyTableFile(t->schema()));
+        file.close();
+        ASSERT_TRUE(tables.openWorking(*t).isOk());
+    }
     EXPECT_TRUE(supervisor.closeTablesAndPort(tables).isOk());
+    EXPECT_FALSE(tables.goodsTable.isOpen());
+    EXPECT_FALSE(tables.paramControlTable.isOpen());
     EXPECT_FALSE(com.isOpen());
     EXPECT_TRUE(supervisor.closeTablesAndPort(tables).isOk()); // nothing open: harmless
     EXPECT_FALSE(port.isOpen());

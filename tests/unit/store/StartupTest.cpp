@@ -50,8 +50,8 @@ TEST_F(StartupTest, CreatesTheWorkingFolderWithTwelveEmptyTables)
 
     WorkingTables tables;
     tables.setWorkingDir(r.workingDir);
-    for (Table* t : {&tables.Table1, &tables.Table2, &tables.Table3, &tables.Table4, &tables.Table6, &tables.Table7,
-                     &tables.Table8, &tables.Table9, &tables.Table10, &tables.Table11, &tables.Table12}) {
+    for (Table* t : {&tables.goodsTable, &tables.deptTable, &tables.paramTable, &tables.mesgTable, &tables.cashiersTable, &tables.mfrParamTable,
+                     &tables.goodsControlTable, &tables.deptControlTable, &tables.mesgControlTable, &tables.cashiersControlTable, &tables.paramControlTable}) {
         ASSERT_OK(tables.openWorking(*t));
         EXPECT_EQ(t->recordCount(), 0) << t->declaredName().toStdString();
     }
