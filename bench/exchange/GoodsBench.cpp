@@ -175,7 +175,7 @@ int main(int argc, char** argv)
     exchange::sendAndVerifyGoods(session, {1, kArticles});
     const qint64 fullMs = wall.elapsed();
     report("writing and verifying", fullMs, port, 2.0);
-    if (session.window.diagnostics.errors.GoodsWriteErrors)
+    if (session.window.diagnostics.errors.goodsFailed)
         std::fprintf(stderr, "the verification found differences\n");
 
     // Twenty prices changed in the table: the write of only what changed reads the range,
@@ -198,7 +198,7 @@ int main(int argc, char** argv)
     std::printf("articles programmed by the write of only what changed: %d of %d changed\n", programmed, kChanged);
     std::printf("only what changed / everything: %lld ms / %lld ms = %.3f (goal: at most 0.35)\n",
                 static_cast<long long>(changedMs), static_cast<long long>(fullMs), double(changedMs) / double(fullMs));
-    if (session.window.diagnostics.errors.GoodsWriteErrors)
+    if (session.window.diagnostics.errors.goodsFailed)
         std::fprintf(stderr, "the verification of what changed found differences\n");
     if (const tw::Status closed = session.close(); !closed) {
         std::fprintf(stderr, "%s\n", qPrintable(closed.message()));

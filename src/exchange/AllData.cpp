@@ -42,7 +42,7 @@ void clearWriteErrors(EcrSession& session)
 {
     WindowState& v = session.window;
     v.diagnostics.errors.clear();
-    for (DiagnosticsPanel* panel : {&v.diagnostics.Memo1, &v.diagnostics.Memo2, &v.diagnostics.Memo3, &v.diagnostics.Memo4})
+    for (DiagnosticsPanel* panel : {&v.diagnostics.goodsPanel, &v.diagnostics.departmentsPanel, &v.diagnostics.parametersPanel, &v.diagnostics.listsPanel})
         panel->restore();
     session.stateChanged();
     session.clock().sleepMs(5);
@@ -73,8 +73,8 @@ bool readData(EcrSession& session, DataParts parts, bool confirm)
                 errors.add(ta::kFactory);
         }
         session.supervisor.showLinkBack();
-        v.diagnostics.errors.ParamWriteErrors = v.diagnostics.errors.MsgWriteErrors =
-            v.diagnostics.errors.CashierWriteErrors = false;
+        v.diagnostics.errors.parametersFailed = v.diagnostics.errors.messagesFailed =
+            v.diagnostics.errors.cashiersFailed = false;
     }
     auto wanted = [&](bool part, store::Table& table, const QString& caption, const QString& question) {
         return part && (!confirm || !table.isOpen() || session.op().askYesNo(caption, question));
@@ -82,7 +82,7 @@ bool readData(EcrSession& session, DataParts parts, bool confirm)
 
     session.setProcessCaption(texts::gd::kReadingDepts);
     if (wanted(parts.departments, session.tables.dept(), texts::gd::kReadCaption, texts::gd::kDeptOverwrite)) {
-        v.diagnostics.errors.DeptWriteErrors = false;
+        v.diagnostics.errors.departmentsFailed = false;
         {
             link::SupervisionPause pause(session.supervisor);
             if (!readDepartmentTable(session))
@@ -93,10 +93,10 @@ bool readData(EcrSession& session, DataParts parts, bool confirm)
 
     session.setProcessCaption(texts::gd::kReadingGoods);
     if (wanted(parts.goods, session.tables.goods(), ta::kGoodsReadCaption, texts::gd::kGoodsOverwrite)) {
-        v.diagnostics.errors.GoodsWriteErrors = false;
+        v.diagnostics.errors.goodsFailed = false;
         const int last = session.state.EcrConfig.artQnt;
-        v.grids.Edit7 = QStringLiteral("1");
-        v.grids.Edit8 = QString::number(last);
+        v.grids.firstArticleText = QStringLiteral("1");
+        v.grids.lastArticleText = QString::number(last);
         {
             link::SupervisionPause pause(session.supervisor);
             if (!readGoodsRange(session, 1, last))

@@ -24,7 +24,7 @@ struct DataParts
 bool readParts(EcrSession& session, DataParts parts);
 
 // Writes the parameters (with messages and cashiers), the departments and the goods of the range
-// (the window passes the bounds shown in Edit7..Edit8), each verified. True when every
+// (the window passes the bounds shown in firstArticleText..lastArticleText), each verified. True when every
 // verification found no difference.
 bool writeAll(EcrSession& session, ArticleRange goodsRange);
 

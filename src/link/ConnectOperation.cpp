@@ -26,7 +26,7 @@ ConnectOperation::ConnectOperation(EcrExchange& exchange, ConnectionState& state
 void ConnectOperation::advance(int steps)
 {
     m_progress += steps;
-    m_view.frame.ProgressBar2.show(std::min(m_progress, ProgressMaximum), 0, ProgressMaximum);
+    m_view.frame.progress.show(std::min(m_progress, ProgressMaximum), 0, ProgressMaximum);
     m_exchange.op().stateChanged();
     m_exchange.clock().sleepMs(EcrExchange::CommandPause);
 }
@@ -60,8 +60,8 @@ bool ConnectOperation::readVersion()
     if (!line)
         return false;
     m_state.EcrVersion = QString::fromLatin1(line->left(VersionLength));
-    m_view.Label7.text = texts::VersionPrefix + m_state.EcrVersion;
-    m_view.Label7.visible = true;
+    m_view.versionText.text = texts::VersionPrefix + m_state.EcrVersion;
+    m_view.versionText.visible = true;
     return true;
 }
 
@@ -81,27 +81,27 @@ void ConnectOperation::showVersionControls()
     m_view.deptSalesColumnsVisible = m_state.EcrConfig.option(7);
     m_view.rateMask = texts::RateMask;
     m_view.rateMask.replace(QLatin1Char(','), store::decimalSeparator());
-    m_view.Edit6.text = m_state.EcrPort;
-    m_view.Edit6.hint = m_state.EcrDevice;
-    m_view.Edit9.text = m_state.EcrSpeed;
+    m_view.usedPort.text = m_state.EcrPort;
+    m_view.usedPort.hint = m_state.EcrDevice;
+    m_view.usedSpeed.text = m_state.EcrSpeed;
 }
 
 void ConnectOperation::notFound()
 {
     m_state.clearLink();
-    m_view.Button9.visible = true;
-    for (WidgetState* w : {&m_view.Label31, &m_view.Label4, &m_view.Label35, &m_view.Label36, &m_view.Edit6,
-                           &m_view.Edit9})
+    m_view.connectButton.visible = true;
+    for (WidgetState* w : {&m_view.fiscalState, &m_view.linkText, &m_view.portCaption, &m_view.speedCaption, &m_view.usedPort,
+                           &m_view.usedSpeed})
         w->visible = false;
-    m_view.Label3.visible = true;
-    m_view.Label20.visible = true;
-    m_view.Label20.text = texts::NoLink;
+    m_view.connectHint.visible = true;
+    m_view.noLinkNotice.visible = true;
+    m_view.noLinkNotice.text = texts::NoLink;
 }
 
 void ConnectOperation::finish()
 {
-    m_view.frame.ProgressBar2.hide();
-    m_view.frame.Label69.clear();
+    m_view.frame.progress.hide();
+    m_view.frame.processCaption.clear();
     m_exchange.op().stateChanged();
 }
 
@@ -113,12 +113,12 @@ bool ConnectOperation::run()
         return false;
     }
 
-    m_view.Button9.visible = false;
-    m_view.Edit1.text.clear();
-    for (WidgetState* w : {&m_view.Label31, &m_view.Label20, &m_view.Label4, &m_view.Label35, &m_view.Label36,
-                           &m_view.Edit6, &m_view.Edit9, &m_view.Label3})
+    m_view.connectButton.visible = false;
+    m_view.factoryNumber.text.clear();
+    for (WidgetState* w : {&m_view.fiscalState, &m_view.noLinkNotice, &m_view.linkText, &m_view.portCaption, &m_view.speedCaption,
+                           &m_view.usedPort, &m_view.usedSpeed, &m_view.connectHint})
         w->visible = false;
-    m_view.frame.Label69 = texts::Connecting;
+    m_view.frame.processCaption = texts::Connecting;
     m_exchange.op().stateChanged();
 
     if (m_scanner.findRegister(ports.ports).isEmpty()) {
@@ -133,7 +133,7 @@ bool ConnectOperation::run()
         closed.also(t->close());
     if (!closed) // the link goes on; what a table could not keep is said now
         m_exchange.op().inform(QString(), closed.message());
-    m_view.frame.Label69 = texts::Initialising;
+    m_view.frame.processCaption = texts::Initialising;
     m_progress = 0;
     advance(0);
 
@@ -155,8 +155,8 @@ bool ConnectOperation::run()
         return false;
     }
     if (!isKnownVersion(m_state.EcrVersion)) {
-        m_view.Label4.text = texts::UnknownVersion;
-        m_view.Label4.visible = true;
+        m_view.linkText.text = texts::UnknownVersion;
+        m_view.linkText.visible = true;
         m_view.dataControlsEnabled = false;
         finish();
         return true;
@@ -177,14 +177,14 @@ bool ConnectOperation::run()
         m_exchange.op().inform(QString(), sized.message());
 
     m_state.EcrModel = m_identification.readModel();
-    m_view.Label4.text = texts::LinkEstablished + m_state.EcrModel;
+    m_view.linkText.text = texts::LinkEstablished + m_state.EcrModel;
     const bool no510 = m_state.EcrModel == QStringLiteral("600.01") || m_state.EcrModel == QStringLiteral("600.04");
-    m_view.N5101.enabled = !no510;
+    m_view.report510Item.enabled = !no510;
 
     m_identification.readReportState();
-    m_view.Label3.visible = false;
-    for (WidgetState* w : {&m_view.Label4, &m_view.Label35, &m_view.Label36, &m_view.Edit6, &m_view.Edit9,
-                           &m_view.Label31})
+    m_view.connectHint.visible = false;
+    for (WidgetState* w : {&m_view.linkText, &m_view.portCaption, &m_view.speedCaption, &m_view.usedPort, &m_view.usedSpeed,
+                           &m_view.fiscalState})
         w->visible = true;
     finish();
     return true;

@@ -126,9 +126,9 @@ Status EcrConfigurator::applyConfiguration(const QByteArray& reply)
     m_state.ConfigSource = texts::ConfigSourceEcr;
     m_state.EcrConfig = decodeEcrConfig(reply);
 
-    m_view.DBGrid2TaxPickList.clear();
+    m_view.deptTaxPickList.clear();
     for (const char code : m_state.EcrConfig.taxCods)
-        m_view.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
+        m_view.deptTaxPickList.append(store::fromCp1251(QByteArray(1, code)));
 
     // A table is closed and reopened only when its limits change: the same register connected
     // again leaves every table (and the grid showing it) alone.
@@ -163,8 +163,8 @@ bool longBarcodesFor(const QString& version, std::uint8_t optionBits)
 void takeLongBarcodes(ConnectionState& state, LinkView& view)
 {
     state.LongBarcodes = longBarcodesFor(state.EcrVersion, state.OptionBits);
-    view.Label50.text = state.LongBarcodes ? texts::Barcodes18 : texts::Barcodes13;
-    view.Label50.visible = true;
+    view.barcodeWidth.text = state.LongBarcodes ? texts::Barcodes18 : texts::Barcodes13;
+    view.barcodeWidth.visible = true;
 }
 
 bool EcrConfigurator::readBarcodeSettings(const QString& routine, AckMode ack)

@@ -34,7 +34,7 @@ public:
     // Reads the parameter record and takes OptionBits and LongBarcodes from its options byte.
     bool readBarcodeSettings(const QString& routine, AckMode ack);
 
-    // Takes OptionBits and LongBarcodes from a parameter record reply and shows Label50.
+    // Takes OptionBits and LongBarcodes from a parameter record reply and shows barcodeWidth.
     void takeBarcodeSettings(const QByteArray& parameterReply);
 
 private:
@@ -48,7 +48,7 @@ private:
 // versions only.
 bool longBarcodesFor(const QString& version, std::uint8_t optionBits);
 
-// Takes LongBarcodes from the option bits and shows the bar-code width in Label50.
+// Takes LongBarcodes from the option bits and shows the bar-code width in barcodeWidth.
 void takeLongBarcodes(ConnectionState& state, LinkView& view);
 
 // The field lengths and the article constraint that a configuration gives the working tables.

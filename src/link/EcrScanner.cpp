@@ -23,7 +23,7 @@ const QList<int>& EcrScanner::speeds()
 
 void EcrScanner::step()
 {
-    m_view.frame.ProgressBar2.show(std::min(++m_progress, ProgressMaximum), 0, ProgressMaximum);
+    m_view.frame.progress.show(std::min(++m_progress, ProgressMaximum), 0, ProgressMaximum);
 }
 
 bool EcrScanner::listen()
@@ -62,14 +62,14 @@ bool EcrScanner::listen()
 QString EcrScanner::findRegister(const QList<int>& ports)
 {
     m_progress = 0;
-    m_view.frame.ProgressBar2.show(0, 0, ProgressMaximum);
-    m_view.Label32.visible = true;
-    m_view.Label33.visible = true;
+    m_view.frame.progress.show(0, 0, ProgressMaximum);
+    m_view.scanPort.visible = true;
+    m_view.scanSpeed.visible = true;
     m_state.clearLink();
     QString found;
     QList<PortOpenFailure> failures; // the first failed open of each port
     for (const int n : ports) {
-        m_view.Label32.text = texts::ComPrefix + QString::number(n);
+        m_view.scanPort.text = texts::ComPrefix + QString::number(n);
         step();
         const QString name = portNameForNumber(n);
         for (const int speed : speeds()) {
@@ -80,7 +80,7 @@ QString EcrScanner::findRegister(const QList<int>& ports)
                 failures.append({name, devicePathForPort(n), m_com.lastOpenFailure()});
             if (!opened || *opened < 0)
                 continue;
-            m_view.Label33.text = QString::number(speed);
+            m_view.scanSpeed.text = QString::number(speed);
             m_operator.stateChanged();
             if (listen()) {
                 m_state.EcrPort = name;
@@ -96,9 +96,9 @@ QString EcrScanner::findRegister(const QList<int>& ports)
     }
     if (found.isEmpty())
         m_com.closePort();
-    m_view.frame.ProgressBar2.hide();
-    m_view.Label32.visible = false;
-    m_view.Label33.visible = false;
+    m_view.frame.progress.hide();
+    m_view.scanPort.visible = false;
+    m_view.scanSpeed.visible = false;
     m_operator.stateChanged();
     // A port the user may not open would pass for one without a register; say which and why.
     if (found.isEmpty()) {

@@ -71,15 +71,15 @@ void Identification::readFactoryNumber()
     for (int i = 0; i < config.ecrNumLen; ++i)
         number.append(char(payloadByte(*numberReply, i)));
     m_state.EcrNumber = store::fromCp1251(ecrToText(number));
-    m_view.Edit1.text = m_state.EcrNumber;
-    m_view.Edit1.hint = texts::FactoryNumberHint;
+    m_view.factoryNumber.text = m_state.EcrNumber;
+    m_view.factoryNumber.hint = texts::FactoryNumberHint;
 
     const std::optional<QByteArray> record =
         m_exchange.askRegister(parameterQuery("ReadN_F", Acceptance::moreThan(10), AckMode::EveryTry));
     if (!record)
         return;
     m_state.Fiscalized = decodeParameters(*record, config, m_state.EcrVersion).fiscalized();
-    m_view.Label31.text = m_state.Fiscalized ? texts::Fiscalized : texts::NotFiscalized;
+    m_view.fiscalState.text = m_state.Fiscalized ? texts::Fiscalized : texts::NotFiscalized;
 }
 
 QString Identification::modelFromLetter(char letter)
@@ -139,15 +139,15 @@ void Identification::readReportState()
         if (due)
             list += QLatin1Char('\r') + QString::number(number);
     }
-    m_view.Label6.text = list.isEmpty() ? QString() : texts::ReportsOwed + QLatin1Char('\r') + list;
-    m_view.Label6.visible = !m_view.Label6.text.isEmpty();
-    m_view.N2.enabled = m_view.Label6.visible;
+    m_view.reportsOwed.text = list.isEmpty() ? QString() : texts::ReportsOwed + QLatin1Char('\r') + list;
+    m_view.reportsOwed.visible = !m_view.reportsOwed.text.isEmpty();
+    m_view.reportsMenu.enabled = m_view.reportsOwed.visible;
     m_exchange.op().stateChanged();
 }
 
 QString Identification::readDateAndVersion()
 {
-    if (!m_view.Label7.visible)
+    if (!m_view.versionText.visible)
         return {};
     const std::optional<QByteArray> reply = m_exchange.askRegister(
         query("DateVersECR", queryText(916, {26, 34}), 0, 30, Acceptance::exactly(9), AckMode::EveryTry));

@@ -14,23 +14,23 @@ void LinkSupervisor::pulse()
     if (PulseLevel <= PulseBottom)
         PulseDirection = QStringLiteral("+");
     PulseLevel += PulseDirection == QStringLiteral("+") ? PulseStep : -PulseStep;
-    m_view.Label72 = {int(std::lround(PulseLevel)), 0, 0};
+    m_view.sectionPulse = {int(std::lround(PulseLevel)), 0, 0};
 }
 
 void LinkSupervisor::showLinkLost()
 {
     LinkPresent = false;
-    m_view.Label20.text = texts::NoLink;
-    m_view.Label20.visible = true;
-    m_view.Label4.visible = false;
+    m_view.noLinkNotice.text = texts::NoLink;
+    m_view.noLinkNotice.visible = true;
+    m_view.linkText.visible = false;
     m_exchange.op().stateChanged();
 }
 
 void LinkSupervisor::showLinkBack()
 {
     LinkPresent = true;
-    m_view.Label20.visible = false;
-    m_view.Label4.visible = true;
+    m_view.noLinkNotice.visible = false;
+    m_view.linkText.visible = true;
     m_exchange.op().stateChanged();
 }
 
@@ -41,8 +41,8 @@ void LinkSupervisor::dropLink()
     m_exchange.com().closePort();
     m_state.clearLink();
     LinkPresent = true;
-    m_view.Button9.visible = true;
-    for (WidgetState* w : {&m_view.Label35, &m_view.Label36, &m_view.Edit6, &m_view.Edit9})
+    m_view.connectButton.visible = true;
+    for (WidgetState* w : {&m_view.portCaption, &m_view.speedCaption, &m_view.usedPort, &m_view.usedSpeed})
         w->visible = false;
     m_exchange.op().stateChanged();
 }

@@ -70,10 +70,10 @@ struct FrameView
     // Status line StatusBar1: a text and an on/off state; the text is kept while the line is off.
     QString statusText;
     bool statusOn = false;
-    QString Label69;             // process caption; empty when hidden
-    ProgressState ProgressBar2;  // the progress of the operation running
-    ProgressState ProgressBar1;  // the goods read and write, beside the goods grid
-    WidgetState BitBtn1 = WidgetState::hidden(); // "Cancel"
+    QString processCaption;             // process caption; empty when hidden
+    ProgressState progress;  // the progress of the operation running
+    ProgressState goodsProgress;  // the goods read and write, beside the goods grid
+    WidgetState cancelButton = WidgetState::hidden(); // "Cancel"
 
     void setStatus(const QString& text)
     {
@@ -93,44 +93,44 @@ struct LinkView
     FrameView frame;
 
     // Connection group and labels.
-    WidgetState Button9;                        // "Установить соединение"
-    WidgetState Edit1;                          // factory number
-    WidgetState Label31 = WidgetState::hidden();       // fiscal state
-    WidgetState Label20 = WidgetState::hidden();       // "нет связи"
-    WidgetState Label4 = WidgetState::hidden();        // link text
-    WidgetState Label35 = WidgetState::hidden();       // "Com-порт"
-    WidgetState Label36 = WidgetState::hidden();       // "Скорость"
-    WidgetState Edit6 = WidgetState::hidden();         // port (device actually used)
-    WidgetState Edit9 = WidgetState::hidden();         // speed
-    WidgetState Label3;                         // instructions
-    WidgetState Label32 = WidgetState::hidden();       // port being scanned
-    WidgetState Label33 = WidgetState::hidden();       // speed being scanned
-    WidgetState Label7 = WidgetState::hidden();        // "версия = ..."
-    WidgetState Label6 = WidgetState::hidden();        // reports owed
-    WidgetState N2 = WidgetState::disabled();// menu "Отчеты"
-    WidgetState N5101;                          // report menu item "510"
-    WidgetState Label50 = WidgetState::hidden();       // bar-code width, with "Штрих-код:"
+    WidgetState connectButton;                        // "Установить соединение"
+    WidgetState factoryNumber;                          // factory number
+    WidgetState fiscalState = WidgetState::hidden();       // fiscal state
+    WidgetState noLinkNotice = WidgetState::hidden();       // "нет связи"
+    WidgetState linkText = WidgetState::hidden();        // link text
+    WidgetState portCaption = WidgetState::hidden();       // "Com-порт"
+    WidgetState speedCaption = WidgetState::hidden();       // "Скорость"
+    WidgetState usedPort = WidgetState::hidden();         // port (device actually used)
+    WidgetState usedSpeed = WidgetState::hidden();         // speed
+    WidgetState connectHint;                         // instructions
+    WidgetState scanPort = WidgetState::hidden();       // port being scanned
+    WidgetState scanSpeed = WidgetState::hidden();       // speed being scanned
+    WidgetState versionText = WidgetState::hidden();        // "версия = ..."
+    WidgetState reportsOwed = WidgetState::hidden();        // reports owed
+    WidgetState reportsMenu = WidgetState::disabled();// menu "Отчеты"
+    WidgetState report510Item;                          // report menu item "510"
+    WidgetState barcodeWidth = WidgetState::hidden();       // bar-code width, with "Штрих-код:"
 
     // Tax groups: Label14..Label17 captions; each label's visibility is its whole row's (label,
-    // rate field MaskEdit2..MaskEdit5, "%" label Label25..Label28), shown or hidden as one.
+    // rate field vatRate1..vatRate4, "%" label Label25..Label28), shown or hidden as one.
     std::array<WidgetState, 4> taxGroupLabels{{WidgetState::labelled(QStringLiteral("Грп1")),
                                                 WidgetState::labelled(QStringLiteral("Грп2")),
                                                 WidgetState::labelled(QStringLiteral("Грп3")),
                                                 WidgetState::labelled(QStringLiteral("Грп4"))}};
 
     // Version-dependent controls; the extended ones stay hidden until a register shows it has them.
-    bool extendedControlsVisible = false; // RadioGroup4, CheckBox7, CheckBox8
-    bool levyTaxKindOffered = true;       // third item "НДСвлж+Сб" of RadioGroup1
-    bool levyRateFieldsEnabled = true;    // MaskEdit1, MaskEdit7, MaskEdit8, MaskEdit10; by firmware
+    bool extendedControlsVisible = false; // salesBy, onlineEventsToPc, discountsInGoodsReport
+    bool levyTaxKindOffered = true;       // third item "НДСвлж+Сб" of taxKind
+    bool levyRateFieldsEnabled = true;    // levyRate1, levyRate2, levyRate3, levyRate4; by firmware
                                           // and the kind of taxation
     bool deptSalesColumnsVisible = true;  // DBGrid2 columns 2 and 3, Panel1, Panel4
     bool dataControlsEnabled = true;      // RadioGroup5, GroupBox1/2/3/5, Panel14, DBGrid1..3,
                                           // Button1, 3, 4, 5, 6, 7, 8, 10
-    QString rateMask;                     // MaskEdit6 and MaskEdit9
-    QStringList DBGrid2TaxPickList;       // column 4 of the departments grid
+    QString rateMask;                     // markupRate and discountRate
+    QStringList deptTaxPickList;       // column 4 of the departments grid
 
     // Supervision: the pulsing section caption and whether the register is heard.
-    ColourState Label72;
+    ColourState sectionPulse;
 
     bool operator==(const LinkView&) const = default;
 };

@@ -22,26 +22,26 @@ ListingFill makeListingFill(const exchange::WindowState& window, const link::Con
     namespace t = texts;
     const exchange::ParamFields& p = window.params;
     ListingFill fill;
-    fill.ecrNumber = window.link.Edit1.text.trimmed();
+    fill.ecrNumber = window.link.factoryNumber.text.trimmed();
     fill.date = today;
     fill.cashiersMax = QString::number(state.EcrConfig.cashiersQnt);
-    fill.cashiersAllowed = p.Edit26.trimmed();
+    fill.cashiersAllowed = p.cashierCount.trimmed();
     fill.general = {
         {t::kFactoryNumber, fill.ecrNumber},
         {t::kEcrState, state.Fiscalized ? t::kFiscalized : t::kNotFiscalized},
-        {t::kAccessCode, p.Edit2.trimmed()},
-        {t::kPortSpeed, window.link.Edit9.text.trimmed()},
-        {t::kPrintCopy, p.CheckBox1 ? t::kPrintCopyOn : t::kPrintCopyOff},
-        {t::kPrinter, p.CheckBox2 ? t::kPrinterOff : t::kPrinterOn},
-        {t::kPowerSaving, p.CheckBox3 ? t::kPowerSavingOn : t::kPowerSavingOff},
-        {t::kReceiptInterval, p.CheckBox24 ? t::kReceiptIntervalMin : t::kReceiptIntervalUsual},
-        {t::kJournal, p.CheckBox25 ? t::kYes : t::kNo},
+        {t::kAccessCode, p.serviceCode.trimmed()},
+        {t::kPortSpeed, window.link.usedSpeed.text.trimmed()},
+        {t::kPrintCopy, p.copyPrintToPc ? t::kPrintCopyOn : t::kPrintCopyOff},
+        {t::kPrinter, p.printerOff ? t::kPrinterOff : t::kPrinterOn},
+        {t::kPowerSaving, p.powerSaving ? t::kPowerSavingOn : t::kPowerSavingOff},
+        {t::kReceiptInterval, p.shortReceiptInterval ? t::kReceiptIntervalMin : t::kReceiptIntervalUsual},
+        {t::kJournal, p.messagesToJournal ? t::kYes : t::kNo},
     };
-    fill.taxKind = p.RadioGroup1 >= 0 && p.RadioGroup1 < 3 ? t::kTaxKinds[p.RadioGroup1] : QString();
+    fill.taxKind = p.taxKind >= 0 && p.taxKind < 3 ? t::kTaxKinds[p.taxKind] : QString();
     for (int g = 0; g < 4; ++g)
         fill.rates.push_back({window.link.taxGroupLabels[size_t(g)].text, p.vatField(g).trimmed()});
-    fillAllowance(p.CheckBox4, p.MaskEdit6, fill.markups, fill.markupRate);
-    fillAllowance(p.CheckBox5, p.MaskEdit9, fill.discounts, fill.discountRate);
+    fillAllowance(p.markupsForbidden, p.markupRate, fill.markups, fill.markupRate);
+    fillAllowance(p.discountsForbidden, p.discountRate, fill.discounts, fill.discountRate);
     return fill;
 }
 

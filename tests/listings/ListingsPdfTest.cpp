@@ -51,9 +51,9 @@ protected:
         store::WorkingTables& t = tables();
         for (store::Table* table : {&t.goodsTable, &t.deptTable, &t.paramTable, &t.mesgTable, &t.cashiersTable, &t.mfrParamTable})
             ASSERT_TRUE(t.openWorking(*table).isOk());
-        m_session->window.link.Edit1.text = kNumber;
+        m_session->window.link.factoryNumber.text = kNumber;
         m_session->state.EcrConfig.cashiersQnt = 8;
-        m_session->window.params.Edit26 = QStringLiteral("3");
+        m_session->window.params.cashierCount = QStringLiteral("3");
     }
 
     listings::ListingFill fill() const { return listings::makeListingFill(m_session->window, m_session->state, kToday); }
@@ -180,17 +180,17 @@ TEST_F(Listings, EmptyTablesStillPrintTheirHeadings)
 TEST_F(Listings, ParametersAsTheWindowShowsThem)
 {
     exchange::ParamFields& p = m_session->window.params;
-    p.Edit2 = QStringLiteral("12345");
-    p.CheckBox1 = true;
-    p.CheckBox3 = true;
-    p.RadioGroup1 = 1;
-    p.MaskEdit2 = QStringLiteral("20,00");
-    p.MaskEdit3 = QStringLiteral(" 7,00");
-    p.CheckBox4 = false; // markups allowed at 5
-    p.MaskEdit6 = QStringLiteral(" 5");
-    p.CheckBox5 = true; // discounts prohibited
-    p.MaskEdit9 = QStringLiteral("10");
-    m_session->window.link.Edit9.text = QStringLiteral("38400");
+    p.serviceCode = QStringLiteral("12345");
+    p.copyPrintToPc = true;
+    p.powerSaving = true;
+    p.taxKind = 1;
+    p.vatRate1 = QStringLiteral("20,00");
+    p.vatRate2 = QStringLiteral(" 7,00");
+    p.markupsForbidden = false; // markups allowed at 5
+    p.markupRate = QStringLiteral(" 5");
+    p.discountsForbidden = true; // discounts prohibited
+    p.discountRate = QStringLiteral("10");
+    m_session->window.link.usedSpeed.text = QStringLiteral("38400");
     m_session->window.link.taxGroupLabels[0].text = QStringLiteral("А-грп");
     m_session->window.link.taxGroupLabels[1].text = QStringLiteral("Б-грп");
     m_session->state.Fiscalized = true;
@@ -225,12 +225,12 @@ TEST_F(Listings, ParametersAsTheWindowShowsThem)
 TEST_F(Listings, TheOtherSwitchesOfTheParameters)
 {
     exchange::ParamFields& p = m_session->window.params;
-    p.CheckBox2 = true;
-    p.CheckBox24 = true;
-    p.CheckBox25 = true;
-    p.CheckBox4 = true;
-    p.CheckBox5 = false;
-    p.MaskEdit9 = QStringLiteral("12");
+    p.printerOff = true;
+    p.shortReceiptInterval = true;
+    p.messagesToJournal = true;
+    p.markupsForbidden = true;
+    p.discountsForbidden = false;
+    p.discountRate = QStringLiteral("12");
     const QStringList pages = render({ListingKind::Params});
     ASSERT_EQ(pages.size(), 1);
     for (const QString& expected :

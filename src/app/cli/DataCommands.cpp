@@ -129,7 +129,7 @@ int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& op
                                 : exchange::readAll(session);
     printStatus(session);
     if (!read || op.gaveUp()) {
-        printLines(session.window.diagnostics.Memo1.lines); // articles the tables refused
+        printLines(session.window.diagnostics.goodsPanel.lines); // articles the tables refused
         // A data set is saved whole or not at all: the folder keeps what it held.
         printError(texts::kNothingSaved.arg(folder));
         session.supervisor.tick();
@@ -193,16 +193,16 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
             // Without --range, the bounds of the loaded goods, as the window shows them.
             const exchange::ArticleRange range = options.rangeFirst > 0
                                                      ? exchange::ArticleRange{options.rangeFirst, options.rangeLast}
-                                                     : exchange::ArticleRange{v.grids.ArticleLow, v.grids.ArticleHigh};
+                                                     : exchange::ArticleRange{v.grids.lowestArticle, v.grids.highestArticle};
             exchange::sendAndVerifyGoods(session, range, scope);
             noteGivingUp(texts::kPartGoods);
         }
     }
     // Every difference the verifications found, parameters first.
-    printLines(v.diagnostics.Memo3.lines);
-    printLines(v.diagnostics.Memo4.lines);
-    printLines(v.diagnostics.Memo2.lines);
-    printLines(v.diagnostics.Memo1.lines);
+    printLines(v.diagnostics.parametersPanel.lines);
+    printLines(v.diagnostics.listsPanel.lines);
+    printLines(v.diagnostics.departmentsPanel.lines);
+    printLines(v.diagnostics.goodsPanel.lines);
     printStatus(session);
     if (!givenUpIn.isEmpty())
         printError(texts::kGaveUpWriting.arg(givenUpIn));

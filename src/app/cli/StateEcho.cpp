@@ -22,9 +22,9 @@ void echoChange(QString& last, const QString& now, const QString& prefix = QStri
 void StateEcho::operator()()
 {
     const link::LinkView& link = m_window.link;
-    if (link.Label32.visible)
-        echoChange(m_scan, link.Label32.text + u' ' + link.Label33.text, QStringLiteral("scan: "));
-    echoChange(m_caption, link.frame.Label69);
+    if (link.scanPort.visible)
+        echoChange(m_scan, link.scanPort.text + u' ' + link.scanSpeed.text, QStringLiteral("scan: "));
+    echoChange(m_caption, link.frame.processCaption);
     if (link.frame.statusOn)
         echoChange(m_status, link.frame.statusText);
 }

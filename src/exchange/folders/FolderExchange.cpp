@@ -104,13 +104,13 @@ void showArticleBounds(EcrSession& session)
 {
     store::Table& goods = session.tables.goods();
     WindowState& v = session.window;
-    v.grids.ArticleLow = v.grids.ArticleHigh = 0;
+    v.grids.lowestArticle = v.grids.highestArticle = 0;
     bool first = true;
     rewind(goods);
     while (!goods.eof()) {
         const int art = goods.asInteger("ART");
-        v.grids.ArticleLow = first ? art : std::min(v.grids.ArticleLow, art);
-        v.grids.ArticleHigh = first ? art : std::max(v.grids.ArticleHigh, art);
+        v.grids.lowestArticle = first ? art : std::min(v.grids.lowestArticle, art);
+        v.grids.highestArticle = first ? art : std::max(v.grids.highestArticle, art);
         first = false;
         if (!goods.next())
             break;
@@ -143,10 +143,10 @@ Status applySavedConfiguration(EcrSession& session)
     state.EcrConfig = configFromFactorySettings(tables.mfrParam(), state.EcrConfig, oem);
     const link::EcrConfigRecord& config = state.EcrConfig;
 
-    session.window.params.Label70 = tf::kMaxCashiers + QString::number(config.cashiersQnt);
-    session.window.link.DBGrid2TaxPickList.clear();
+    session.window.params.cashiersMaxCaption = tf::kMaxCashiers + QString::number(config.cashiersQnt);
+    session.window.link.deptTaxPickList.clear();
     for (const char code : config.taxCods)
-        session.window.link.DBGrid2TaxPickList.append(store::fromCp1251(QByteArray(1, code)));
+        session.window.link.deptTaxPickList.append(store::fromCp1251(QByteArray(1, code)));
 
     Status applied;
     for (store::Table* t : {&tables.goodsTable, &tables.deptTable, &tables.mesgTable, &tables.cashiersTable})
@@ -184,8 +184,8 @@ bool saveToFolder(EcrSession& session, const QString& folder, bool oem)
     if (!prepareFolder(session, lock, destination))
         return false;
 
-    const bool instructionsShown = session.window.link.Label3.visible;
-    session.window.link.Label3.visible = false;
+    const bool instructionsShown = session.window.link.connectHint.visible;
+    session.window.link.connectHint.visible = false;
     // The new data set is prepared in a folder of its own beside the old one.
     QTemporaryDir staging(pathInFolder(destination, QString::fromLatin1(kStagingPrefix) + QStringLiteral("XXXXXX")));
     staging.setAutoRemove(false); // a marked staging folder must outlive a failed commit
@@ -236,7 +236,7 @@ bool saveToFolder(EcrSession& session, const QString& folder, bool oem)
         session.setStatus(done);
         holdForOperator(session, 4);
     }
-    session.window.link.Label3.visible = instructionsShown;
+    session.window.link.connectHint.visible = instructionsShown;
     session.setProcessCaption(QString());
     return saved;
 }
@@ -272,15 +272,15 @@ bool loadFolder(EcrSession& session, const QString& folder)
     }
 
     v.diagnostics.errors.clear();
-    v.diagnostics.Memo1.restore();
-    v.diagnostics.Memo2.restore();
-    const bool instructionsShown = session.window.link.Label3.visible;
-    session.window.link.Label3.visible = false;
+    v.diagnostics.goodsPanel.restore();
+    v.diagnostics.departmentsPanel.restore();
+    const bool instructionsShown = session.window.link.connectHint.visible;
+    session.window.link.connectHint.visible = false;
     session.setProcessCaption(tf::kReadingFolder);
 
     // What was shown before, so a failed load can show it again.
     const store::DataOrigins originsBefore = v.operations.origins;
-    const bool paramsLoadedBefore = session.window.params.ParamsLoaded;
+    const bool paramsLoadedBefore = session.window.params.loaded;
     bool openBefore[6];
     Status closed;
     for (int i = 0; i < 6; ++i) {
@@ -291,7 +291,7 @@ bool loadFolder(EcrSession& session, const QString& folder)
     auto showBefore = [&](QString message) {
         v.operations.setGoodsOrigin(originsBefore.GoodsOrigin);
         v.operations.setDeptOrigin(originsBefore.DeptOrigin);
-        session.window.params.ParamsLoaded = paramsLoadedBefore;
+        session.window.params.loaded = paramsLoadedBefore;
         Status reopened;
         for (int i = 0; i < 6; ++i) {
             if (openBefore[i])
@@ -300,7 +300,7 @@ bool loadFolder(EcrSession& session, const QString& folder)
         if (!reopened)
             message += u'\r' + reopened.message();
         session.setProcessCaption(QString());
-        session.window.link.Label3.visible = instructionsShown;
+        session.window.link.connectHint.visible = instructionsShown;
         session.op().inform(QString(), message);
     };
     // A table that could not write what it held stops the load before anything is replaced.
@@ -335,7 +335,7 @@ bool loadFolder(EcrSession& session, const QString& folder)
     for (int i = 0; i < 6 && allBackedUp; ++i) {
         session.setProcessCaption(tf::kLoadingSteps[i]);
         if (i == 2)
-            session.window.params.ParamsLoaded = true;
+            session.window.params.loaded = true;
         // A file that other tools broke is refused here, before it replaces anything for good.
         const store::TakenFile taken = store::takeDataSetFile(files[i], working(i), schemaForFile(i), oemDataSet);
         const bool copied = taken.status.isOk() && tableReadable(working(i), schemaForFile(i));
@@ -378,7 +378,7 @@ bool loadFolder(EcrSession& session, const QString& folder)
         QFile::remove(backup(i));
     // The files are in place, but what a table could not show must not pass for a clean load.
     if (!opened) {
-        session.window.link.Label3.visible = instructionsShown;
+        session.window.link.connectHint.visible = instructionsShown;
         session.setProcessCaption(QString());
         session.op().inform(QString(), opened.message());
         return false;
@@ -386,7 +386,7 @@ bool loadFolder(EcrSession& session, const QString& folder)
     session.setProcessCaption(tf::kLoaded);
     session.setStatus(tf::kLoaded);
     holdForOperator(session, 3);
-    session.window.link.Label3.visible = instructionsShown;
+    session.window.link.connectHint.visible = instructionsShown;
     session.setProcessCaption(QString());
     return true;
 }

@@ -40,8 +40,8 @@ bool fillNewDepartments(EcrSession& session)
     store::Table& dept = session.tables.dept();
     if (dept.isOpen() && !session.op().askYesNo(tn::kCaption, tn::kDeptReplace))
         return false;
-    session.window.diagnostics.errors.DeptWriteErrors = false;
-    session.window.diagnostics.Memo2.restore();
+    session.window.diagnostics.errors.departmentsFailed = false;
+    session.window.diagnostics.departmentsPanel.restore();
     session.stateChanged();
     session.clock().sleepMs(5);
     Status status = openEmpty(session, dept);
@@ -74,11 +74,11 @@ bool fillNewGoods(EcrSession& session)
     if (goods.isOpen() && !session.op().askYesNo(tn::kCaption, tn::kGoodsReplace))
         return false;
     WindowState& v = session.window;
-    v.diagnostics.errors.GoodsWriteErrors = false;
-    v.diagnostics.Memo1.restore();
+    v.diagnostics.errors.goodsFailed = false;
+    v.diagnostics.goodsPanel.restore();
     session.stateChanged();
     session.clock().sleepMs(5);
-    v.grids.Edit7 = v.grids.Edit8 = QStringLiteral("1");
+    v.grids.firstArticleText = v.grids.lastArticleText = QStringLiteral("1");
     Status status = openEmpty(session, goods);
     // Article 1 is a stored row, which the goods grid shows for editing and the file holds.
     if (status)
@@ -121,7 +121,7 @@ bool newDataSet(EcrSession& session)
     if (!registerConnected(session))
         return false;
     WindowState& v = session.window;
-    v.diagnostics.errors.GoodsWriteErrors = v.diagnostics.errors.DeptWriteErrors = v.diagnostics.errors.ParamWriteErrors = v.diagnostics.errors.MsgWriteErrors = v.diagnostics.errors.CashierWriteErrors = false;
+    v.diagnostics.errors.goodsFailed = v.diagnostics.errors.departmentsFailed = v.diagnostics.errors.parametersFailed = v.diagnostics.errors.messagesFailed = v.diagnostics.errors.cashiersFailed = false;
     ensureFactorySettings(session);
     const bool depts = fillNewDepartments(session);
     const bool goods = fillNewGoods(session);

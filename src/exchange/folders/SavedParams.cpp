@@ -27,7 +27,7 @@ int taxGroupsToWrite(const EcrSession& session)
 
 bool levyRatesApply(const EcrSession& session)
 {
-    return link::isLevyVersion(session.state.EcrVersion) && session.window.params.RadioGroup1 == 2;
+    return link::isLevyVersion(session.state.EcrVersion) && session.window.params.taxKind == 2;
 }
 
 // The first switched-on final message: from the first "F" line to the end of the messages.
@@ -56,25 +56,25 @@ Status writeSavedParameters(EcrSession& session, store::Table& saved, bool oem)
     const ParamFields& f = session.window.params;
     // Every number is read before anything is written, so a bad field changes nothing.
     int serviceCode = kNoServiceCode;
-    if (!f.Edit2.trimmed().isEmpty()) {
+    if (!f.serviceCode.trimmed().isEmpty()) {
         bool ok = false;
-        serviceCode = f.Edit2.trimmed().toInt(&ok);
+        serviceCode = f.serviceCode.trimmed().toInt(&ok);
         if (!ok)
-            return notANumber(param_texts::ServiceCodeName, f.Edit2);
+            return notANumber(param_texts::ServiceCodeName, f.serviceCode);
     }
     int cashiers = 0;
-    if (!f.Edit26.trimmed().isEmpty()) {
+    if (!f.cashierCount.trimmed().isEmpty()) {
         bool ok = false;
-        cashiers = f.Edit26.trimmed().toInt(&ok);
+        cashiers = f.cashierCount.trimmed().toInt(&ok);
         if (!ok)
-            return notANumber(param_texts::CashierCountName, f.Edit26);
+            return notANumber(param_texts::CashierCountName, f.cashierCount);
     }
-    const std::optional<int> discount = rateHundredths(f.MaskEdit9);
+    const std::optional<int> discount = rateHundredths(f.discountRate);
     if (!discount)
-        return notANumber(param_texts::DiscountsName, f.MaskEdit9);
-    const std::optional<int> markup = rateHundredths(f.MaskEdit6);
+        return notANumber(param_texts::DiscountsName, f.discountRate);
+    const std::optional<int> markup = rateHundredths(f.markupRate);
     if (!markup)
-        return notANumber(param_texts::MarkupsName, f.MaskEdit6);
+        return notANumber(param_texts::MarkupsName, f.markupRate);
     const int groups = taxGroupsToWrite(session);
     const bool levies = levyRatesApply(session);
     int vat[4] = {};
@@ -100,16 +100,16 @@ Status writeSavedParameters(EcrSession& session, store::Table& saved, bool oem)
             status = saved.setValue(field, value);
     };
     set("OEM", oem);
-    set("NEKKA", session.window.link.Edit1.text);
-    set("Z5", !f.CheckBox24); // the saved file holds the opposite of the window's box
-    set("ZZ", f.CheckBox25);
-    set("PRN_PC", f.CheckBox1);
-    set("PRN_OFF", f.CheckBox2);
-    set("EKKA_OFF", f.CheckBox3);
-    set("SKID_OFF", f.CheckBox5);
-    set("NAC_OFF", f.CheckBox4);
-    set("VID_NLG", std::max(f.RadioGroup1, 0));
-    set("VID_TOV", f.RadioGroup4);
+    set("NEKKA", session.window.link.factoryNumber.text);
+    set("Z5", !f.shortReceiptInterval); // the saved file holds the opposite of the window's box
+    set("ZZ", f.messagesToJournal);
+    set("PRN_PC", f.copyPrintToPc);
+    set("PRN_OFF", f.printerOff);
+    set("EKKA_OFF", f.powerSaving);
+    set("SKID_OFF", f.discountsForbidden);
+    set("NAC_OFF", f.markupsForbidden);
+    set("VID_NLG", std::max(f.taxKind, 0));
+    set("VID_TOV", f.salesBy);
     set("KOD_PAROL", serviceCode);
     set("FLAG_PAROL", serviceCode != kDefaultServiceCode);
     set("NKONS", activeFinalMessage(session.tables.mesg()));
@@ -135,24 +135,24 @@ void showSavedParameters(EcrSession& session)
     ParamFields& f = session.window.params;
     if (!t.isOpen() || !t.first())
         return;
-    session.window.link.Edit1.text = t.asText("NEKKA");
-    f.CheckBox24 = !t.asFlag("Z5");
-    f.CheckBox25 = t.asFlag("ZZ");
-    f.CheckBox1 = t.asFlag("PRN_PC");
-    f.CheckBox2 = t.asFlag("PRN_OFF");
-    f.CheckBox3 = t.asFlag("EKKA_OFF");
-    f.CheckBox5 = t.asFlag("SKID_OFF");
-    f.CheckBox4 = t.asFlag("NAC_OFF");
-    f.RadioGroup1 = t.asInteger("VID_NLG");
+    session.window.link.factoryNumber.text = t.asText("NEKKA");
+    f.shortReceiptInterval = !t.asFlag("Z5");
+    f.messagesToJournal = t.asFlag("ZZ");
+    f.copyPrintToPc = t.asFlag("PRN_PC");
+    f.printerOff = t.asFlag("PRN_OFF");
+    f.powerSaving = t.asFlag("EKKA_OFF");
+    f.discountsForbidden = t.asFlag("SKID_OFF");
+    f.markupsForbidden = t.asFlag("NAC_OFF");
+    f.taxKind = t.asInteger("VID_NLG");
     if (link::isLevyVersion(session.state.EcrVersion))
-        session.window.link.levyRateFieldsEnabled = f.RadioGroup1 == 2;
-    f.RadioGroup4 = t.asInteger("VID_TOV");
+        session.window.link.levyRateFieldsEnabled = f.taxKind == 2;
+    f.salesBy = t.asInteger("VID_TOV");
     const int code = t.asInteger("KOD_PAROL");
-    f.Edit2 = code == kNoServiceCode ? QString() : QString::number(code);
-    f.Edit26 = QString::number(t.asInteger("KOL_KASIR"));
+    f.serviceCode = code == kNoServiceCode ? QString() : QString::number(code);
+    f.cashierCount = QString::number(t.asInteger("KOL_KASIR"));
     auto storedRate = [](int stored) { return stored >= kHundredthsThreshold ? stored : stored * 100; };
-    f.MaskEdit9 = rateFixedText(storedRate(t.asInteger("SKID_TAX")));
-    f.MaskEdit6 = rateFixedText(storedRate(t.asInteger("NAC_TAX")));
+    f.discountRate = rateFixedText(storedRate(t.asInteger("SKID_TAX")));
+    f.markupRate = rateFixedText(storedRate(t.asInteger("NAC_TAX")));
     static const char* const kTax[] = {"TAX1", "TAX2", "TAX3", "TAX4"};
     static const char* const kLevy[] = {"ADDTAX1", "ADDTAX2", "ADDTAX3", "ADDTAX4"};
     for (int g = 0; g < 4; ++g) {

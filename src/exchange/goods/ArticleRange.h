@@ -61,7 +61,7 @@ struct ArticleRangeCheck
 // The checks of "Продолжить", in their order, on the texts of the two drop-downs.
 ArticleRangeCheck checkArticleRange(const QString& firstText, const QString& lastText, int artQnt);
 
-// Reads an article text shown in Edit7 or Edit8; 0 when it is not an integer.
+// Reads an article text shown in firstArticleText or lastArticleText; 0 when it is not an integer.
 int articleFromText(const QString& text);
 
 // Who picks the article range for readGoods and writeGoods: the GUI with the modal dialog,

@@ -92,17 +92,17 @@ void applyDeptVerification(const DeptVerification& result, store::Table& dept, W
     auto mark = [&](int recNo, const RecordFill& setErr) {
         const Status marked = changeRecordAt(dept, recNo, setErr);
         if (!marked) {
-            view.diagnostics.Memo2.lines += refusalLines(texts::gd::kDeptNumberIs + QString::number(recNo),
+            view.diagnostics.departmentsPanel.lines += refusalLines(texts::gd::kDeptNumberIs + QString::number(recNo),
                                                          texts::gd::kMarkNotStored, marked.message());
-            view.diagnostics.errors.DeptWriteErrors = true;
+            view.diagnostics.errors.departmentsFailed = true;
         }
     };
     for (int recNo : result.comparedRecNos)
         mark(recNo, [](store::Table& t) { return t.clear("ERR"); });
     for (const DeptDifference& d : result.differences) {
         mark(d.recNo, [](store::Table& t) { return t.setBytes("ERR", "^"); });
-        view.diagnostics.Memo2.lines += deptDiagnosticsLines(d);
-        view.diagnostics.errors.DeptWriteErrors = true;
+        view.diagnostics.departmentsPanel.lines += deptDiagnosticsLines(d);
+        view.diagnostics.errors.departmentsFailed = true;
     }
 }
 

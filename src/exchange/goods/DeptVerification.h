@@ -46,15 +46,15 @@ struct DeptVerification
 // `unstored` (by its place in the read-back) is not compared but listed with the table's reasons.
 DeptVerification compareDepartments(store::Table& dept, store::Table& control, const RefusedRecords& unstored = {});
 
-// The diagnostics lines of one difference, exactly as Memo2 lists them.
+// The diagnostics lines of one difference, exactly as departmentsPanel lists them.
 QStringList deptDiagnosticsLines(const DeptDifference& difference);
 
 // The diagnostics lines of the departments a read could not store, by department number.
 QStringList deptRefusalLines(const RefusedRecords& refused);
 
-// Clears ERR of the compared records, marks "^", appends the lines to Memo2 and sets
-// DeptWriteErrors when there is a difference. A mark the table refuses is listed in Memo2 too,
-// and sets DeptWriteErrors.
+// Clears ERR of the compared records, marks "^", appends the lines to departmentsPanel and sets
+// departmentsFailed when there is a difference. A mark the table refuses is listed in departmentsPanel too,
+// and sets departmentsFailed.
 void applyDeptVerification(const DeptVerification& result, store::Table& dept, WindowState& view);
 
 } // namespace tw::exchange

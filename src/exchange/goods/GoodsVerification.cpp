@@ -113,17 +113,17 @@ void applyGoodsVerification(const GoodsVerification& result, store::Table& goods
         const Status marked = changeRecordAt(goods, recNo, setErr);
         if (!marked) {
             const QString article = QString::number(qRound(goods.numberAt(recNo - 1, "ART")));
-            view.diagnostics.Memo1.lines +=
+            view.diagnostics.goodsPanel.lines +=
                 refusalLines(texts::gd::kArticleIs + article, texts::gd::kMarkNotStored, marked.message());
-            view.diagnostics.errors.GoodsWriteErrors = true;
+            view.diagnostics.errors.goodsFailed = true;
         }
     };
     for (int recNo : result.comparedRecNos)
         mark(recNo, [](store::Table& t) { return t.clear("ERR"); });
     for (const GoodsDifference& d : result.differences) {
         mark(d.recNo, [](store::Table& t) { return t.setBytes("ERR", "^"); });
-        view.diagnostics.Memo1.lines += goodsDiagnosticsLines(d);
-        view.diagnostics.errors.GoodsWriteErrors = true;
+        view.diagnostics.goodsPanel.lines += goodsDiagnosticsLines(d);
+        view.diagnostics.errors.goodsFailed = true;
     }
 }
 

@@ -56,15 +56,15 @@ GoodsVerification compareGoods(store::Table& goods, store::Table& control, int f
                                const RefusedRecords& unstored = {}, const std::function<void()>& advance = {},
                                const QSet<int>* only = nullptr);
 
-// The diagnostics lines of one difference, exactly as Memo1 lists them.
+// The diagnostics lines of one difference, exactly as goodsPanel lists them.
 QStringList goodsDiagnosticsLines(const GoodsDifference& difference);
 
 // The diagnostics lines of the articles a read could not store, by article.
 QStringList goodsRefusalLines(const RefusedRecords& refused);
 
 // Renders a verification: clears ERR of the compared records, marks "^" on the differing
-// ones, appends their lines to Memo1 and sets GoodsWriteErrors when there is a difference. A
-// mark the table refuses is listed in Memo1 too, and sets GoodsWriteErrors.
+// ones, appends their lines to goodsPanel and sets goodsFailed when there is a difference. A
+// mark the table refuses is listed in goodsPanel too, and sets goodsFailed.
 void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, WindowState& view);
 
 } // namespace tw::exchange

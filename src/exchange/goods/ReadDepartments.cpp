@@ -21,7 +21,7 @@ void readDepartments(EcrSession& session)
         session.setProcessCaption(QString());
         return;
     }
-    session.window.diagnostics.Memo2.restore();
+    session.window.diagnostics.departmentsPanel.restore();
     session.stateChanged();
     session.clock().sleepMs(5);
     session.setProcessCaption(gt::kReadingDepts);
@@ -41,7 +41,7 @@ bool readDepartmentTable(EcrSession& session)
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept) || !dept.empty())
         return false;
-    session.window.diagnostics.errors.DeptWriteErrors = false;
+    session.window.diagnostics.errors.departmentsFailed = false;
     const DeptLayout layout = deptLayout(session.state.EcrConfig);
 
     const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920"));
@@ -66,8 +66,8 @@ bool readDepartmentTable(EcrSession& session)
     v.operations.setDeptOrigin(store::DataOrigin::Ecr);
     if (refused.isEmpty())
         return true;
-    v.diagnostics.Memo2.lines = deptRefusalLines(refused) << gt::kMemoEnd;
-    v.diagnostics.Memo2.show();
+    v.diagnostics.departmentsPanel.lines = deptRefusalLines(refused) << gt::kMemoEnd;
+    v.diagnostics.departmentsPanel.show();
     session.stateChanged();
     return false;
 }

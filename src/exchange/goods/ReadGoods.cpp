@@ -19,8 +19,8 @@ namespace {
 void finishRead(EcrSession& session)
 {
     WindowState& v = session.window;
-    v.link.frame.BitBtn1.visible = false;
-    v.link.frame.ProgressBar1.hide();
+    v.link.frame.cancelButton.visible = false;
+    v.link.frame.goodsProgress.hide();
     session.CancelRequested = false;
     session.hideProgress();
 }
@@ -51,9 +51,9 @@ void readGoods(EcrSession& session, ArticleRangeChooser& chooser)
                                            + QString::number(artQnt));
         return;
     }
-    v.grids.Edit7 = QString::number(first);
-    v.grids.Edit8 = QString::number(last);
-    v.diagnostics.Memo1.restore();
+    v.grids.firstArticleText = QString::number(first);
+    v.grids.lastArticleText = QString::number(last);
+    v.diagnostics.goodsPanel.restore();
     session.clock().sleepMs(5);
     session.setProcessCaption(gt::kReadingGoods);
 
@@ -61,7 +61,7 @@ void readGoods(EcrSession& session, ArticleRangeChooser& chooser)
     const bool ok = readGoodsRange(session, first, last);
     session.setStatus(ok ? gt::kGoodsReadOk : gt::kGoodsReadErrors);
 
-    v.grids.DataSource1Enabled = true;
+    v.grids.goodsGridLinked = true;
     session.supervisor.resume();
     session.setProcessCaption(QString());
     session.supervisor.showLinkBack();
@@ -71,17 +71,17 @@ void readGoods(EcrSession& session, ArticleRangeChooser& chooser)
 bool readGoodsRange(EcrSession& session, int first, int last)
 {
     WindowState& v = session.window;
-    v.grids.ArticleLow = 9999;
-    v.grids.ArticleHigh = 0;
+    v.grids.lowestArticle = 9999;
+    v.grids.highestArticle = 0;
     store::Table& goods = session.tables.goods();
     if (!session.tables.openWorking(goods) || !goods.empty())
         return false;
     session.stateChanged();
-    v.diagnostics.errors.GoodsWriteErrors = false;
+    v.diagnostics.errors.goodsFailed = false;
 
     if (last - first >= 101) {
-        v.link.frame.BitBtn1.visible = true;
-        v.link.frame.BitBtn1.hint = gt::kCancelReadHint;
+        v.link.frame.cancelButton.visible = true;
+        v.link.frame.cancelButton.hint = gt::kCancelReadHint;
         session.clock().sleepMs(15);
     }
     session.CancelRequested = false;
@@ -91,7 +91,7 @@ bool readGoodsRange(EcrSession& session, int first, int last)
     int s = first;
     int e = first + step;
     while (s <= last) {
-        v.link.frame.ProgressBar1.show(s, first, last);
+        v.link.frame.goodsProgress.show(s, first, last);
         session.setProgress(s, first, last);
 
         link::takeLongBarcodes(session.state, session.window.link);
@@ -113,13 +113,13 @@ bool readGoodsRange(EcrSession& session, int first, int last)
                 refused.insert(record.article, stored.message());
                 continue;
             }
-            v.grids.ArticleLow = qMin(v.grids.ArticleLow, record.article);
-            v.grids.ArticleHigh = qMax(v.grids.ArticleHigh, record.article);
+            v.grids.lowestArticle = qMin(v.grids.lowestArticle, record.article);
+            v.grids.highestArticle = qMax(v.grids.highestArticle, record.article);
         }
 
         s = e + 1;
         e = qMin(s + step, last);
-        if (v.link.frame.BitBtn1.visible)
+        if (v.link.frame.cancelButton.visible)
             session.stateChanged();
         if (session.CancelRequested)
             break;
@@ -130,9 +130,9 @@ bool readGoodsRange(EcrSession& session, int first, int last)
     v.operations.setGoodsOrigin(store::DataOrigin::Ecr);
     if (refused.isEmpty())
         return true;
-    v.grids.Label76 = gt::kGoodsReadDiagnosticsTitle;
-    v.diagnostics.Memo1.lines = goodsRefusalLines(refused) << gt::kMemoEnd;
-    v.diagnostics.Memo1.show();
+    v.grids.goodsDiagnosticsTitle = gt::kGoodsReadDiagnosticsTitle;
+    v.diagnostics.goodsPanel.lines = goodsRefusalLines(refused) << gt::kMemoEnd;
+    v.diagnostics.goodsPanel.show();
     session.stateChanged();
     return false;
 }
@@ -141,8 +141,8 @@ void showGoodsBounds(EcrSession& session)
 {
     WindowState& v = session.window;
     rewind(session.tables.goods());
-    v.grids.Edit7 = QString::number(v.grids.ArticleLow);
-    v.grids.Edit8 = QString::number(v.grids.ArticleHigh);
+    v.grids.firstArticleText = QString::number(v.grids.lowestArticle);
+    v.grids.lastArticleText = QString::number(v.grids.highestArticle);
     session.stateChanged();
 }
 

@@ -11,10 +11,10 @@ void readGoods(EcrSession& session, ArticleRangeChooser& chooser);
 
 // Reads articles first..last into the goods table in blocks of 16. True when the range was
 // read (also when cancelled between blocks); false when the operator gave up in askToGoOn, or when
-// the table refused values of some articles: those are left out and listed in Memo1.
+// the table refused values of some articles: those are left out and listed in goodsPanel.
 bool readGoodsRange(EcrSession& session, int first, int last);
 
-// Shows the article bounds in Edit7 and Edit8; moves the goods table to its first record.
+// Shows the article bounds in firstArticleText and lastArticleText; moves the goods table to its first record.
 void showGoodsBounds(EcrSession& session);
 
 } // namespace tw::exchange

@@ -24,11 +24,11 @@ void stopWrite(EcrSession& session, int i, const Status& refused)
 {
     WindowState& v = session.window;
     const QString department = gt::kDeptNumberIs + QString::number(i);
-    v.diagnostics.Memo2.lines = refusalLines(department, gt::kDeptWriteStopped, refused.message()) << gt::kMemoEnd;
-    v.diagnostics.Memo2.show();
-    v.diagnostics.errors.DeptWriteErrors = true;
+    v.diagnostics.departmentsPanel.lines = refusalLines(department, gt::kDeptWriteStopped, refused.message()) << gt::kMemoEnd;
+    v.diagnostics.departmentsPanel.show();
+    v.diagnostics.errors.departmentsFailed = true;
     rewind(session.tables.dept());
-    v.grids.DBGrid2Enabled = true;
+    v.grids.deptGridEnabled = true;
     session.stateChanged();
     session.op().inform(QString(), department + QLatin1Char('\r') + refused.message() + QStringLiteral("\r\r")
                                        + gt::kDeptWriteStopped);
@@ -36,14 +36,14 @@ void stopWrite(EcrSession& session, int i, const Status& refused)
 
 // Reads the register's departments into dept_control (emptied first), in their places; the
 // departments the table refuses are kept with its reasons. False when the read failed or a
-// department could not be placed (Memo2 says which).
+// department could not be placed (departmentsPanel says which).
 bool readDeptsBack(EcrSession& session, RefusedRecords& unstored)
 {
     WindowState& v = session.window;
     store::Table& control = session.tables.deptControl();
     if (!session.tables.openWorking(control) || !control.empty())
         return false;
-    v.grids.DBGrid2ShowsControl = true;
+    v.grids.deptGridShowsControl = true;
     const DeptLayout layout = deptLayout(session.state.EcrConfig);
     const std::optional<QByteArray> reply = queryDeptTable(session, QStringLiteral("Read920_control"));
     if (!reply)
@@ -54,9 +54,9 @@ bool readDeptsBack(EcrSession& session, RefusedRecords& unstored)
         const Status stored = appendInPlace(
             control, [&](store::Table& t) { return fillDeptFields(t, record, layout); }, refused);
         if (!stored) {
-            v.diagnostics.Memo2.lines = deptRefusalLines({{record.number, stored.message()}}) << gt::kMemoEnd;
-            v.diagnostics.Memo2.show();
-            v.diagnostics.errors.DeptWriteErrors = true;
+            v.diagnostics.departmentsPanel.lines = deptRefusalLines({{record.number, stored.message()}}) << gt::kMemoEnd;
+            v.diagnostics.departmentsPanel.show();
+            v.diagnostics.errors.departmentsFailed = true;
             session.stateChanged();
             return false;
         }
@@ -73,7 +73,7 @@ std::optional<QSet<int>> changedDepartments(EcrSession& session)
 {
     RefusedRecords unstored;
     const bool read = readDeptsBack(session, unstored);
-    session.window.grids.DBGrid2ShowsControl = false;
+    session.window.grids.deptGridShowsControl = false;
     if (!read)
         return std::nullopt;
     store::Table& dept = session.tables.dept();
@@ -120,7 +120,7 @@ void sendAndVerifyDepartments(EcrSession& session, WriteScope scope)
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept))
         return;
-    v.grids.DBGrid2Enabled = false;
+    v.grids.deptGridEnabled = false;
 
     const link::ConnectionState& st = session.state;
     const int depQnt = st.EcrConfig.depQnt;
@@ -157,7 +157,7 @@ void sendAndVerifyDepartments(EcrSession& session, WriteScope scope)
             stepForward(dept);
     }
     rewind(dept);
-    v.grids.DBGrid2Enabled = true;
+    v.grids.deptGridEnabled = true;
 
     session.supervisor.suspend();
     readDepartmentsIntoControl(session);
@@ -175,20 +175,20 @@ void readDepartmentsIntoControl(EcrSession& session)
     store::Table& dept = session.tables.dept();
     if (!session.tables.openWorking(dept))
         return;
-    v.grids.DBGrid2ShowsControl = false;
-    v.diagnostics.Memo2.lines.clear();
-    v.diagnostics.errors.DeptWriteErrors = false;
+    v.grids.deptGridShowsControl = false;
+    v.diagnostics.departmentsPanel.lines.clear();
+    v.diagnostics.errors.departmentsFailed = false;
 
     applyDeptVerification(compareDepartments(dept, control, unstored), dept, v);
     rewind(dept);
 
-    if (v.diagnostics.errors.DeptWriteErrors) {
-        v.diagnostics.Memo2.lines << gt::kMemoEnd;
-        v.diagnostics.Memo2.show();
+    if (v.diagnostics.errors.departmentsFailed) {
+        v.diagnostics.departmentsPanel.lines << gt::kMemoEnd;
+        v.diagnostics.departmentsPanel.show();
     } else {
-        v.diagnostics.Memo2.lines << gt::kDeptWriteOk << gt::kMemoEnd;
+        v.diagnostics.departmentsPanel.lines << gt::kDeptWriteOk << gt::kMemoEnd;
         session.setStatus(gt::kDeptWriteOk);
-        v.diagnostics.Memo2.restore();
+        v.diagnostics.departmentsPanel.restore();
     }
     session.stateChanged();
     session.clock().sleepMs(5);

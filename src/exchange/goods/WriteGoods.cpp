@@ -134,27 +134,27 @@ int articleCount(const QList<ArticleRange>& runs)
 }
 
 // Reads the runs back, compares them with the goods table (only the articles of `only` when
-// given), marks "^", lists the differences in Memo1 and sets GoodsWriteErrors; or reports
+// given), marks "^", lists the differences in goodsPanel and sets goodsFailed; or reports
 // the success.
 void verifyGoods(EcrSession& session, const QList<ArticleRange>& runs, const QSet<int>* only)
 {
     WindowState& v = session.window;
-    v.grids.Label76 = gt::kGoodsControlRunning;
-    v.diagnostics.Memo1.inFront = true;
+    v.grids.goodsDiagnosticsTitle = gt::kGoodsControlRunning;
+    v.diagnostics.goodsPanel.inFront = true;
     session.stateChanged();
     session.clock().sleepMs(5);
 
     // One step per article read back and one per article compared.
     const int low = runs.isEmpty() ? 0 : runs.first().first - 1;
     const int high = low + articleCount(runs) + 1;
-    auto setBar3 = [&](int position) { v.grids.ProgressBar3.show(position, low, high); };
+    auto setBar3 = [&](int position) { v.grids.verificationProgress.show(position, low, high); };
     setBar3(low);
-    const auto advance = [&] { ++v.grids.ProgressBar3.position; };
+    const auto advance = [&] { ++v.grids.verificationProgress.position; };
     RefusedRecords unstored; // read back, but refused by goods_control
     if (!readGoodsBack(session, runs, unstored, advance)) {
-        v.grids.Label76.clear();
-        v.grids.ProgressBar3.hide();
-        v.diagnostics.Memo1.restore();
+        v.grids.goodsDiagnosticsTitle.clear();
+        v.grids.verificationProgress.hide();
+        v.diagnostics.goodsPanel.restore();
         return;
     }
 
@@ -169,16 +169,16 @@ void verifyGoods(EcrSession& session, const QList<ArticleRange>& runs, const QSe
     }
     applyGoodsVerification(result, goods, v);
 
-    v.grids.Label76 = gt::kGoodsDiagnosticsTitle;
+    v.grids.goodsDiagnosticsTitle = gt::kGoodsDiagnosticsTitle;
     rewind(goods);
-    v.grids.ProgressBar3.hide();
-    if (v.diagnostics.errors.GoodsWriteErrors) {
-        v.diagnostics.Memo1.lines << gt::kMemoEnd;
-        v.diagnostics.Memo1.show();
+    v.grids.verificationProgress.hide();
+    if (v.diagnostics.errors.goodsFailed) {
+        v.diagnostics.goodsPanel.lines << gt::kMemoEnd;
+        v.diagnostics.goodsPanel.show();
     } else {
-        v.diagnostics.Memo1.lines << gt::kGoodsWriteOk << gt::kMemoEnd;
+        v.diagnostics.goodsPanel.lines << gt::kGoodsWriteOk << gt::kMemoEnd;
         session.setStatus(gt::kGoodsWriteOk);
-        v.diagnostics.Memo1.restore();
+        v.diagnostics.goodsPanel.restore();
     }
     session.stateChanged();
     session.clock().sleepMs(5);
@@ -228,8 +228,8 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
     store::Table& goods = session.tables.goods();
     if (!session.tables.openWorking(goods))
         return;
-    v.diagnostics.errors.GoodsWriteErrors = false;
-    v.diagnostics.Memo1.lines.clear();
+    v.diagnostics.errors.goodsFailed = false;
+    v.diagnostics.goodsPanel.lines.clear();
     if (!goods.locate("ART", first)) {
         session.op().inform(QString(), gt::kNoGoodsInRange);
         rewind(goods);
@@ -249,23 +249,23 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
         session.setStatus(gt::kGoodsChangedHead + QString::number(only->size()));
     }
     if (last - first >= 101) {
-        v.link.frame.BitBtn1.visible = true;
-        v.link.frame.BitBtn1.hint = gt::kCancelWriteHint;
+        v.link.frame.cancelButton.visible = true;
+        v.link.frame.cancelButton.hint = gt::kCancelWriteHint;
         session.clock().sleepMs(15);
     }
     session.CancelRequested = false;
 
     rewind(goods);
-    v.grids.DataSource1Enabled = false;
-    const int barFirst = articleFromText(v.grids.Edit7);
-    const int barLast = articleFromText(v.grids.Edit8);
+    v.grids.goodsGridLinked = false;
+    const int barFirst = articleFromText(v.grids.firstArticleText);
+    const int barLast = articleFromText(v.grids.lastArticleText);
     int position = barFirst;
-    v.link.frame.ProgressBar1.show(position, barFirst, barLast);
+    v.link.frame.goodsProgress.show(position, barFirst, barLast);
     session.setProgress(position, barFirst, barLast);
 
     auto endRun = [&] {
-        v.link.frame.BitBtn1.visible = false;
-        v.link.frame.ProgressBar1.hide();
+        v.link.frame.cancelButton.visible = false;
+        v.link.frame.goodsProgress.hide();
         session.CancelRequested = false;
         rewind(goods);
         session.hideProgress();
@@ -276,7 +276,7 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
     while (!ex.waitForIdlePoll(0)) {
         if (!ex.askToGoOn(QStringLiteral("Write_Tovar"))) {
             endRun();
-            v.grids.DataSource1Enabled = true;
+            v.grids.goodsGridLinked = true;
             return;
         }
     }
@@ -285,7 +285,7 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
 
     int refusals = 0;
     while (!goods.eof() && goods.recordCount() > 0) {
-        v.link.frame.ProgressBar1.position = position + 1;
+        v.link.frame.goodsProgress.position = position + 1;
         session.setProgress(++position, barFirst, barLast);
         const int article = goods.asInteger("ART");
         if (article < first || article > last || (only && !only->contains(article))) {
@@ -297,11 +297,11 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
             continue;
         }
         // An article whose stock cannot be stored as it would be written is not sent: the table
-        // would not say what the register holds. Memo1 lists it.
+        // would not say what the register holds. goodsPanel lists it.
         if (const Status stored = storeWrittenStock(goods); !stored) {
-            v.diagnostics.Memo1.lines +=
+            v.diagnostics.goodsPanel.lines +=
                 refusalLines(gt::kArticleIs + QString::number(article), gt::kStockNotStored, stored.message());
-            v.diagnostics.errors.GoodsWriteErrors = true;
+            v.diagnostics.errors.goodsFailed = true;
             stepForward(goods);
             continue;
         }
@@ -325,7 +325,7 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
                 stepForward(goods);
             }
         }
-        if (v.link.frame.BitBtn1.visible)
+        if (v.link.frame.cancelButton.visible)
             session.stateChanged();
         if (session.CancelRequested)
             break;
@@ -338,7 +338,7 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
     else
         readGoodsIntoControl(session, first, last);
     session.supervisor.resume();
-    v.grids.DataSource1Enabled = true;
+    v.grids.goodsGridLinked = true;
 }
 
 void readGoodsIntoControl(EcrSession& session, int first, int last)
@@ -349,11 +349,11 @@ void readGoodsIntoControl(EcrSession& session, int first, int last)
 std::optional<QSet<int>> changedArticles(EcrSession& session, ArticleRange range)
 {
     WindowState& v = session.window;
-    v.grids.Label76 = gt::kComparingGoods;
+    v.grids.goodsDiagnosticsTitle = gt::kComparingGoods;
     session.stateChanged();
     RefusedRecords unstored;
     const bool read = readGoodsBack(session, {range}, unstored, {});
-    v.grids.Label76.clear();
+    v.grids.goodsDiagnosticsTitle.clear();
     if (!read)
         return std::nullopt;
     QSet<int> changed;

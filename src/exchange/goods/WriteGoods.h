@@ -22,7 +22,7 @@ inline constexpr int MaxGoodsRefusals = 5;
 void writeGoods(EcrSession& session, ArticleRangeChooser& chooser);
 
 // Sends the articles of the range, then reads them back and compares (readGoodsIntoControl). An
-// article whose clamped stock the table refuses is not sent; Memo1 lists it. ChangedOnly reads
+// article whose clamped stock the table refuses is not sent; goodsPanel lists it. ChangedOnly reads
 // the range first and sends and verifies only the articles that differ; when none does,
 // nothing is sent and the operator is told so.
 void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scope = WriteScope::All);
@@ -33,7 +33,7 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
 std::optional<QSet<int>> changedArticles(EcrSession& session, ArticleRange range);
 
 // Reads first..last back into goods_control, compares with goods, marks "^", lists the
-// differences in Memo1 and sets GoodsWriteErrors; or reports the success.
+// differences in goodsPanel and sets goodsFailed; or reports the success.
 void readGoodsIntoControl(EcrSession& session, int first, int last);
 
 } // namespace tw::exchange

@@ -55,7 +55,7 @@ bool readCashiers(EcrSession& session)
 {
     const QString routine = QStringLiteral("Read_cashiers");
     store::Table& cashiers = session.tables.cashiers();
-    session.window.params.Label70 = param_texts::CashiersMaxHead + QString::number(session.state.EcrConfig.cashiersQnt);
+    session.window.params.cashiersMaxCaption = param_texts::CashiersMaxHead + QString::number(session.state.EcrConfig.cashiersQnt);
     if (!openEmptied(session, cashiers))
         return false;
 
@@ -71,7 +71,7 @@ bool readCashiers(EcrSession& session)
     const Status filled = fillCashierTable(cashiers, cashierNames(session, *records), *passwords, refusals);
     if (!filled)
         return tableFailed(session, filled);
-    return tookEverything(session, session.window.diagnostics.Memo4, refusals);
+    return tookEverything(session, session.window.diagnostics.listsPanel, refusals);
 }
 
 } // namespace tw::exchange

@@ -15,7 +15,7 @@ namespace tw::exchange {
 class EcrSession;
 
 // Reads the cashiers (passwords 918, records 921) into the cashiers table and shows the
-// register's maximum in Label70. False when the operator gave up, the table is then empty, or
+// register's maximum in cashiersMaxCaption. False when the operator gave up, the table is then empty, or
 // when the table refused something (listed in the diagnostics).
 bool readCashiers(EcrSession& session);
 

@@ -107,7 +107,7 @@ bool readFactorySettings(EcrSession& session)
             refusals += refusalLines(row.caption, texts::gd::kValueNotStored, unstored.message());
     }
     rewind(table);
-    return tookEverything(session, session.window.diagnostics.Memo3, refusals);
+    return tookEverything(session, session.window.diagnostics.parametersPanel, refusals);
 }
 
 } // namespace tw::exchange

@@ -55,7 +55,7 @@ bool readMessages(EcrSession& session)
     const Status filled = fillMessageTable(mesg, decodeMessageBlock(*block, session.state.EcrConfig), refusals);
     if (!filled)
         return tableFailed(session, filled);
-    return tookEverything(session, session.window.diagnostics.Memo4, refusals);
+    return tookEverything(session, session.window.diagnostics.listsPanel, refusals);
 }
 
 } // namespace tw::exchange

@@ -38,9 +38,9 @@ QByteArray cashierNames(const QByteArray& suffix, const QList<QByteArray>& nameD
 // Print-flag value of command 606.
 struct PrintFlags
 {
-    bool copyToPc = false;          // CheckBox1
-    bool journal = false;           // CheckBox25
-    bool shortestInterval = false;  // CheckBox24
+    bool copyToPc = false;          // copyPrintToPc
+    bool journal = false;           // messagesToJournal
+    bool shortestInterval = false;  // shortReceiptInterval
     bool finalDoubleHeight = false; // H_MSG of the first final line
     QList<bool> headerDoubleHeight; // H_MSG of the leading header lines
 };

@@ -17,7 +17,7 @@ inline int rateGroups(const EcrSession& s)
 // Levy rates travel and are compared on levy firmware with "НДСвлж+Сб" chosen.
 inline bool leviesApply(const EcrSession& s)
 {
-    return link::isLevyVersion(s.state.EcrVersion) && s.window.params.RadioGroup1 == 2;
+    return link::isLevyVersion(s.state.EcrVersion) && s.window.params.taxKind == 2;
 }
 
 // Letter of tax group g (0..3) in the diagnostics.

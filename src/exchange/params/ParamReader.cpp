@@ -158,30 +158,30 @@ Status storeParameters(store::Table& t, const link::ParameterValues& v, bool ext
 void showParameters(EcrSession& s, const link::ParameterValues& v, bool extended, bool levyKind, int serviceCode)
 {
     ParamFields& f = s.window.params;
-    f.CheckBox24 = v.shortestInterval();
-    f.CheckBox25 = v.toJournal();
-    f.CheckBox1 = v.copyToPc;
-    f.CheckBox2 = v.printerOff;
-    f.CheckBox3 = v.powerSaving;
-    f.CheckBox5 = v.discountsOff;
-    f.CheckBox4 = v.markupsOff;
-    f.RadioGroup1 = v.taxKind;
+    f.shortReceiptInterval = v.shortestInterval();
+    f.messagesToJournal = v.toJournal();
+    f.copyPrintToPc = v.copyToPc;
+    f.printerOff = v.printerOff;
+    f.powerSaving = v.powerSaving;
+    f.discountsForbidden = v.discountsOff;
+    f.markupsForbidden = v.markupsOff;
+    f.taxKind = v.taxKind;
     if (link::isLevyVersion(s.state.EcrVersion))
         s.window.link.levyRateFieldsEnabled = v.taxKind == 2;
     if (extended) {
-        f.CheckBox8 = v.discountsInGoodsReport();
-        f.CheckBox7 = v.onlineEvents();
-        f.RadioGroup4 = v.salesMode();
+        f.discountsInGoodsReport = v.discountsInGoodsReport();
+        f.onlineEventsToPc = v.onlineEvents();
+        f.salesBy = v.salesMode();
     }
     s.window.link.extendedControlsVisible = extended;
-    f.Edit26 = QString::number(v.cashiersSetUp);
-    f.MaskEdit9 = rateFixedText(v.discountRate);
-    f.MaskEdit6 = rateFixedText(v.markupRate);
+    f.cashierCount = QString::number(v.cashiersSetUp);
+    f.discountRate = rateFixedText(v.discountRate);
+    f.markupRate = rateFixedText(v.markupRate);
     for (int g = 0; g < 4 && g < v.taxRates.size(); ++g) {
         f.vatField(g) = rateFixedText(v.taxRates[g]);
         f.levyField(g) = rateFixedText(levyKind && g < v.levyRates.size() ? v.levyRates[g] : 0);
     }
-    f.Edit2 = QString::number(serviceCode);
+    f.serviceCode = QString::number(serviceCode);
 }
 
 // The parameter record (counters, parameters, service code) with the message flags. False when
@@ -209,7 +209,7 @@ bool readParameterRecord(EcrSession& session, store::Table& param, RefusedValues
     const bool extended = link::isExtendedVersion(version);
     const bool levyKind = link::isLevyVersion(version) && v.taxKind == 2;
 
-    const bool flagsStored = tookEverything(session, session.window.diagnostics.Memo4,
+    const bool flagsStored = tookEverything(session, session.window.diagnostics.listsPanel,
                                             storeMessageFlags(session.tables.mesg(), v, config));
     if (extended)
         link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link)
@@ -279,12 +279,12 @@ bool readParametersAndTaxes(EcrSession& session)
         unstored ? QStringList()
                  : refusalLines(param_texts::ReadErrorsHead + param_texts::PartParams, gt::kValueNotStored,
                                 unstored.message());
-    return tookEverything(session, session.window.diagnostics.Memo3, lines) && read;
+    return tookEverything(session, session.window.diagnostics.parametersPanel, lines) && read;
 }
 
 void startParamReadListing(DiagnosticsView& diagnostics)
 {
-    for (DiagnosticsPanel* memo : {&diagnostics.Memo3, &diagnostics.Memo4}) {
+    for (DiagnosticsPanel* memo : {&diagnostics.parametersPanel, &diagnostics.listsPanel}) {
         memo->restore();
         memo->lines.clear();
     }
@@ -296,9 +296,9 @@ bool readParameters(EcrSession& session)
         return false;
     WindowState& view = session.window;
     startParamReadListing(view.diagnostics);
-    view.diagnostics.errors.ParamWriteErrors = false;
-    view.diagnostics.errors.MsgWriteErrors = false;
-    view.diagnostics.errors.CashierWriteErrors = false;
+    view.diagnostics.errors.parametersFailed = false;
+    view.diagnostics.errors.messagesFailed = false;
+    view.diagnostics.errors.cashiersFailed = false;
     session.stateChanged();
     session.clock().sleepMs(3);
     session.setProcessCaption(param_texts::ReadingParams);
@@ -319,7 +319,7 @@ bool readParameters(EcrSession& session)
                 errors += (errors.isEmpty() ? QString() : param_texts::ListSeparator) + *name;
         }
     }
-    session.window.params.ParamsLoaded = true;
+    session.window.params.loaded = true;
     session.setProcessCaption(QString());
     session.supervisor.showLinkBack();
     session.setStatus(errors.isEmpty() ? param_texts::ParamsReadOk : param_texts::ReadErrorsHead + errors);

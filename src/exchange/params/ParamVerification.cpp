@@ -200,25 +200,25 @@ QList<CashierDifference> compareCashiers(EcrSession& s, QStringList& refusals)
 void summarise(EcrSession& s)
 {
     WindowState& v = s.window;
-    if (v.diagnostics.errors.ParamWriteErrors) {
-        v.diagnostics.Memo3.lines << SummaryEnd;
-        v.diagnostics.Memo3.show();
+    if (v.diagnostics.errors.parametersFailed) {
+        v.diagnostics.parametersPanel.lines << SummaryEnd;
+        v.diagnostics.parametersPanel.show();
     } else {
-        v.diagnostics.Memo3.lines << ParamsWrittenOk << SummaryEnd;
+        v.diagnostics.parametersPanel.lines << ParamsWrittenOk << SummaryEnd;
         s.setStatus(ParamsWrittenOk);
-        v.diagnostics.Memo3.restore();
+        v.diagnostics.parametersPanel.restore();
     }
     s.stateChanged();
     s.clock().sleepMs(5);
-    if (v.diagnostics.errors.MsgWriteErrors || v.diagnostics.errors.CashierWriteErrors) {
-        v.diagnostics.Memo4.lines << SummaryEnd;
-        v.diagnostics.Memo4.show();
+    if (v.diagnostics.errors.messagesFailed || v.diagnostics.errors.cashiersFailed) {
+        v.diagnostics.listsPanel.lines << SummaryEnd;
+        v.diagnostics.listsPanel.show();
     } else {
-        v.diagnostics.Memo4.lines << CashiersWrittenOk << SummaryEnd;
+        v.diagnostics.listsPanel.lines << CashiersWrittenOk << SummaryEnd;
         s.setStatus(CashiersWrittenOk);
-        v.diagnostics.Memo4.restore();
+        v.diagnostics.listsPanel.restore();
     }
-    if (!v.diagnostics.errors.ParamWriteErrors && !v.diagnostics.errors.MsgWriteErrors && !v.diagnostics.errors.CashierWriteErrors)
+    if (!v.diagnostics.errors.parametersFailed && !v.diagnostics.errors.messagesFailed && !v.diagnostics.errors.cashiersFailed)
         s.setStatus(AllWrittenOk);
     s.stateChanged();
     s.clock().sleepMs(5);
@@ -368,23 +368,23 @@ QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadba
             d.append({paramHeading(name), own.trimmed(), rateGeneralText(inEcr)});
     };
     // No item selected is written as kind 0.
-    const int kind = f.RadioGroup1 < 0 ? 0 : f.RadioGroup1;
+    const int kind = f.taxKind < 0 ? 0 : f.taxKind;
     if (kind != ecr.taxKind)
         d.append({paramHeading(TaxKindName), taxKindText(kind), taxKindText(ecr.taxKind)});
-    onOffCheck(DiscountsInGoodsReportName, f.CheckBox8, ecr.discountsInGoodsReport);
-    onOffCheck(OnlineEventsName, f.CheckBox7, ecr.onlineEvents);
-    if (f.RadioGroup4 != ecr.salesMode)
-        d.append({paramHeading(SalesModeName), salesModeText(f.RadioGroup4), salesModeText(ecr.salesMode)});
-    onOffCheck(CopyToPcName, f.CheckBox1, ecr.copyToPc);
-    onOffCheck(PrinterOffName, f.CheckBox2, ecr.printerOff);
-    onOffCheck(PowerSavingName, f.CheckBox3, ecr.powerSaving);
-    onOffCheck(DiscountsOffName, f.CheckBox5, ecr.discountsOff);
-    onOffCheck(MarkupsOffName, f.CheckBox4, ecr.markupsOff);
-    rateCheck(DiscountRateName, f.MaskEdit9, ecr.discountRate);
-    rateCheck(MarkupRateName, f.MaskEdit6, ecr.markupRate);
+    onOffCheck(DiscountsInGoodsReportName, f.discountsInGoodsReport, ecr.discountsInGoodsReport);
+    onOffCheck(OnlineEventsName, f.onlineEventsToPc, ecr.onlineEvents);
+    if (f.salesBy != ecr.salesMode)
+        d.append({paramHeading(SalesModeName), salesModeText(f.salesBy), salesModeText(ecr.salesMode)});
+    onOffCheck(CopyToPcName, f.copyPrintToPc, ecr.copyToPc);
+    onOffCheck(PrinterOffName, f.printerOff, ecr.printerOff);
+    onOffCheck(PowerSavingName, f.powerSaving, ecr.powerSaving);
+    onOffCheck(DiscountsOffName, f.discountsForbidden, ecr.discountsOff);
+    onOffCheck(MarkupsOffName, f.markupsForbidden, ecr.markupsOff);
+    rateCheck(DiscountRateName, f.discountRate, ecr.discountRate);
+    rateCheck(MarkupRateName, f.markupRate, ecr.markupRate);
     const QString code = QString::number(ecr.serviceCode);
-    if (f.Edit2.trimmed() != code)
-        d.append({paramHeading(ServiceCodeName), f.Edit2.trimmed(), code});
+    if (f.serviceCode.trimmed() != code)
+        d.append({paramHeading(ServiceCodeName), f.serviceCode.trimmed(), code});
     for (int g = 0; g < groups && g < 4; ++g)
         rateCheck(vatRateName(groupLetter(g)), f.vatField(g),
                   ecr.taxRates[std::size_t(g)]);
@@ -406,9 +406,9 @@ bool verifyParameters(EcrSession& session)
         QStringList refusals;
         paramsRead = readMessagesBack(session, refusals);
         const QList<MessageDifference> found = compareMessages(session, refusals);
-        view.diagnostics.Memo4.lines << messageDiagnostics(found) << refusals;
+        view.diagnostics.listsPanel.lines << messageDiagnostics(found) << refusals;
         if (!found.isEmpty() || !refusals.isEmpty())
-            errors.MsgWriteErrors = true;
+            errors.messagesFailed = true;
     }
 
     // Cashiers, the same way.
@@ -416,17 +416,17 @@ bool verifyParameters(EcrSession& session)
         QStringList refusals;
         readCashiersBack(session, refusals);
         const QList<CashierDifference> found = compareCashiers(session, refusals);
-        view.diagnostics.Memo4.lines << cashierDiagnostics(found) << refusals;
+        view.diagnostics.listsPanel.lines << cashierDiagnostics(found) << refusals;
         if (!found.isEmpty() || !refusals.isEmpty())
-            errors.CashierWriteErrors = true;
-        if (f.Edit26.trimmed().isEmpty())
-            f.Edit26 = QStringLiteral("1");
+            errors.cashiersFailed = true;
+        if (f.cashierCount.trimmed().isEmpty())
+            f.cashierCount = QStringLiteral("1");
         if (!paramsRead)
             paramsRead = readParametersBack(session);
         const QString inEcr = QString::number(session.paramReadback.cashiersSetUp);
-        if (paramsRead && f.Edit26.trimmed() != inEcr) {
-            view.diagnostics.Memo4.lines << paramDiagnostics({{CashierCountHeading, f.Edit26, inEcr}});
-            errors.CashierWriteErrors = true;
+        if (paramsRead && f.cashierCount.trimmed() != inEcr) {
+            view.diagnostics.listsPanel.lines << paramDiagnostics({{CashierCountHeading, f.cashierCount, inEcr}});
+            errors.cashiersFailed = true;
         }
     }
 
@@ -435,15 +435,15 @@ bool verifyParameters(EcrSession& session)
         paramsRead = readParametersBack(session);
     if (!paramsRead)
         return false;
-    for (QString* field : {&f.MaskEdit9, &f.MaskEdit6, &f.Edit2}) {
+    for (QString* field : {&f.discountRate, &f.markupRate, &f.serviceCode}) {
         if (field->trimmed().isEmpty())
             *field = QStringLiteral("0");
     }
     const QList<ParamDifference> found =
         compareParameters(f, session.paramReadback, rateGroups(session), leviesApply(session));
-    view.diagnostics.Memo3.lines << paramDiagnostics(found);
+    view.diagnostics.parametersPanel.lines << paramDiagnostics(found);
     if (!found.isEmpty())
-        errors.ParamWriteErrors = true;
+        errors.parametersFailed = true;
     summarise(session);
     return true;
 }

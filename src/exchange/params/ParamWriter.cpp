@@ -93,18 +93,18 @@ bool ParamWriteStages::hasKind(const QByteArray& kind)
 
 void ParamWriteStages::start()
 {
-    m_view.diagnostics.Memo3.restore();
-    m_view.diagnostics.Memo4.restore();
-    m_view.diagnostics.errors.ParamWriteErrors = false;
-    m_view.diagnostics.errors.MsgWriteErrors = false;
-    m_view.diagnostics.errors.CashierWriteErrors = false;
-    m_view.diagnostics.Memo3.lines.clear();
-    m_view.diagnostics.Memo4.lines.clear();
+    m_view.diagnostics.parametersPanel.restore();
+    m_view.diagnostics.listsPanel.restore();
+    m_view.diagnostics.errors.parametersFailed = false;
+    m_view.diagnostics.errors.messagesFailed = false;
+    m_view.diagnostics.errors.cashiersFailed = false;
+    m_view.diagnostics.parametersPanel.lines.clear();
+    m_view.diagnostics.listsPanel.lines.clear();
     m_s.stateChanged();
     m_s.clock().sleepMs(3);
-    if (m_f.CheckBox2 != m_s.state.PrinterOff) {
+    if (m_f.printerOff != m_s.state.PrinterOff) {
         send(cmd::printerSwitch());
-        m_s.state.PrinterOff = m_f.CheckBox2;
+        m_s.state.PrinterOff = m_f.printerOff;
     }
 }
 
@@ -137,8 +137,8 @@ void ParamWriteStages::receiptHeader()
         link::Identification(m_s.exchange, m_s.state, m_s.window.link).readReportState();
         if (m_s.state.Due501 &&
             !issueOwedReports(m_s, QStringLiteral("501 "), HeaderChangedHead + change.list + QLatin1Char('\r') + HeaderReportNeeded)) {
-            m_view.diagnostics.errors.MsgWriteErrors = true;
-            m_view.diagnostics.Memo4.lines << HeaderChangedHead + change.list << HeaderReport501 << ReportNotIssued << OldHeaderKept;
+            m_view.diagnostics.errors.messagesFailed = true;
+            m_view.diagnostics.listsPanel.lines << HeaderChangedHead + change.list << HeaderReport501 << ReportNotIssued << OldHeaderKept;
             return;
         }
     }
@@ -156,9 +156,9 @@ void ParamWriteStages::printFlags()
         return;
     store::Table& mesg = m_s.tables.mesg();
     cmd::PrintFlags flags;
-    flags.copyToPc = m_f.CheckBox1;
-    flags.journal = m_f.CheckBox25;
-    flags.shortestInterval = m_f.CheckBox24;
+    flags.copyToPc = m_f.copyPrintToPc;
+    flags.journal = m_f.messagesToJournal;
+    flags.shortestInterval = m_f.shortReceiptInterval;
     for (rewind(mesg); !mesg.eof() && mesg.asBytes("T_MSG") == "S"; stepForward(mesg))
         flags.headerDoubleHeight.append(!mesg.asText("H_MSG").trimmed().isEmpty());
     if (mesg.locate("T_MSG", QStringLiteral("F")))
@@ -173,10 +173,10 @@ void ParamWriteStages::taxKindAndSales()
         return;
     const link::ConnectionState& st = m_s.state;
     if (!st.Due501 && !st.Due502 && !st.Due503)
-        send(cmd::taxKind(suffix(), m_f.RadioGroup1));
+        send(cmd::taxKind(suffix(), m_f.taxKind));
     const QString& v = st.EcrVersion;
     if (v == QStringLiteral("!52-02!") || v == QStringLiteral("!61-01!") || link::isLevyVersion(v))
-        send(cmd::salesOptions(suffix(), cmd::salesOptionsValue(m_f.RadioGroup4 == 1, m_f.CheckBox7, m_f.CheckBox8,
+        send(cmd::salesOptions(suffix(), cmd::salesOptionsValue(m_f.salesBy == 1, m_f.onlineEventsToPc, m_f.discountsInGoodsReport,
                                                                 st.LongBarcodes)));
 }
 
@@ -193,8 +193,8 @@ void ParamWriteStages::taxRates()
                            RatesReportsNeeded)) {
             const QString& model = m_s.state.EcrModel;
             const bool only501 = model == QStringLiteral("600.01") || model == QStringLiteral("600.04");
-            m_view.diagnostics.errors.ParamWriteErrors = true;
-            m_view.diagnostics.Memo3.lines << RatesChangedHead + change.list << (only501 ? RatesNeed501 : RatesNeed510And501)
+            m_view.diagnostics.errors.parametersFailed = true;
+            m_view.diagnostics.parametersPanel.lines << RatesChangedHead + change.list << (only501 ? RatesNeed501 : RatesNeed510And501)
                                << ReportsNotIssued << RatesWriteCancelled << RatesRefusalEnd;
             return;
         }
@@ -226,7 +226,7 @@ void ParamWriteStages::finalMessages()
 
 void ParamWriteStages::serviceCode()
 {
-    const QString code = m_f.Edit2.trimmed();
+    const QString code = m_f.serviceCode.trimmed();
     // An empty field keeps the code the register has and the suffix that goes with it.
     if (code.isEmpty())
         return;
@@ -250,19 +250,19 @@ void ParamWriteStages::run()
     step();
     finalMessages();
     step();
-    send(cmd::switchCommand(621, suffix(), m_f.CheckBox5));
+    send(cmd::switchCommand(621, suffix(), m_f.discountsForbidden));
     step();
-    send(cmd::switchCommand(622, suffix(), m_f.CheckBox4));
+    send(cmd::switchCommand(622, suffix(), m_f.markupsForbidden));
     step();
-    if (m_f.CheckBox5)
-        m_f.MaskEdit9 = QStringLiteral("0");
-    send(cmd::rateCommand(623, suffix(), rateHundredths(m_f.MaskEdit9).value_or(0)));
+    if (m_f.discountsForbidden)
+        m_f.discountRate = QStringLiteral("0");
+    send(cmd::rateCommand(623, suffix(), rateHundredths(m_f.discountRate).value_or(0)));
     step();
-    if (m_f.CheckBox4)
-        m_f.MaskEdit6 = QStringLiteral("0");
-    send(cmd::rateCommand(624, suffix(), rateHundredths(m_f.MaskEdit6).value_or(0)));
+    if (m_f.markupsForbidden)
+        m_f.markupRate = QStringLiteral("0");
+    send(cmd::rateCommand(624, suffix(), rateHundredths(m_f.markupRate).value_or(0)));
     step();
-    send(cmd::switchCommand(625, suffix(), m_f.CheckBox3));
+    send(cmd::switchCommand(625, suffix(), m_f.powerSaving));
     step();
     serviceCode();
     step();
@@ -283,13 +283,13 @@ QStringList invalidParamFields(const ParamFields& f, int taxGroups, bool levies,
         rate(param_texts::vatRateName(groupLetter(g)), f.vatField(g));
     for (int g = 0; levies && g < taxGroups && g < 4; ++g)
         rate(param_texts::levyRateName(groupLetter(g)), f.levyField(g));
-    if (!f.CheckBox5)
-        rate(param_texts::DiscountRateName, f.MaskEdit9);
-    if (!f.CheckBox4)
-        rate(param_texts::MarkupRateName, f.MaskEdit6);
-    if (!f.Edit2.trimmed().isEmpty() && !validNumber(f.Edit2, MaxServiceCode))
+    if (!f.discountsForbidden)
+        rate(param_texts::DiscountRateName, f.discountRate);
+    if (!f.markupsForbidden)
+        rate(param_texts::MarkupRateName, f.markupRate);
+    if (!f.serviceCode.trimmed().isEmpty() && !validNumber(f.serviceCode, MaxServiceCode))
         bad.append(param_texts::ServiceCodeName);
-    if (!f.Edit26.trimmed().isEmpty() && !validNumber(f.Edit26, std::max(maxCashiers, 0)))
+    if (!f.cashierCount.trimmed().isEmpty() && !validNumber(f.cashierCount, std::max(maxCashiers, 0)))
         bad.append(param_texts::CashiersSetUpName);
     return bad;
 }
@@ -312,15 +312,15 @@ void sendCashiers(EcrSession& session)
         const Status stored =
             changeRecord(cashiers, [&](store::Table& t) { return t.setInteger("OLDPSW", password); });
         if (!stored) {
-            DiagnosticsPanel& memo = session.window.diagnostics.Memo4;
+            DiagnosticsPanel& memo = session.window.diagnostics.listsPanel;
             memo.lines += refusalLines(CashierLabel + QString::number(number), texts::gd::kValueNotStored,
                                        stored.message());
-            session.window.diagnostics.errors.CashierWriteErrors = true;
+            session.window.diagnostics.errors.cashiersFailed = true;
         }
     }
     rewind(cashiers);
     session.exchange.sendCommand(cmd::cashierNames(suffix, names));
-    QString& count = session.window.params.Edit26;
+    QString& count = session.window.params.cashierCount;
     if (count.trimmed().isEmpty())
         count = QStringLiteral("0");
     session.exchange.sendCommand(cmd::cashierCount(suffix, count.trimmed().toLatin1()));
@@ -332,18 +332,18 @@ bool sendParameters(EcrSession& session)
     const QStringList bad = invalidParamFields(session.window.params, rateGroups(session), leviesApply(session),
                                                session.state.EcrConfig.cashiersQnt);
     if (!bad.isEmpty()) {
-        view.diagnostics.Memo3.lines.clear();
+        view.diagnostics.parametersPanel.lines.clear();
         for (const QString& name : bad)
-            view.diagnostics.Memo3.lines << BadFieldHead + QLatin1Char('"') + name + QLatin1Char('"');
-        view.diagnostics.Memo3.lines << NothingWritten << SummaryEnd;
-        view.diagnostics.Memo3.show();
-        view.diagnostics.errors.ParamWriteErrors = true;
-        session.op().inform(QString(), FixTheError + QLatin1Char('\r') + view.diagnostics.Memo3.lines.first());
+            view.diagnostics.parametersPanel.lines << BadFieldHead + QLatin1Char('"') + name + QLatin1Char('"');
+        view.diagnostics.parametersPanel.lines << NothingWritten << SummaryEnd;
+        view.diagnostics.parametersPanel.show();
+        view.diagnostics.errors.parametersFailed = true;
+        session.op().inform(QString(), FixTheError + QLatin1Char('\r') + view.diagnostics.parametersPanel.lines.first());
         session.setStatus(NothingWritten);
         return false;
     }
     ParamWriteStages(session).run();
-    return !view.diagnostics.errors.ParamWriteErrors && !view.diagnostics.errors.MsgWriteErrors && !view.diagnostics.errors.CashierWriteErrors;
+    return !view.diagnostics.errors.parametersFailed && !view.diagnostics.errors.messagesFailed && !view.diagnostics.errors.cashiersFailed;
 }
 
 bool writeParameters(EcrSession& session)

@@ -33,19 +33,19 @@ void EcrSession::setStatusOn(bool on)
 
 void EcrSession::setProcessCaption(const QString& text)
 {
-    window.frame().Label69 = text;
+    window.frame().processCaption = text;
     stateChanged();
 }
 
 void EcrSession::setProgress(int position, int minimum, int maximum)
 {
-    window.frame().ProgressBar2.show(position, minimum, maximum);
+    window.frame().progress.show(position, minimum, maximum);
     stateChanged();
 }
 
 void EcrSession::hideProgress()
 {
-    window.frame().ProgressBar2.hide();
+    window.frame().progress.hide();
     stateChanged();
 }
 

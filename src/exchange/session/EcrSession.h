@@ -43,9 +43,9 @@ public:
     // The status line: shows the text and switches the line on.
     void setStatus(const QString& text);
     void setStatusOn(bool on);
-    // The process caption Label69; an empty text hides it.
+    // The process caption processCaption; an empty text hides it.
     void setProcessCaption(const QString& text);
-    // The operation's progress bar ProgressBar2.
+    // The operation's progress bar progress.
     void setProgress(int position, int minimum, int maximum);
     void hideProgress();
     // Tells the window that its state changed.

@@ -36,15 +36,15 @@ struct DiagnosticsPanel
 // The write-error flags, one per kind of data; the menu "Ошибки" is enabled while any is set.
 struct WriteErrors
 {
-    bool GoodsWriteErrors = false;
-    bool DeptWriteErrors = false;
-    bool ParamWriteErrors = false;
-    bool MsgWriteErrors = false;
-    bool CashierWriteErrors = false;
+    bool goodsFailed = false;
+    bool departmentsFailed = false;
+    bool parametersFailed = false;
+    bool messagesFailed = false;
+    bool cashiersFailed = false;
 
     bool any() const
     {
-        return GoodsWriteErrors || DeptWriteErrors || ParamWriteErrors || MsgWriteErrors || CashierWriteErrors;
+        return goodsFailed || departmentsFailed || parametersFailed || messagesFailed || cashiersFailed;
     }
     void clear() { *this = WriteErrors(); }
     bool operator==(const WriteErrors&) const = default;
@@ -53,10 +53,10 @@ struct WriteErrors
 // The four diagnostics panels and the flags that say which of them hold errors.
 struct DiagnosticsView
 {
-    DiagnosticsPanel Memo1; // goods (Panel14)
-    DiagnosticsPanel Memo2; // departments (Panel19)
-    DiagnosticsPanel Memo3; // parameters and taxes (Panel21)
-    DiagnosticsPanel Memo4; // cashiers and messages (Panel20)
+    DiagnosticsPanel goodsPanel; // goods (Panel14)
+    DiagnosticsPanel departmentsPanel; // departments (Panel19)
+    DiagnosticsPanel parametersPanel; // parameters and taxes (Panel21)
+    DiagnosticsPanel listsPanel; // cashiers and messages (Panel20)
     WriteErrors errors;
 
     bool operator==(const DiagnosticsView&) const = default;
@@ -65,36 +65,36 @@ struct DiagnosticsView
 // The operations panel and the origin captions of the data it moved.
 struct OperationsView
 {
-    // Data set folders as last used: the source (Edit4), the destination (Edit5) and the
-    // "OEM-код" option (CheckBox26). Shown only; the folder operations take their folder and
+    // Data set folders as last used: the source (sourceFolder), the destination (destinationFolder) and the
+    // "OEM-код" option (oemCodePage). Shown only; the folder operations take their folder and
     // option as arguments.
-    QString Edit4;
-    QString Edit5;
-    bool CheckBox26 = false;
+    QString sourceFolder;
+    QString destinationFolder;
+    bool oemCodePage = false;
 
-    // Data origins and their captions: Label47 goods, Label48 departments, Label43, Label44 and
-    // Label46 parameters, messages/cashiers and taxes.
+    // Data origins and their captions: goodsOriginCaption goods, deptOriginCaption departments, paramsOriginCaption, listsOriginCaption and
+    // taxesOriginCaption parameters, messages/cashiers and taxes.
     store::DataOrigins origins;
-    QString Label43;
-    QString Label44;
-    QString Label46;
-    QString Label47;
-    QString Label48;
+    QString paramsOriginCaption;
+    QString listsOriginCaption;
+    QString taxesOriginCaption;
+    QString goodsOriginCaption;
+    QString deptOriginCaption;
 
     void setGoodsOrigin(store::DataOrigin origin)
     {
         origins.GoodsOrigin = origin;
-        Label47 = store::originCaption(origin);
+        goodsOriginCaption = store::originCaption(origin);
     }
     void setDeptOrigin(store::DataOrigin origin)
     {
         origins.DeptOrigin = origin;
-        Label48 = store::originCaption(origin);
+        deptOriginCaption = store::originCaption(origin);
     }
     void setParamOrigin(store::DataOrigin origin)
     {
         origins.ParamOrigin = origin;
-        Label43 = Label44 = Label46 = store::originCaption(origin);
+        paramsOriginCaption = listsOriginCaption = taxesOriginCaption = store::originCaption(origin);
     }
 
     bool operator==(const OperationsView&) const = default;
@@ -104,20 +104,20 @@ struct OperationsView
 struct GridsView
 {
     // Article bounds of the goods table (lowest, highest; start values 9999 and 0) and the texts
-    // of Edit7 ("с арт") and Edit8 ("по арт").
-    int ArticleLow = 9999;
-    int ArticleHigh = 0;
-    QString Edit7;
-    QString Edit8;
+    // of firstArticleText ("с арт") and lastArticleText ("по арт").
+    int lowestArticle = 9999;
+    int highestArticle = 0;
+    QString firstArticleText;
+    QString lastArticleText;
 
     // While a write runs: the goods grid's data source, the departments grid and whether it
-    // shows dept_control; the goods diagnostics title Label76 (empty: the panel's own title) and
-    // the verification progress bar ProgressBar3.
-    bool DataSource1Enabled = true;
-    bool DBGrid2Enabled = true;
-    bool DBGrid2ShowsControl = false;
-    QString Label76;
-    link::ProgressState ProgressBar3;
+    // shows dept_control; the goods diagnostics title goodsDiagnosticsTitle (empty: the panel's own title) and
+    // the verification progress bar verificationProgress.
+    bool goodsGridLinked = true;
+    bool deptGridEnabled = true;
+    bool deptGridShowsControl = false;
+    QString goodsDiagnosticsTitle;
+    link::ProgressState verificationProgress;
 
     bool operator==(const GridsView&) const = default;
 };

@@ -122,7 +122,7 @@ bool DeptGrid::hasTurnover(int row) const
 
 QStringList DeptGrid::taxCodes() const
 {
-    return m_host.shown().window.link.DBGrid2TaxPickList;
+    return m_host.shown().window.link.deptTaxPickList;
 }
 
 bool DeptGrid::applyLock()

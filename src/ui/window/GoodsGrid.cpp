@@ -116,10 +116,10 @@ void GoodsGrid::showArticleBounds()
     }
     m_host.edit([low, high](exchange::WindowState& s) {
         exchange::GridsView& g = s.grids;
-        g.ArticleLow = low;
-        g.ArticleHigh = high;
-        g.Edit7 = QString::number(low);
-        g.Edit8 = QString::number(high);
+        g.lowestArticle = low;
+        g.highestArticle = high;
+        g.firstArticleText = QString::number(low);
+        g.lastArticleText = QString::number(high);
     });
 }
 
@@ -244,10 +244,10 @@ void GoodsGrid::columnLeft(int column, int row)
     const int article = int(t->numberAt(row, "ART"));
     m_host.edit([article](exchange::WindowState& s) {
         exchange::GridsView& g = s.grids;
-        if (article < exchange::articleFromText(g.Edit7))
-            g.Edit7 = QString::number(article);
-        if (article > exchange::articleFromText(g.Edit8))
-            g.Edit8 = QString::number(article);
+        if (article < exchange::articleFromText(g.firstArticleText))
+            g.firstArticleText = QString::number(article);
+        if (article > exchange::articleFromText(g.lastArticleText))
+            g.lastArticleText = QString::number(article);
     });
 }
 

@@ -103,7 +103,7 @@ void ListsPanel::showChosenList()
 
 void ListsPanel::cashierCountTyped(const QString& text)
 {
-    m_host.edit([text](exchange::WindowState& s) { s.params.Edit26 = text; });
+    m_host.edit([text](exchange::WindowState& s) { s.params.cashierCount = text; });
     const QString typed = text.trimmed();
     bool isNumber = true;
     const int count = typed.isEmpty() ? 0 : typed.toInt(&isNumber);

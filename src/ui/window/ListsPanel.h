@@ -17,7 +17,7 @@ class MessagesGrid;
 class SectionNavigator;
 
 // The lists under the parameter groups: the receipt messages (DBGrid3), the cashiers (DBGrid4
-// with the number of cashiers set up, Edit26) and the register's factory settings (DBGrid5),
+// with the number of cashiers set up, cashierCount) and the register's factory settings (DBGrid5),
 // one of them shown at a time as the choice RadioGroup5 says.
 class ListsPanel : public QObject
 {

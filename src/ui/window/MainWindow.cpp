@@ -56,14 +56,14 @@ QFont formFont()
 exchange::DiagnosticsPanel& panelOf(exchange::WindowState& s, int panel)
 {
     exchange::DiagnosticsView& d = s.diagnostics;
-    return panel == 0 ? d.Memo1 : panel == 1 ? d.Memo2 : panel == 2 ? d.Memo3 : d.Memo4;
+    return panel == 0 ? d.goodsPanel : panel == 1 ? d.departmentsPanel : panel == 2 ? d.parametersPanel : d.listsPanel;
 }
 
 bool panelFlag(const exchange::WindowState& s, int panel)
 {
     const exchange::WriteErrors& e = s.diagnostics.errors;
-    return panel == 0 ? e.GoodsWriteErrors : panel == 1 ? e.DeptWriteErrors : panel == 2 ? e.ParamWriteErrors
-                                                                                           : e.MsgWriteErrors;
+    return panel == 0 ? e.goodsFailed : panel == 1 ? e.departmentsFailed : panel == 2 ? e.parametersFailed
+                                                                                           : e.messagesFailed;
 }
 
 QAction* addItem(QMenu* menu, const char* name, const QString& text)
@@ -347,27 +347,34 @@ void MainWindow::edit(RegisterWorker::Edit change)
 
 void MainWindow::pump()
 {
-    if (m_answering)
-        return; // a question is on screen; its modal loop calls back in here
-    m_worker->takeNotice(); // before looking: what comes while it looks wakes it again
+    if (m_answering) {
+        // A question is on screen and its modal loop delivered a notice: looked at as soon as
+        // the question is answered (the notice is taken then, or nothing would wake us again).
+        m_noticeWhileAnswering = true;
+        return;
+    }
     GuiContext context{this, &m_boxes, [this](const TableClaims& claims) {
                            m_jobClaims = claims;
                            attachGrids();
                        }};
-    m_answering = true;
-    m_worker->answerPendingQuestion(context);
-    m_answering = false;
+    do {
+        m_noticeWhileAnswering = false;
+        m_worker->takeNotice(); // before looking: what comes while it looks wakes it again
+        m_answering = true;
+        m_worker->answerPendingQuestion(context);
+        m_answering = false;
 
-    WindowSnapshot next;
-    if (m_worker->snapshotSince(m_fromWorker.sequence, next)) {
-        m_fromWorker = std::move(next);
-        while (!m_pendingEdits.empty() && m_pendingEdits.front().first <= m_fromWorker.editsApplied)
-            m_pendingEdits.pop_front();
-        m_shown = m_fromWorker;
-        for (auto& [number, change] : m_pendingEdits)
-            change(m_shown.window);
-        showSnapshot();
-    }
+        WindowSnapshot next;
+        if (m_worker->snapshotSince(m_fromWorker.sequence, next)) {
+            m_fromWorker = std::move(next);
+            while (!m_pendingEdits.empty() && m_pendingEdits.front().first <= m_fromWorker.editsApplied)
+                m_pendingEdits.pop_front();
+            m_shown = m_fromWorker;
+            for (auto& [number, change] : m_pendingEdits)
+                change(m_shown.window);
+            showSnapshot();
+        }
+    } while (m_noticeWhileAnswering);
     if (m_closing && m_worker->isFinished()) {
         m_worker->wait();
         if (const Status closed = m_worker->closeStatus(); !closed)
@@ -388,9 +395,9 @@ void MainWindow::showSnapshot()
     if (m_operations)
         m_operations->setBusy(working);
     auto* connectButton = centralWidget()->findChild<QWidget*>(QStringLiteral("Button9"));
-    connectButton->setEnabled(m_shown.window.link.Button9.enabled && !working);
+    connectButton->setEnabled(m_shown.window.link.connectButton.enabled && !working);
     if (QAction* reports = findChild<QAction*>(QStringLiteral("N2")))
-        reports->setEnabled(m_shown.window.link.N2.enabled && !working);
+        reports->setEnabled(m_shown.window.link.reportsMenu.enabled && !working);
     m_csvMenu->setBusy(working);
     attachGrids();
     m_deptGrid->showSalesColumns(m_shown.window.link.deptSalesColumnsVisible);
@@ -419,14 +426,14 @@ void MainWindow::showWriteErrors()
 {
     edit([](exchange::WindowState& s) {
         const exchange::WriteErrors& e = s.diagnostics.errors;
-        if (e.GoodsWriteErrors)
-            s.diagnostics.Memo1.show();
-        if (e.DeptWriteErrors)
-            s.diagnostics.Memo2.show();
-        if (e.ParamWriteErrors)
-            s.diagnostics.Memo3.show();
-        if (e.MsgWriteErrors || e.CashierWriteErrors)
-            s.diagnostics.Memo4.show();
+        if (e.goodsFailed)
+            s.diagnostics.goodsPanel.show();
+        if (e.departmentsFailed)
+            s.diagnostics.departmentsPanel.show();
+        if (e.parametersFailed)
+            s.diagnostics.parametersPanel.show();
+        if (e.messagesFailed || e.cashiersFailed)
+            s.diagnostics.listsPanel.show();
     });
 }
 

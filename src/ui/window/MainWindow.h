@@ -91,6 +91,7 @@ private:
     ParamPanel* m_params = nullptr;
     SectionNavigator* m_sections = nullptr;
     bool m_answering = false;
+    bool m_noticeWhileAnswering = false; // a notice came while a question was on screen
     bool m_showing = false;
     bool m_closing = false;
     QAction* m_searchItem = nullptr;

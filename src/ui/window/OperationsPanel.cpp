@@ -58,7 +58,7 @@ void newDepartmentsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::new
 void readParamsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::readParameters(s); }
 void newParamsJob(exchange::EcrSession& s, RegisterWorker&) { exchange::newParameters(s); }
 void readAllJob(exchange::EcrSession& s, RegisterWorker&) { exchange::readAll(s); }
-void loadFolderJob(exchange::EcrSession& s, RegisterWorker&) { exchange::loadFolder(s, s.window.operations.Edit4); }
+void loadFolderJob(exchange::EcrSession& s, RegisterWorker&) { exchange::loadFolder(s, s.window.operations.sourceFolder); }
 void newAllJob(exchange::EcrSession& s, RegisterWorker&) { exchange::newDataSet(s); }
 void writeGoodsJob(exchange::EcrSession& s, RegisterWorker& worker)
 {
@@ -71,11 +71,11 @@ void writeAllJob(exchange::EcrSession& s, RegisterWorker&)
 {
     // The goods of the bounds shown in "с арт" and "по арт".
     const exchange::GridsView& g = s.window.grids;
-    exchange::writeAll(s, {exchange::articleFromText(g.Edit7), exchange::articleFromText(g.Edit8)});
+    exchange::writeAll(s, {exchange::articleFromText(g.firstArticleText), exchange::articleFromText(g.lastArticleText)});
 }
 void saveFolderJob(exchange::EcrSession& s, RegisterWorker&)
 {
-    exchange::saveToFolder(s, s.window.operations.Edit5, s.window.operations.CheckBox26);
+    exchange::saveToFolder(s, s.window.operations.destinationFolder, s.window.operations.oemCodePage);
 }
 
 // By row (goods, departments, parameters, all data) and choice; none where the button is hidden.
@@ -212,7 +212,7 @@ OperationsPanel::OperationsPanel(FormHost& host, QWidget* client)
     }
     auto* oem = static_cast<QAbstractButton*>(child("CheckBox26"));
     connect(oem, &QAbstractButton::toggled, this, [this](bool on) {
-        m_host.edit([on](exchange::WindowState& s) { s.operations.CheckBox26 = on; });
+        m_host.edit([on](exchange::WindowState& s) { s.operations.oemCodePage = on; });
     });
     oem->installEventFilter(this);
     m_receive->installEventFilter(this);
@@ -259,7 +259,7 @@ void OperationsPanel::receiveChoiceChanged(int choice)
         chooseSource();
         return;
     }
-    m_host.edit([](exchange::WindowState& s) { s.operations.Edit4.clear(); });
+    m_host.edit([](exchange::WindowState& s) { s.operations.sourceFolder.clear(); });
     showPathField(true, false);
 }
 
@@ -273,29 +273,29 @@ void OperationsPanel::transferChoiceChanged(int choice)
         return;
     }
     child("CheckBox26")->setVisible(false);
-    m_host.edit([](exchange::WindowState& s) { s.operations.Edit5.clear(); });
+    m_host.edit([](exchange::WindowState& s) { s.operations.destinationFolder.clear(); });
     showPathField(false, false);
 }
 
 void OperationsPanel::chooseSource()
 {
-    const std::optional<QString> chosen = chooseSourceFolder(m_host.form(), m_host.shown().window.operations.Edit4, m_host.boxes());
+    const std::optional<QString> chosen = chooseSourceFolder(m_host.form(), m_host.shown().window.operations.sourceFolder, m_host.boxes());
     m_host.form()->activateWindow();
     if (!chosen)
         return;
     const QString path = *chosen;
-    m_host.edit([path](exchange::WindowState& s) { s.operations.Edit4 = path; });
+    m_host.edit([path](exchange::WindowState& s) { s.operations.sourceFolder = path; });
 }
 
 void OperationsPanel::chooseDestination()
 {
     const std::optional<QString> chosen =
-        chooseDestinationFolder(m_host.form(), m_host.shown().window.operations.Edit5, m_host.boxes());
+        chooseDestinationFolder(m_host.form(), m_host.shown().window.operations.destinationFolder, m_host.boxes());
     m_host.form()->activateWindow();
     if (!chosen)
         return;
     const QString path = *chosen;
-    m_host.edit([path](exchange::WindowState& s) { s.operations.Edit5 = path; });
+    m_host.edit([path](exchange::WindowState& s) { s.operations.destinationFolder = path; });
 }
 
 void OperationsPanel::pathChanged(QLineEdit* field)
@@ -366,7 +366,7 @@ void OperationsPanel::receiveClicked(int row)
     if (row == 3) {
         m_host.edit([](exchange::WindowState& s) {
             for (exchange::DiagnosticsPanel* p :
-                 {&s.diagnostics.Memo1, &s.diagnostics.Memo2, &s.diagnostics.Memo3, &s.diagnostics.Memo4})
+                 {&s.diagnostics.goodsPanel, &s.diagnostics.departmentsPanel, &s.diagnostics.parametersPanel, &s.diagnostics.listsPanel})
                 p->restore();
         });
     }
@@ -378,13 +378,13 @@ void OperationsPanel::transferClicked(int row)
     clearStatusText();
     if (row == 0)
         m_host.edit([](exchange::WindowState& s) {
-            s.diagnostics.errors.GoodsWriteErrors = false;
-            s.diagnostics.Memo1.restore();
+            s.diagnostics.errors.goodsFailed = false;
+            s.diagnostics.goodsPanel.restore();
         });
     else if (row == 1)
         m_host.edit([](exchange::WindowState& s) {
-            s.diagnostics.errors.DeptWriteErrors = false;
-            s.diagnostics.Memo2.restore();
+            s.diagnostics.errors.departmentsFailed = false;
+            s.diagnostics.departmentsPanel.restore();
         });
     const int choice = radioIndex(m_transfer);
     if (choice == NewOrPrinter)

@@ -41,10 +41,10 @@ struct Switch
     bool ParamFields::*member;
 };
 constexpr Switch kSwitches[] = {
-    {"CheckBox1", &ParamFields::CheckBox1},   {"CheckBox3", &ParamFields::CheckBox3},
-    {"CheckBox24", &ParamFields::CheckBox24}, {"CheckBox25", &ParamFields::CheckBox25},
-    {"CheckBox7", &ParamFields::CheckBox7},   {"CheckBox8", &ParamFields::CheckBox8},
-    {"CheckBox4", &ParamFields::CheckBox4},   {"CheckBox5", &ParamFields::CheckBox5},
+    {"CheckBox1", &ParamFields::copyPrintToPc},   {"CheckBox3", &ParamFields::powerSaving},
+    {"CheckBox24", &ParamFields::shortReceiptInterval}, {"CheckBox25", &ParamFields::messagesToJournal},
+    {"CheckBox7", &ParamFields::onlineEventsToPc},   {"CheckBox8", &ParamFields::discountsInGoodsReport},
+    {"CheckBox4", &ParamFields::markupsForbidden},   {"CheckBox5", &ParamFields::discountsForbidden},
 };
 
 } // namespace
@@ -81,7 +81,7 @@ void ParamPanel::connectRateFields()
         }
     }
     for (const auto& [field, member] :
-         {std::pair{m_markupRate, &ParamFields::MaskEdit6}, std::pair{m_discountRate, &ParamFields::MaskEdit9}}) {
+         {std::pair{m_markupRate, &ParamFields::markupRate}, std::pair{m_discountRate, &ParamFields::discountRate}}) {
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, field, member] {
             const QString text = field->displayText();
@@ -90,7 +90,7 @@ void ParamPanel::connectRateFields()
     }
     m_serviceCode->installEventFilter(this);
     connect(m_serviceCode, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_host.edit([text](WindowState& s) { s.params.Edit2 = text; });
+        m_host.edit([text](WindowState& s) { s.params.serviceCode = text; });
     });
 }
 
@@ -118,7 +118,7 @@ void ParamPanel::connectChoices()
     connect(kind->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, &ParamPanel::taxKindClicked);
     auto* sales = m_client->findChild<QGroupBox*>(QStringLiteral("RadioGroup4"));
     connect(sales->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this,
-            [this](int item) { m_host.edit([item](WindowState& s) { s.params.RadioGroup4 = item; }); });
+            [this](int item) { m_host.edit([item](WindowState& s) { s.params.salesBy = item; }); });
     // The choices are made with the mouse: the groups hand the focus on.
     for (QGroupBox* group : {kind, sales})
         group->installEventFilter(this);
@@ -140,7 +140,7 @@ void ParamPanel::printerSwitchClicked(bool checked)
         m_client->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(false);
         checked = false;
     }
-    m_host.edit([checked](WindowState& s) { s.params.CheckBox2 = checked; });
+    m_host.edit([checked](WindowState& s) { s.params.printerOff = checked; });
 }
 
 void ParamPanel::taxKindClicked(int item)
@@ -148,7 +148,7 @@ void ParamPanel::taxKindClicked(int item)
     // Only firmware with levies couples the levy fields to the kind of taxation.
     const bool levies = link::isLevyVersion(m_host.shown().connection.EcrVersion);
     m_host.edit([item, levies](WindowState& s) {
-        s.params.RadioGroup1 = item;
+        s.params.taxKind = item;
         if (levies)
             s.link.levyRateFieldsEnabled = item == 2;
     });
@@ -163,7 +163,7 @@ void ParamPanel::serviceCodeEntered()
     if (kept == text)
         return;
     m_serviceCode->setText(kept);
-    m_host.edit([kept](WindowState& s) { s.params.Edit2 = kept; });
+    m_host.edit([kept](WindowState& s) { s.params.serviceCode = kept; });
 }
 
 const ParamPanel::RateGroup* ParamPanel::groupOf(const QObject* field) const

@@ -13,7 +13,7 @@ namespace tw::ui {
 class FormHost;
 
 // The active-section indicator: which section last took the focus (ActiveSection, shown in
-// Label72), the entry rules of the sections (a grid or list whose table is closed hands the
+// sectionPulse), the entry rules of the sections (a grid or list whose table is closed hands the
 // focus on), and F3, which moves the focus to the next section.
 class SectionNavigator : public QObject
 {

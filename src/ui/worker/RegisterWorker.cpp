@@ -81,10 +81,10 @@ constexpr std::chrono::hours kLongestIdleWait(1);
 void takeJobInputs(exchange::WindowState& to, const exchange::WindowState& from)
 {
     to.params = from.params;
-    to.grids.ArticleLow = from.grids.ArticleLow;
-    to.grids.ArticleHigh = from.grids.ArticleHigh;
-    to.grids.Edit7 = from.grids.Edit7;
-    to.grids.Edit8 = from.grids.Edit8;
+    to.grids.lowestArticle = from.grids.lowestArticle;
+    to.grids.highestArticle = from.grids.highestArticle;
+    to.grids.firstArticleText = from.grids.firstArticleText;
+    to.grids.lastArticleText = from.grids.lastArticleText;
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(DiagnosticsPanels, AnIgnoredGoodsChangeEnablesTheErrorViewWhoseGoodsPanel
     waitIdle();
     EXPECT_EQ(explanation, QStringLiteral("Для записи товаров в ЭККА определите диапазон артикулов"));
     ASSERT_TRUE(errors->isEnabled()) << m_boxes.texts().join(u'|').toStdString();
-    EXPECT_TRUE(shown().window.diagnostics.Memo1.lines.join(u'\n').contains(QStringLiteral("Артикул = 7")));
+    EXPECT_TRUE(shown().window.diagnostics.goodsPanel.lines.join(u'\n').contains(QStringLiteral("Артикул = 7")));
 
     auto* panel = widget<DiagnosticsPanelWidget>("Panel14");
     QWidget* grid = widget("DBGrid1");
@@ -79,7 +79,7 @@ TEST_F(DiagnosticsPanels, AnIgnoredGoodsChangeEnablesTheErrorViewWhoseGoodsPanel
     EXPECT_EQ(minimize->toolTip(), QStringLiteral("Minimize"));
 
     // The state the register's thread keeps says the same once it has caught up.
-    const exchange::DiagnosticsPanel kept = registerThreadState().diagnostics.Memo1;
+    const exchange::DiagnosticsPanel kept = registerThreadState().diagnostics.goodsPanel;
     EXPECT_TRUE(kept.home);
     EXPECT_TRUE(kept.inFront);
 }
@@ -145,20 +145,20 @@ TEST_F(DiagnosticsPanels, TheGoodsAndDepartmentsWritesClearTheirFlagAndSendTheir
     const QRect goodsHome(6, 208, 434, 272);
     const QRect departmentsHome(454, 365, 323, 135);
     const Case cases[] = {
-        {"Button10", "Panel14", "DBGrid1", goodsHome, &WriteErrors::GoodsWriteErrors, &WriteErrors::DeptWriteErrors,
-         &exchange::DiagnosticsView::Memo1, true},
-        {"Button4", "Panel19", "DBGrid2", departmentsHome, &WriteErrors::DeptWriteErrors,
-         &WriteErrors::GoodsWriteErrors, &exchange::DiagnosticsView::Memo2, false},
-        {"Button10", "Panel14", "DBGrid1", goodsHome, &WriteErrors::GoodsWriteErrors, &WriteErrors::DeptWriteErrors,
-         &exchange::DiagnosticsView::Memo1, false},
-        {"Button4", "Panel19", "DBGrid2", departmentsHome, &WriteErrors::DeptWriteErrors,
-         &WriteErrors::GoodsWriteErrors, &exchange::DiagnosticsView::Memo2, true},
+        {"Button10", "Panel14", "DBGrid1", goodsHome, &WriteErrors::goodsFailed, &WriteErrors::departmentsFailed,
+         &exchange::DiagnosticsView::goodsPanel, true},
+        {"Button4", "Panel19", "DBGrid2", departmentsHome, &WriteErrors::departmentsFailed,
+         &WriteErrors::goodsFailed, &exchange::DiagnosticsView::departmentsPanel, false},
+        {"Button10", "Panel14", "DBGrid1", goodsHome, &WriteErrors::goodsFailed, &WriteErrors::departmentsFailed,
+         &exchange::DiagnosticsView::goodsPanel, false},
+        {"Button4", "Panel19", "DBGrid2", departmentsHome, &WriteErrors::departmentsFailed,
+         &WriteErrors::goodsFailed, &exchange::DiagnosticsView::departmentsPanel, true},
     };
     for (const Case& c : cases) {
         // Both kinds failed at their last write; this panel was shrunk to its strip or brought in
         // front since.
         m_window->edit([&c](WindowState& s) {
-            s.diagnostics.errors.GoodsWriteErrors = s.diagnostics.errors.DeptWriteErrors = true;
+            s.diagnostics.errors.goodsFailed = s.diagnostics.errors.departmentsFailed = true;
             DiagnosticsPanel& memo = s.diagnostics.*c.memo;
             memo.home = !c.shrunk;
             memo.inFront = !c.shrunk;

@@ -173,8 +173,8 @@ TEST_F(RowsByKeyboard, ANewPriceListTypedInByKeyboardReachesTheRegisterAndTheDat
     whenRangeAsked(1, 5);
     click("Button10");
     waitIdle();
-    EXPECT_FALSE(shown().window.diagnostics.errors.GoodsWriteErrors)
-        << shown().window.diagnostics.Memo1.lines.join(u'\n').toStdString();
+    EXPECT_FALSE(shown().window.diagnostics.errors.goodsFailed)
+        << shown().window.diagnostics.goodsPanel.lines.join(u'\n').toStdString();
 
     // Saved as a data set, as another program reads it.
     const QString folder = m_folder.filePath(QStringLiteral("set"));

@@ -54,8 +54,8 @@ TEST_F(Grids, TheGridsShowTheTablesReadAndAnEditReachesTheRegister)
         whenRangeAsked(7, 7);
         click("Button10");
         waitIdle();
-        EXPECT_FALSE(shown().window.diagnostics.errors.GoodsWriteErrors)
-            << shown().window.diagnostics.Memo1.lines.join(u'\n').toStdString();
+        EXPECT_FALSE(shown().window.diagnostics.errors.goodsFailed)
+            << shown().window.diagnostics.goodsPanel.lines.join(u'\n').toStdString();
         EXPECT_EQ(goods->model()->index(6, 2).data(Qt::EditRole).toString().replace(u'.', u','), QStringLiteral("77,50"));
 
         // Saved to a folder and loaded back.

@@ -78,7 +78,7 @@ TEST_F(JobInputs, WhatFeedsAnOperationIsLockedWhileItRunsAndFreeAfter)
         EXPECT_TRUE(rate->isReadOnly());
         EXPECT_TRUE(count->isReadOnly());
         EXPECT_FALSE(trySwitchAndChoice()) << "a switch or a data set choice took input during the job";
-        EXPECT_EQ(shown().window.operations.Edit5, QString());
+        EXPECT_EQ(shown().window.operations.destinationFolder, QString());
         job.release();
         waitIdle();
     }
@@ -96,16 +96,16 @@ TEST_F(JobInputs, ARateChangedDuringAParametersWriteReachesNeitherTheRegisterNor
     ASSERT_TRUE(m_window->busy());
     EXPECT_TRUE(widget<QLineEdit>("MaskEdit2")->isReadOnly());
     m_window->edit([](exchange::WindowState& s) {
-        s.params.MaskEdit2 = QStringLiteral("25,00");
-        s.params.CheckBox3 = !s.params.CheckBox3;
+        s.params.vatRate1 = QStringLiteral("25,00");
+        s.params.powerSaving = !s.params.powerSaving;
     });
-    const bool powerSaving = shown().window.params.CheckBox3;
+    const bool powerSaving = shown().window.params.powerSaving;
     waitIdle(120000);
     const exchange::WriteErrors& errors = shown().window.diagnostics.errors;
-    EXPECT_FALSE(errors.ParamWriteErrors) << shown().window.diagnostics.Memo3.lines.join(u'\n').toStdString();
+    EXPECT_FALSE(errors.parametersFailed) << shown().window.diagnostics.parametersPanel.lines.join(u'\n').toStdString();
     // The window keeps what the operator typed, for a later write.
-    EXPECT_EQ(shown().window.params.MaskEdit2, QStringLiteral("25,00"));
-    EXPECT_EQ(shown().window.params.CheckBox3, powerSaving);
+    EXPECT_EQ(shown().window.params.vatRate1, QStringLiteral("25,00"));
+    EXPECT_EQ(shown().window.params.powerSaving, powerSaving);
 
     const QString memory = closeAndReadRegisterMemory();
     EXPECT_TRUE(memory.contains(QStringLiteral("tax_rates = 2000,700,"))) << memory.toStdString();

@@ -98,7 +98,7 @@ TEST_F(JobTables, AParametersWriteLeavesTheGoodsAndDepartmentsOnScreen)
     EXPECT_TRUE(goods.notes.isEmpty()) << goods.notes.join(u'|').toStdString();
     EXPECT_EQ(seen.at(QStringLiteral("DBGrid2")).fewestRows, m_deptRows);
     EXPECT_EQ(seen.at(QStringLiteral("DBGrid3")).notes, QStringList{texts::kGridBeingChanged});
-    EXPECT_FALSE(shown().window.diagnostics.errors.ParamWriteErrors);
+    EXPECT_FALSE(shown().window.diagnostics.errors.parametersFailed);
 
     // Editable again, and the messages back.
     EXPECT_TRUE(widget<QTableView>("DBGrid1")->model()->flags(widget<QTableView>("DBGrid1")->model()->index(0, 1))

@@ -132,7 +132,7 @@ TEST_F(ListChoice, AFolderLoadShowsTheDataSetsCashierCountWithTheMaximumItsRegis
             count->setFocus();
             count->selectAll();
             QTest::keyClicks(count, QStringLiteral("5"));
-            ASSERT_EQ(shown().window.params.Edit26, QStringLiteral("5"));
+            ASSERT_EQ(shown().window.params.cashierCount, QStringLiteral("5"));
         } else {
             // A program started anew, with no register: the maximum comes from the data set.
             m_window->close();
@@ -272,7 +272,7 @@ TEST_F(Lists, TheSwitchedMessagesReachTheRegisterWithTheParameters)
     widget("Edit2")->setFocus();
     click("Button3");
     waitIdle();
-    EXPECT_FALSE(shown().window.diagnostics.errors.MsgWriteErrors) << m_boxes.texts().join(u'|').toStdString();
+    EXPECT_FALSE(shown().window.diagnostics.errors.messagesFailed) << m_boxes.texts().join(u'|').toStdString();
     click("Button6");
     waitIdle();
     EXPECT_EQ(marks(M::ON_OFF), activeFinalMessage(4));
@@ -472,7 +472,7 @@ TEST_F(Lists, TheCashierCountMustBeANumberUpToTheRegistersMaximum)
             QTest::keyClicks(count, typed);
         EXPECT_EQ(m_boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message}) << typed.toStdString();
         EXPECT_EQ(count->text(), typed);
-        EXPECT_EQ(shown().window.params.Edit26, typed) << "the state holds what was typed";
+        EXPECT_EQ(shown().window.params.cashierCount, typed) << "the state holds what was typed";
         EXPECT_EQ(QApplication::focusWidget(), count);
     }
 }

@@ -126,8 +126,8 @@ TEST_F(LongWorkOverPty, CancelStopsAGoodsReadQuicklyAndLeavesTheArticlesReadSoFa
     EXPECT_GT(articles.size(), 100);
     EXPECT_LT(articles.size(), 2000);
     EXPECT_TRUE(runFrom1To(articles)) << "the articles read are whole and in order";
-    EXPECT_EQ(shown().window.grids.Edit7, QStringLiteral("1"));
-    EXPECT_EQ(shown().window.grids.Edit8, QString::number(articles.size()));
+    EXPECT_EQ(shown().window.grids.firstArticleText, QStringLiteral("1"));
+    EXPECT_EQ(shown().window.grids.lastArticleText, QString::number(articles.size()));
 
     // What the register still sent of the dropped block does not disturb the next exchange.
     click("Button1");

@@ -31,7 +31,7 @@ TEST_F(OperationsPanel, EachChoiceShowsItsButtonsPathFieldAndCheckBoxes)
         int choice;
         bool allButtons;   // all four rows, or "все данные" only
         bool pathField;
-        bool oem;          // CheckBox26
+        bool oem;          // oemCodePage
         bool preview;      // CheckBox6
         bool dialogOpens;
     };
@@ -123,8 +123,8 @@ TEST_F(OperationsPanel, ADataSetSavedToANewFolderLoadsBackThroughTheTwoDialogs)
     // Leaving the folder choice forgets the path.
     choose("RadioGroup2", 0);
     EXPECT_TRUE(widget<QLineEdit>("Edit4")->text().isEmpty());
-    EXPECT_TRUE(shown().window.operations.Edit4.isEmpty());
-    EXPECT_TRUE(registerThreadState().operations.Edit4.isEmpty()) << "and so does the register's thread";
+    EXPECT_TRUE(shown().window.operations.sourceFolder.isEmpty());
+    EXPECT_TRUE(registerThreadState().operations.sourceFolder.isEmpty()) << "and so does the register's thread";
 }
 
 TEST_F(OperationsPanel, NewParametersWithoutALinkStillMarkTheOriginNew)

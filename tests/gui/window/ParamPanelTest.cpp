@@ -181,8 +181,8 @@ TEST_F(ParamPanel, ARateFieldLeftWithoutItsUnitsOrBothDecimalsAsksOnceForACorrec
         EXPECT_EQ(focused(), QStringLiteral("MaskEdit4")) << "the focus is not forced back";
         EXPECT_EQ(fixTheErrorShown() - before, c.refused ? 1 : 0) << c.typed.toStdString();
         EXPECT_EQ(field("MaskEdit3")->displayText(), c.shown) << c.typed.toStdString();
-        EXPECT_EQ(shown().window.params.MaskEdit3, c.shown) << "what the parameter write takes";
-        widget("Edit2")->setFocus(Qt::TabFocusReason); // MaskEdit4 (empty) is left: one more refusal
+        EXPECT_EQ(shown().window.params.vatRate2, c.shown) << "what the parameter write takes";
+        widget("Edit2")->setFocus(Qt::TabFocusReason); // vatRate3 (empty) is left: one more refusal
         QCoreApplication::processEvents();
     }
 }
@@ -242,7 +242,7 @@ TEST_P(RateMasks, UseTheSystemDecimalSeparatorFromStartUpOn)
     press("MaskEdit2", Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_EQ(fixTheErrorShown(), 0);
-    EXPECT_EQ(shown().window.params.MaskEdit2, QStringLiteral(" 5") + separator + QStringLiteral("00"));
+    EXPECT_EQ(shown().window.params.vatRate1, QStringLiteral(" 5") + separator + QStringLiteral("00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommaAndPoint, RateMasks, ::testing::Values(QChar(u','), QChar(u'.')));
@@ -284,10 +284,10 @@ TEST_F(ParamPanel, ProhibitedMarkupsOrDiscountsHideTheRateWhichComesBackWithItsV
         QString exchange::ParamFields::*value;
     };
     const Case cases[] = {
-        {"CheckBox4", "MaskEdit6", {"Label24", "Label29"}, &exchange::ParamFields::CheckBox4,
-         &exchange::ParamFields::MaskEdit6},
-        {"CheckBox5", "MaskEdit9", {"Label18", "Label19"}, &exchange::ParamFields::CheckBox5,
-         &exchange::ParamFields::MaskEdit9},
+        {"CheckBox4", "MaskEdit6", {"Label24", "Label29"}, &exchange::ParamFields::markupsForbidden,
+         &exchange::ParamFields::markupRate},
+        {"CheckBox5", "MaskEdit9", {"Label18", "Label19"}, &exchange::ParamFields::discountsForbidden,
+         &exchange::ParamFields::discountRate},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(field(c.rate)->displayText(), QStringLiteral(" 0")) << c.rate << " at start";
@@ -319,7 +319,7 @@ TEST_F(ParamPanel, TheServiceCodeLosesItsTrailingBlanksWhenEnteredAndIsEmptiedWh
         widget("MaskEdit6")->setFocus(Qt::TabFocusReason);
         widget("Edit2")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(field("Edit2")->text(), kept) << typed.toStdString();
-        EXPECT_EQ(shown().window.params.Edit2, kept) << typed.toStdString();
+        EXPECT_EQ(shown().window.params.serviceCode, kept) << typed.toStdString();
     }
 }
 
@@ -331,10 +331,10 @@ TEST_F(ParamPanel, SwitchesAndChoicesClickedAreWhatThePanelHoldsForTheWrite)
         click(name);
     choose("RadioGroup1", 1);
     const exchange::ParamFields& f = shown().window.params;
-    EXPECT_TRUE(f.CheckBox1 && f.CheckBox3 && f.CheckBox24 && f.CheckBox25);
-    EXPECT_EQ(f.RadioGroup1, 1);
+    EXPECT_TRUE(f.copyPrintToPc && f.powerSaving && f.shortReceiptInterval && f.messagesToJournal);
+    EXPECT_EQ(f.taxKind, 1);
     click("CheckBox3");
-    EXPECT_FALSE(shown().window.params.CheckBox3);
+    EXPECT_FALSE(shown().window.params.powerSaving);
 }
 
 // Against a register: what connecting and reading change in the groups.
@@ -378,7 +378,7 @@ TEST_P(LevyFields, FollowTheKindOfTaxationOnlyOnFirmwareWithLevies)
             continue; // not offered
         choose("RadioGroup1", item);
         EXPECT_EQ(levyFieldsEnabled(), levyFirmware && enabledOnLevyFirmware) << "item " << item;
-        EXPECT_EQ(shown().window.params.RadioGroup1, item);
+        EXPECT_EQ(shown().window.params.taxKind, item);
     }
 }
 
@@ -398,7 +398,7 @@ TEST_P(PrinterSwitch, CannotBeSetOnAFiscalizedRegister)
     ASSERT_EQ(shown().connection.Fiscalized, fiscalized);
     click("CheckBox2");
     EXPECT_EQ(widget<QCheckBox>("CheckBox2")->isChecked(), !fiscalized);
-    EXPECT_EQ(shown().window.params.CheckBox2, !fiscalized);
+    EXPECT_EQ(shown().window.params.printerOff, !fiscalized);
 }
 
 INSTANTIATE_TEST_SUITE_P(FiscalState, PrinterSwitch,
@@ -412,7 +412,7 @@ TEST_F(ParamPanel, ConnectingNamesTheTaxRowsAndReadingFillsTheGroupsAndShowsTheB
     EXPECT_EQ(widget<QLabel>("Label14")->text(), QStringLiteral("Грп1"));
     EXPECT_FALSE(widget("Label49")->isVisible()) << "\"Штрих-код:\" before a read";
     connectRegister();
-    const QStringList codes = shown().window.link.DBGrid2TaxPickList;
+    const QStringList codes = shown().window.link.deptTaxPickList;
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(widget<QLabel>("Label14")->text(), codes[0] + QStringLiteral("-грп"));
     EXPECT_EQ(field("MaskEdit6")->inputMask(), QStringLiteral("00,00")) << "two decimals once connected";

@@ -63,9 +63,9 @@ TEST_F(ParamWriteEndToEnd, ChangesMadeInTheWindowReachTheRegistersMemoryAndTheSa
     click("Button3"); // parameters to the register
     waitIdle(120000);
     const exchange::WriteErrors& errors = shown().window.diagnostics.errors;
-    EXPECT_FALSE(errors.ParamWriteErrors || errors.MsgWriteErrors || errors.CashierWriteErrors)
-        << shown().window.diagnostics.Memo3.lines.join(u'\n').toStdString()
-        << shown().window.diagnostics.Memo4.lines.join(u'\n').toStdString() << m_boxes.texts().join(u'|').toStdString();
+    EXPECT_FALSE(errors.parametersFailed || errors.messagesFailed || errors.cashiersFailed)
+        << shown().window.diagnostics.parametersPanel.lines.join(u'\n').toStdString()
+        << shown().window.diagnostics.listsPanel.lines.join(u'\n').toStdString() << m_boxes.texts().join(u'|').toStdString();
 
     // The same window state saved as a data set.
     const QString folder = m_folder.filePath(QStringLiteral("saved"));

@@ -46,10 +46,10 @@ TEST(RegisterWorker, TheOperatorsEditsReachTheStateInTheirOrder)
     test::TempFolder folder;
     RegisterWorker worker(folder.path(), {});
     worker.start();
-    worker.postEdit(1, [](exchange::WindowState& s) { s.operations.Edit5 = QStringLiteral("/a"); });
-    worker.postEdit(2, [](exchange::WindowState& s) { s.operations.Edit5 += QStringLiteral("/b"); });
+    worker.postEdit(1, [](exchange::WindowState& s) { s.operations.destinationFolder = QStringLiteral("/a"); });
+    worker.postEdit(2, [](exchange::WindowState& s) { s.operations.destinationFolder += QStringLiteral("/b"); });
     EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) {
-        return s.editsApplied == 2 && s.window.operations.Edit5 == QStringLiteral("/a/b");
+        return s.editsApplied == 2 && s.window.operations.destinationFolder == QStringLiteral("/a/b");
     }));
 }
 
@@ -142,19 +142,19 @@ TEST(RegisterWorker, AJobWorksFromTheValuesItStartedWith)
     ASSERT_TRUE(worker.post([&, released](exchange::EcrSession& s) {
         released.wait();
         s.stateChanged(); // the window's edits are taken in here
-        rateSeen = s.window.params.MaskEdit2;
-        panelSeen = s.window.diagnostics.Memo1.inFront;
+        rateSeen = s.window.params.vatRate1;
+        panelSeen = s.window.diagnostics.goodsPanel.inFront;
     }, TableClaims::none()));
     worker.postEdit(1, [](exchange::WindowState& s) {
-        s.params.MaskEdit2 = QStringLiteral("99,00");
-        s.diagnostics.Memo1.inFront = true;
+        s.params.vatRate1 = QStringLiteral("99,00");
+        s.diagnostics.goodsPanel.inFront = true;
     });
     go.set_value();
     EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.finishedJobs == 1; }));
     EXPECT_EQ(rateSeen, QString()) << "the rate typed meanwhile did not reach the job";
     EXPECT_TRUE(panelSeen) << "the panel came to the front at once";
     EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) {
-        return s.window.params.MaskEdit2 == QStringLiteral("99,00") && s.editsApplied == 1;
+        return s.window.params.vatRate1 == QStringLiteral("99,00") && s.editsApplied == 1;
     })) << "the operator's rate after the job";
 }
 
@@ -172,11 +172,11 @@ TEST(RegisterWorker, TellsTheWindowOnceUntilItTakesTheNoticeAndAgainAfter)
     worker.setChangeListener([&] { ++told; });
     worker.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return told == 1; }, 5000)) << "the state at start";
-    worker.postEdit(1, [](exchange::WindowState& s) { s.operations.Edit5 = QStringLiteral("/a"); });
+    worker.postEdit(1, [](exchange::WindowState& s) { s.operations.destinationFolder = QStringLiteral("/a"); });
     EXPECT_TRUE(waitForSnapshot(worker, [](const WindowSnapshot& s) { return s.editsApplied == 1; }));
     EXPECT_EQ(told, 1) << "not taken yet: nothing more to tell";
     worker.takeNotice();
-    worker.postEdit(2, [](exchange::WindowState& s) { s.operations.Edit5 = QStringLiteral("/b"); });
+    worker.postEdit(2, [](exchange::WindowState& s) { s.operations.destinationFolder = QStringLiteral("/b"); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return told == 2; }, 5000)) << "a change after the notice was taken";
 }
 

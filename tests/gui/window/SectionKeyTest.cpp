@@ -15,7 +15,7 @@ struct Stop
 {
     const char* focus;   // where the focus is after F3
     int section;         // ActiveSection
-    QString caption;     // Label72
+    QString caption;     // sectionPulse
 };
 
 } // namespace

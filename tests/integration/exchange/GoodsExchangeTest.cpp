@@ -40,7 +40,7 @@ protected:
         return int(sent(head).size());
     }
 
-    const QStringList& memo() const { return m_session->window.diagnostics.Memo1.lines; }
+    const QStringList& memo() const { return m_session->window.diagnostics.goodsPanel.lines; }
 };
 
 } // namespace
@@ -55,7 +55,7 @@ TEST_F(GoodsExchange, ARangeIsReadInBlocksOfSixteen)
     ASSERT_EQ(goods.recordCount(), 40);
     ASSERT_TRUE(goods.locate("ART", 40));
     EXPECT_FALSE(goods.asText("IM_TOV").isEmpty());
-    EXPECT_EQ(m_session->window.operations.Label47, QString::fromUtf8("(данные из ЭККА)"));
+    EXPECT_EQ(m_session->window.operations.goodsOriginCaption, QString::fromUtf8("(данные из ЭККА)"));
 }
 
 // The whole road of goods, connect, read, write and verify, on either line: in virtual time it
@@ -76,7 +76,7 @@ TEST_P(GoodsRoundTrip, TwoThousandArticlesGoBackWithoutADifference)
     ASSERT_EQ(tables().goods().recordCount(), 2000);
     setPrice(1999, 12.34);
     write(1, 2000);
-    EXPECT_FALSE(m_session->window.diagnostics.errors.GoodsWriteErrors) << memo().join(u'\n').toStdString();
+    EXPECT_FALSE(m_session->window.diagnostics.errors.goodsFailed) << memo().join(u'\n').toStdString();
     EXPECT_EQ(m_session->window.link.frame.statusText, QString::fromUtf8("Заданный диапазон товаров успешно записан в ЭККА"));
     // The last article goes with "=" separators and a closing "=".
     EXPECT_EQ(sent("KK611=12345=2000=").size(), 1);
@@ -105,7 +105,7 @@ TEST_F(GoodsExchange, ARefusedArticleIsCancelledAndSentAgain)
     EXPECT_EQ(sent("KKX").size(), 2);
     EXPECT_EQ(commandsFor(7), 3);
     EXPECT_EQ(commandsFor(6), 1);
-    EXPECT_FALSE(m_session->window.diagnostics.errors.GoodsWriteErrors) << memo().join(u'\n').toStdString();
+    EXPECT_FALSE(m_session->window.diagnostics.errors.goodsFailed) << memo().join(u'\n').toStdString();
     EXPECT_TRUE(savedMemory().contains(QStringLiteral("article.7 = 7770,")));
 }
 
@@ -121,8 +121,8 @@ TEST_F(GoodsExchange, AChangeTheRegisterIgnoredIsListedAndMarked)
     const QString before = tables().goods().asText("CENA_TOV");
     setPrice(7, 99.5);
     write(1, 10);
-    EXPECT_TRUE(m_session->window.diagnostics.errors.GoodsWriteErrors);
-    EXPECT_TRUE(m_session->window.diagnostics.Memo1.inFront);
+    EXPECT_TRUE(m_session->window.diagnostics.errors.goodsFailed);
+    EXPECT_TRUE(m_session->window.diagnostics.goodsPanel.inFront);
     EXPECT_EQ(memo(), (QStringList{QStringLiteral("Артикул = 7"), QString::fromUtf8("Ошибка записи \"Цены\""),
                                    QString::fromUtf8("Заданное значение = 99,5   Значение в ЭККА = ") + before,
                                    QStringLiteral(" "), QStringLiteral("-------")}));
@@ -151,7 +151,7 @@ TEST_F(GoodsExchange, AnArticleTheRegisterDoesNotHaveIsReported)
     }
     ASSERT_TRUE(tables().openWorking(tables().goods()).isOk());
     write(29, 31);
-    EXPECT_TRUE(m_session->window.diagnostics.errors.GoodsWriteErrors);
+    EXPECT_TRUE(m_session->window.diagnostics.errors.goodsFailed);
     EXPECT_TRUE(memo().contains(QString::fromUtf8("Артикул = 31.   В ЭККА нет такого артикула")))
         << memo().join(u'\n').toStdString();
     EXPECT_FALSE(memo().join(u'\n').contains(QStringLiteral("Артикул = 29")));
@@ -176,8 +176,8 @@ TEST_F(GoodsExchange, DepartmentsGoBackAndAnIgnoredNameIsListed)
         link::SupervisionPause pause(m_session->supervisor);
         exchange::sendAndVerifyDepartments(*m_session);
     }
-    EXPECT_TRUE(m_session->window.diagnostics.errors.DeptWriteErrors);
-    const QString memo = m_session->window.diagnostics.Memo2.lines.join(u'\n');
+    EXPECT_TRUE(m_session->window.diagnostics.errors.departmentsFailed);
+    const QString memo = m_session->window.diagnostics.departmentsPanel.lines.join(u'\n');
     EXPECT_TRUE(memo.contains(QString::fromUtf8("№ отд. = 3"))) << memo.toStdString();
     EXPECT_FALSE(memo.contains(QString::fromUtf8("№ отд. = 2"))) << memo.toStdString();
     EXPECT_TRUE(savedMemory().contains(QStringLiteral("DEPT 2")));

@@ -46,8 +46,8 @@ protected:
 
     bool writeParameters() { return exchange::writeParameters(*m_session); }
 
-    const QStringList& memo3() const { return m_session->window.diagnostics.Memo3.lines; }
-    const QStringList& memo4() const { return m_session->window.diagnostics.Memo4.lines; }
+    const QStringList& memo3() const { return m_session->window.diagnostics.parametersPanel.lines; }
+    const QStringList& memo4() const { return m_session->window.diagnostics.listsPanel.lines; }
 };
 
 } // namespace
@@ -56,8 +56,8 @@ TEST_F(ParamsExchange, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
 {
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("ART_QNT = 40"), QStringLiteral("goods_seed = 40")})});
     // What an earlier operation listed is not taken for this read's.
-    m_session->window.diagnostics.Memo3.lines = {QStringLiteral("earlier")};
-    m_session->window.diagnostics.Memo4.lines = {QStringLiteral("earlier")};
+    m_session->window.diagnostics.parametersPanel.lines = {QStringLiteral("earlier")};
+    m_session->window.diagnostics.listsPanel.lines = {QStringLiteral("earlier")};
     ASSERT_TRUE(exchange::readAll(*m_session));
     EXPECT_TRUE(memo3().isEmpty()) << memo3().join(u'|').toStdString();
     EXPECT_TRUE(memo4().isEmpty()) << memo4().join(u'|').toStdString();
@@ -66,7 +66,7 @@ TEST_F(ParamsExchange, EverythingIsReadAndWrittenBackAsTheRegisterHasIt)
     EXPECT_EQ(tables().dept().recordCount(), m_session->state.EcrConfig.depQnt);
     EXPECT_EQ(tables().mfrParam().recordCount(), 32);
     EXPECT_TRUE(tables().cashiers().locate("NAME", QString::fromUtf8("ІВАНЕНКО")));
-    EXPECT_EQ(m_session->window.params.Edit2, QStringLiteral("12345"));
+    EXPECT_EQ(m_session->window.params.serviceCode, QStringLiteral("12345"));
 
     ASSERT_TRUE(writeParameters());
     EXPECT_EQ(memo3().mid(memo3().size() - 2),
@@ -82,12 +82,12 @@ TEST_F(ParamsExchange, AHeaderChangeWhileReport501IsOwedIsHeldBackWhenTheOperato
     connectTo({QStringLiteral("--profile"), profile({QStringLiteral("due_501 = 1")})});
     readParameters();
     changeHeaderLine(2, QStringLiteral("NEW LINE TWO"));
-    m_session->window.params.MaskEdit9 = QStringLiteral("3,00"); // another change, which is sent
+    m_session->window.params.discountRate = QStringLiteral("3,00"); // another change, which is sent
     m_operator.answerYesNo({false});
     EXPECT_FALSE(writeParameters());
     ASSERT_EQ(m_operator.questions.size(), 1);
     EXPECT_EQ(m_operator.questions[0].first, QString::fromUtf8("не выданы отчеты"));
-    EXPECT_TRUE(m_session->window.diagnostics.errors.MsgWriteErrors);
+    EXPECT_TRUE(m_session->window.diagnostics.errors.messagesFailed);
     const QStringList refusal = {QString::fromUtf8("В шапке чека изменены строки: 2-я"),
                                  QString::fromUtf8("необходимо выдать отчет: 501"), QString::fromUtf8("Отчет не выдан"),
                                  QString::fromUtf8("В ЭККА сохранена старая редакция шапки чека")};
@@ -121,8 +121,8 @@ TEST_F(ParamsExchange, ACashierNameTheRegisterIgnoresIsListed)
     readParameters();
     renameCashier(2, QStringLiteral("SIDORENKO"));
     EXPECT_FALSE(writeParameters());
-    EXPECT_TRUE(m_session->window.diagnostics.errors.CashierWriteErrors);
-    EXPECT_TRUE(m_session->window.diagnostics.Memo4.inFront);
+    EXPECT_TRUE(m_session->window.diagnostics.errors.cashiersFailed);
+    EXPECT_TRUE(m_session->window.diagnostics.listsPanel.inFront);
     const QString memo = memo4().join(u'\n');
     EXPECT_TRUE(memo.contains(QStringLiteral("SIDORENKO"))) << memo.toStdString();
     EXPECT_TRUE(memo.contains(QString::fromUtf8("ПЕТРЕНКО"))) << memo.toStdString();
@@ -136,7 +136,7 @@ TEST_F(ParamsExchange, NewParametersAreTheRegistersMarkedAsNew)
     EXPECT_TRUE(exchange::newParameters(*m_session)) << m_session->window.link.frame.statusText.toStdString();
     EXPECT_TRUE(tables().param().isOpen());
     EXPECT_TRUE(tables().mfrParam().isOpen());
-    EXPECT_EQ(m_session->window.operations.Label43, QString::fromUtf8("(новые данные)"));
-    EXPECT_EQ(m_session->window.operations.Label44, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.paramsOriginCaption, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.listsOriginCaption, QString::fromUtf8("(новые данные)"));
     EXPECT_EQ(m_session->window.operations.origins.ParamOrigin, store::DataOrigin::New);
 }

@@ -31,8 +31,8 @@ public:
     void stateChanged() override
     {
         ScriptedOperator::stateChanged();
-        if (view && view->Label32.visible && view->Label33.visible) {
-            const QString now = view->Label32.text + u' ' + view->Label33.text;
+        if (view && view->scanPort.visible && view->scanSpeed.visible) {
+            const QString now = view->scanPort.text + u' ' + view->scanSpeed.text;
             if (scanned.isEmpty() || scanned.last() != now)
                 scanned << now;
         }
@@ -40,7 +40,7 @@ public:
 
     bool confirmLinkLost(const QString& caption, const QString& text) override
     {
-        labelShownWhenLost = view && view->Label20.visible && !view->Label4.visible;
+        labelShownWhenLost = view && view->noLinkNotice.visible && !view->linkText.visible;
         if (onLinkLost)
             onLinkLost();
         return ScriptedOperator::confirmLinkLost(caption, text);
@@ -181,7 +181,7 @@ TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
     for (int i = 0; i < 5; ++i)
         supervisor.tick();
     ASSERT_TRUE(supervisor.LinkPresent);
-    ASSERT_FALSE(m_session->window.link.Label20.visible);
+    ASSERT_FALSE(m_session->window.link.noLinkNotice.visible);
 
     // The operator acknowledges the notice once; meanwhile the cable goes back in.
     m_operator.answerLinkLost({true});
@@ -199,8 +199,8 @@ TEST_F(ConnectOverPtyTest, APulledCableIsReportedAndTheLinkComesBack)
     EXPECT_EQ(m_operator.linkLostNotices[0].second, QString::fromUtf8("Внимание!\rПотеряна связь с ЭККА"));
     EXPECT_TRUE(m_operator.labelShownWhenLost) << "\"нет связи\" shown and the link text hidden";
     EXPECT_TRUE(supervisor.LinkPresent);
-    EXPECT_FALSE(m_session->window.link.Label20.visible);
-    EXPECT_TRUE(m_session->window.link.Label4.visible);
+    EXPECT_FALSE(m_session->window.link.noLinkNotice.visible);
+    EXPECT_TRUE(m_session->window.link.linkText.visible);
     EXPECT_TRUE(m_session->state.established());
     supervisor.tick(); // and the polls are answered again
     EXPECT_TRUE(supervisor.LinkPresent);
@@ -216,6 +216,6 @@ TEST_F(ConnectOverPtyTest, StoppingTheWaitForAPulledCableDropsTheLink)
         m_session->supervisor.tick(); // the script answers "stop waiting"
     ASSERT_EQ(m_operator.linkLostNotices.size(), 1);
     EXPECT_FALSE(m_session->state.established());
-    EXPECT_TRUE(m_session->window.link.Button9.visible);
+    EXPECT_TRUE(m_session->window.link.connectButton.visible);
     EXPECT_FALSE(m_session->com.isOpen());
 }

@@ -56,7 +56,7 @@ TEST_F(DepartmentsTest, ReadAll)
     EXPECT_EQ(dept().asInteger("K_OTD"), 3);
     EXPECT_EQ(dept().asBytes("F_NLG"), QByteArray("\xC3"));
     EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kDeptReadOk);
-    EXPECT_EQ(session->window.operations.Label48, QString::fromUtf8("(данные из ЭККА)"));
+    EXPECT_EQ(session->window.operations.deptOriginCaption, QString::fromUtf8("(данные из ЭККА)"));
     EXPECT_TRUE(port.written().contains("K920=47163=\r"));
 }
 
@@ -110,8 +110,8 @@ TEST_F(DepartmentsTest, WriteAndVerify)
                            }));
     ASSERT_TRUE(dept().setRecNo(3));
     EXPECT_EQ(dept().asBytes("F_NLG"), QByteArray("\xC0")); // blank stored as the first code
-    EXPECT_FALSE(session->window.diagnostics.errors.DeptWriteErrors) << session->window.diagnostics.Memo2.lines.join(u'|').toStdString();
-    EXPECT_EQ(session->window.diagnostics.Memo2.lines,
+    EXPECT_FALSE(session->window.diagnostics.errors.departmentsFailed) << session->window.diagnostics.departmentsPanel.lines.join(u'|').toStdString();
+    EXPECT_EQ(session->window.diagnostics.departmentsPanel.lines,
               (QStringList{QString::fromUtf8("Данные об отделах успешно записаны в ЭККА"), QStringLiteral("-------")}));
     EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kDeptWriteOk);
 }
@@ -130,9 +130,9 @@ TEST_F(DepartmentsTest, WriteFindsDifferences)
     writeDepartments(*session);
     EXPECT_EQ(deptLines().first(), QByteArray("KKK603=1=X"));
     EXPECT_EQ(deptLines().at(4), QByteArray("KKK603===1=")); // last department without OPTION_7
-    EXPECT_TRUE(session->window.diagnostics.errors.DeptWriteErrors);
-    EXPECT_TRUE(session->window.diagnostics.Memo2.inFront);
-    EXPECT_EQ(session->window.diagnostics.Memo2.lines,
+    EXPECT_TRUE(session->window.diagnostics.errors.departmentsFailed);
+    EXPECT_TRUE(session->window.diagnostics.departmentsPanel.inFront);
+    EXPECT_EQ(session->window.diagnostics.departmentsPanel.lines,
               (QStringList{QString::fromUtf8("№ отд. = 2"), QString::fromUtf8("Ошибка записи \"Наименование отдела\""),
                            QString::fromUtf8("Заданное значение = ZZ"), QString::fromUtf8("Значение в ЭККА   = CD"),
                            QStringLiteral(" "), QString::fromUtf8("№ отд. = 2"),
@@ -186,7 +186,7 @@ TEST_P(DeptRefusedPriceTest, ReadKeepsThePlaceAndListsTheDepartment)
     EXPECT_DOUBLE_EQ(dept().asNumber("CENA_OTD"), 3.0);
     EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kDeptReadErrors);
 
-    const exchange::DiagnosticsPanel& memo = session->window.diagnostics.Memo2;
+    const exchange::DiagnosticsPanel& memo = session->window.diagnostics.departmentsPanel;
     EXPECT_TRUE(memo.inFront);
     ASSERT_EQ(memo.lines.size(), 5) << memo.lines.join(u'|').toStdString();
     EXPECT_EQ(memo.lines[0], QString::fromUtf8("№ отд. = 2"));
@@ -208,8 +208,8 @@ TEST_P(DeptRefusedPriceTest, VerificationListsTheReadBackItCouldNotStore)
     port.send("\r");
     writeDepartments(*session);
 
-    EXPECT_TRUE(session->window.diagnostics.errors.DeptWriteErrors);
-    const QStringList& lines = session->window.diagnostics.Memo2.lines;
+    EXPECT_TRUE(session->window.diagnostics.errors.departmentsFailed);
+    const QStringList& lines = session->window.diagnostics.departmentsPanel.lines;
     ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();
     EXPECT_EQ(lines[0], QString::fromUtf8("№ отд. = 2"));
     EXPECT_EQ(lines[1], texts::gd::kValueNotStored);

@@ -121,8 +121,8 @@ TEST_F(FolderExchangeTest, ServiceCodeAndRatesAreSavedAndLoadedBack)
     const Case cases[] = {{"", -1, true, ""}, {"   ", -1, true, ""}, {"58064", 58064, false, "58064"}, {"12345", 12345, true, "12345"}};
     fillAllTables();
     for (const Case& c : cases) {
-        m_session->window.params.Edit2 = QString::fromLatin1(c.serviceCode);
-        m_session->window.params.MaskEdit9 = QStringLiteral("5");
+        m_session->window.params.serviceCode = QString::fromLatin1(c.serviceCode);
+        m_session->window.params.discountRate = QStringLiteral("5");
         ASSERT_TRUE(save(m_dataSet)) << lastMessage().toStdString();
         {
             auto saved = savedParams(m_dataSet);
@@ -131,8 +131,8 @@ TEST_F(FolderExchangeTest, ServiceCodeAndRatesAreSavedAndLoadedBack)
             EXPECT_EQ(saved->asInteger("SKID_TAX"), 500);
         }
         ASSERT_TRUE(load(m_dataSet)) << lastMessage().toStdString();
-        EXPECT_EQ(m_session->window.params.Edit2, QString::fromLatin1(c.codeShownAfterLoad));
-        EXPECT_EQ(m_session->window.params.MaskEdit9, QStringLiteral("5,00"));
+        EXPECT_EQ(m_session->window.params.serviceCode, QString::fromLatin1(c.codeShownAfterLoad));
+        EXPECT_EQ(m_session->window.params.discountRate, QStringLiteral("5,00"));
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(FolderExchangeTest, StoredDiscountBelowOneHundredIsWholePercent)
             ASSERT_TRUE(saved->close().isOk());
         }
         ASSERT_TRUE(load(m_dataSet)) << lastMessage().toStdString();
-        EXPECT_EQ(m_session->window.params.MaskEdit9, QString::fromLatin1(c.shown)) << c.stored;
+        EXPECT_EQ(m_session->window.params.discountRate, QString::fromLatin1(c.shown)) << c.stored;
     }
 }
 
@@ -161,9 +161,9 @@ TEST_F(FolderExchangeTest, RatesOfGroupsTheRegisterLacksKeepTheirCopiedValues)
 {
     fillAllTables();
     m_session->state.EcrConfig.taxQnt = 2;
-    m_session->window.params.MaskEdit2 = QStringLiteral("20,00");
-    m_session->window.params.MaskEdit3 = QStringLiteral("7,5");
-    m_session->window.params.MaskEdit4 = QStringLiteral("not read"); // a group the register does not have
+    m_session->window.params.vatRate1 = QStringLiteral("20,00");
+    m_session->window.params.vatRate2 = QStringLiteral("7,5");
+    m_session->window.params.vatRate3 = QStringLiteral("not read"); // a group the register does not have
     ASSERT_TRUE(save(m_dataSet)) << lastMessage().toStdString();
     auto saved = savedParams(m_dataSet);
     EXPECT_DOUBLE_EQ(saved->asNumber("TAX1"), 20.0);
@@ -188,7 +188,7 @@ TEST_F(FolderExchangeTest, AFailedSaveLeavesTheOldDataSetWhole)
     ASSERT_TRUE(tables().goods().edit().isOk());
     ASSERT_TRUE(tables().goods().setText("IM_TOV", QStringLiteral("CHANGED")).isOk());
     ASSERT_TRUE(tables().goods().post().isOk());
-    m_session->window.params.Edit2 = QStringLiteral("12a"); // not a number: the save is refused
+    m_session->window.params.serviceCode = QStringLiteral("12a"); // not a number: the save is refused
 
     EXPECT_FALSE(save(m_dataSet, true));
     EXPECT_TRUE(m_operator.messages.size() >= 2);
@@ -265,15 +265,15 @@ TEST_F(FolderExchangeTest, LoadingTakesTheConfigurationOnlyWhenNoRegisterGaveIt)
     EXPECT_EQ(store::fromCp1251(c.taxCods), QString::fromUtf8("АБ"));
     EXPECT_EQ(tables().goods().constraint("ART"), QStringLiteral("(Art > -1) and (Art < 3001)"));
     EXPECT_EQ(tables().goods().constraintMessage("ART"), QString::fromUtf8("Допустимое значение: 1 - 3000"));
-    EXPECT_EQ(m_session->window.link.DBGrid2TaxPickList, (QStringList{QString::fromUtf8("А"), QString::fromUtf8("Б")}));
+    EXPECT_EQ(m_session->window.link.deptTaxPickList, (QStringList{QString::fromUtf8("А"), QString::fromUtf8("Б")}));
     EXPECT_EQ(m_session->window.link.taxGroupLabels[0].text, QString::fromUtf8("А-грп"));
     EXPECT_FALSE(m_session->window.link.taxGroupLabels[2].visible);
     // Every kind of data is there, from the folder.
-    EXPECT_EQ(m_session->window.operations.Label47, QString::fromUtf8("(данные из папки)"));
-    EXPECT_EQ(m_session->window.operations.Label43, QString::fromUtf8("(данные из папки)"));
-    EXPECT_EQ(m_session->window.grids.Edit7, QStringLiteral("7"));
-    EXPECT_EQ(m_session->window.grids.Edit8, QStringLiteral("12"));
-    EXPECT_TRUE(m_session->window.params.ParamsLoaded);
+    EXPECT_EQ(m_session->window.operations.goodsOriginCaption, QString::fromUtf8("(данные из папки)"));
+    EXPECT_EQ(m_session->window.operations.paramsOriginCaption, QString::fromUtf8("(данные из папки)"));
+    EXPECT_EQ(m_session->window.grids.firstArticleText, QStringLiteral("7"));
+    EXPECT_EQ(m_session->window.grids.lastArticleText, QStringLiteral("12"));
+    EXPECT_TRUE(m_session->window.params.loaded);
 }
 
 TEST_F(FolderExchangeTest, AnOemDataSetIsWhollyOemAndComesBackWithLatinI)

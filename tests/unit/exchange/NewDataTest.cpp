@@ -39,7 +39,7 @@ TEST_F(NewDataTest, NewDepartmentsFollowTheRegister)
         EXPECT_EQ(dept.asText("F_NLG"), QStringLiteral("F"));
         EXPECT_EQ(dept.displayText("CENA_OTD"), QStringLiteral("0,00"));
     }
-    EXPECT_EQ(m_session->window.operations.Label48, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.deptOriginCaption, QString::fromUtf8("(новые данные)"));
 }
 
 TEST_F(NewDataTest, NewGoodsStartWithArticleOneStoredForTheGrid)
@@ -56,9 +56,9 @@ TEST_F(NewDataTest, NewGoodsStartWithArticleOneStoredForTheGrid)
     ASSERT_EQ(header.size(), 8);
     EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 4), 1u) << "the record count in the file";
     EXPECT_EQ(goods.asInteger("KOD_OTD"), 1);
-    EXPECT_EQ(m_session->window.grids.Edit7, QStringLiteral("1"));
-    EXPECT_EQ(m_session->window.grids.Edit8, QStringLiteral("1"));
-    EXPECT_EQ(m_session->window.operations.Label47, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.grids.firstArticleText, QStringLiteral("1"));
+    EXPECT_EQ(m_session->window.grids.lastArticleText, QStringLiteral("1"));
+    EXPECT_EQ(m_session->window.operations.goodsOriginCaption, QString::fromUtf8("(новые данные)"));
 }
 
 TEST_F(NewDataTest, DecliningTheGoodsQuestionKeepsTheGoodsButTheRestIsNew)
@@ -74,8 +74,8 @@ TEST_F(NewDataTest, DecliningTheGoodsQuestionKeepsTheGoodsButTheRestIsNew)
     EXPECT_EQ(tables().goods().recordCount(), 1);
     EXPECT_EQ(tables().goods().asInteger("ART"), 55);
     EXPECT_EQ(tables().dept().recordCount(), 16);
-    EXPECT_EQ(m_session->window.operations.Label43, QString::fromUtf8("(новые данные)"));
-    EXPECT_EQ(m_session->window.operations.Label46, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.paramsOriginCaption, QString::fromUtf8("(новые данные)"));
+    EXPECT_EQ(m_session->window.operations.taxesOriginCaption, QString::fromUtf8("(новые данные)"));
 }
 
 TEST_F(NewDataTest, WithoutARegisterNothingChanges)
@@ -87,7 +87,7 @@ TEST_F(NewDataTest, WithoutARegisterNothingChanges)
               QString::fromUtf8("Для ввода новых данных\rнеобходимы данные о параметрах ЭККА\r\r"
                                 "Поэтому сначала установите с ЭККА связь"));
     EXPECT_FALSE(tables().dept().isOpen());
-    EXPECT_EQ(m_session->window.operations.Label43, QString());
+    EXPECT_EQ(m_session->window.operations.paramsOriginCaption, QString());
 }
 
 TEST_F(NewDataTest, ARegisterWithoutDepartmentsStillGetsOne)

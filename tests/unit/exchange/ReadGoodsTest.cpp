@@ -63,12 +63,12 @@ TEST_F(ReadGoodsTest, OneArticle)
     EXPECT_DOUBLE_EQ(table().asNumber("CENA_TOV"), 12.5);
     EXPECT_DOUBLE_EQ(table().asNumber("OSTATOK"), 1.5);
     EXPECT_EQ(table().asText("SH_KOD"), QStringLiteral("0"));
-    EXPECT_EQ(session->window.grids.Edit7, QStringLiteral("1"));
-    EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("1"));
+    EXPECT_EQ(session->window.grids.firstArticleText, QStringLiteral("1"));
+    EXPECT_EQ(session->window.grids.lastArticleText, QStringLiteral("1"));
     EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadOk);
-    EXPECT_EQ(session->window.operations.Label47, QString::fromUtf8("(данные из ЭККА)"));
+    EXPECT_EQ(session->window.operations.goodsOriginCaption, QString::fromUtf8("(данные из ЭККА)"));
     EXPECT_FALSE(session->supervisor.suspended());
-    EXPECT_TRUE(session->window.link.frame.Label69.isEmpty());
+    EXPECT_TRUE(session->window.link.frame.processCaption.isEmpty());
 }
 
 TEST_F(ReadGoodsTest, ThreeBlocksAndBounds)
@@ -79,8 +79,8 @@ TEST_F(ReadGoodsTest, ThreeBlocksAndBounds)
     EXPECT_EQ(queries, (QList<QPair<int, int>>{{1, 16}, {17, 32}, {33, 40}}));
     // The register answers every article of a block, those it holds nothing for too.
     EXPECT_EQ(storedNames(), namesOf(1, 40));
-    EXPECT_EQ(session->window.grids.Edit7, QStringLiteral("1"));
-    EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("40"));
+    EXPECT_EQ(session->window.grids.firstArticleText, QStringLiteral("1"));
+    EXPECT_EQ(session->window.grids.lastArticleText, QStringLiteral("40"));
 }
 
 TEST_F(ReadGoodsTest, TurnoverTotals)
@@ -256,9 +256,9 @@ TEST_F(ReadGoodsTest, CancelBetweenBlocksKeepsTheBlocksRead)
     EXPECT_EQ(goodsQueries, 2);
     EXPECT_EQ(table().recordCount(), 32);
     EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadOk);
-    EXPECT_FALSE(session->window.link.frame.BitBtn1.visible);
+    EXPECT_FALSE(session->window.link.frame.cancelButton.visible);
     EXPECT_FALSE(session->CancelRequested);
-    EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("32"));
+    EXPECT_EQ(session->window.grids.lastArticleText, QStringLiteral("32"));
 }
 
 TEST_F(ReadGoodsTest, CancelWhileABlockArrivesDropsThatBlockAtOnce)
@@ -275,7 +275,7 @@ TEST_F(ReadGoodsTest, CancelWhileABlockArrivesDropsThatBlockAtOnce)
     EXPECT_EQ(table().recordCount(), 16) << "no article of the interrupted block";
     EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadOk);
     EXPECT_FALSE(session->CancelRequested);
-    EXPECT_EQ(session->window.grids.Edit8, QStringLiteral("16"));
+    EXPECT_EQ(session->window.grids.lastArticleText, QStringLiteral("16"));
     EXPECT_TRUE(op.questions.isEmpty()) << "a cancel is no silent register";
 }
 
@@ -310,9 +310,9 @@ TEST_F(ReadGoodsTest, ArticleWithAValueTheTableRefusesIsLeftOutAndListed)
         EXPECT_EQ(table().asInteger("ART"), 3);
         EXPECT_EQ(session->window.link.frame.statusText, texts::gd::kGoodsReadErrors);
 
-        const exchange::DiagnosticsPanel& memo = session->window.diagnostics.Memo1;
+        const exchange::DiagnosticsPanel& memo = session->window.diagnostics.goodsPanel;
         EXPECT_TRUE(memo.inFront);
-        EXPECT_EQ(session->window.grids.Label76, texts::gd::kGoodsReadDiagnosticsTitle);
+        EXPECT_EQ(session->window.grids.goodsDiagnosticsTitle, texts::gd::kGoodsReadDiagnosticsTitle);
         ASSERT_EQ(memo.lines.size(), 5) << memo.lines.join(u'|').toStdString();
         EXPECT_EQ(memo.lines[0], QString::fromUtf8("Артикул = 2"));
         EXPECT_EQ(memo.lines[1], texts::gd::kValueNotStored);

@@ -93,22 +93,22 @@ TEST_F(ReadParamTest, ParametersFillTableAndFields)
     ASSERT_TRUE(readMessages(*session));
     ASSERT_TRUE(readParametersAndTaxes(*session));
     const ParamFields& f = session->window.params;
-    EXPECT_EQ(f.RadioGroup1, 2);
+    EXPECT_EQ(f.taxKind, 2);
     EXPECT_TRUE(session->window.link.levyRateFieldsEnabled);
-    EXPECT_TRUE(f.CheckBox2);
-    EXPECT_TRUE(f.CheckBox24);
-    EXPECT_EQ(f.MaskEdit2, QStringLiteral("20,00"));
-    EXPECT_EQ(f.MaskEdit3, QStringLiteral("7,50"));
-    EXPECT_EQ(f.MaskEdit4, QStringLiteral("-1,50"));
-    EXPECT_EQ(f.MaskEdit1, QStringLiteral("1,00"));
-    EXPECT_EQ(f.MaskEdit9, QStringLiteral("2,50"));
-    EXPECT_EQ(f.Edit26, QStringLiteral("2"));
+    EXPECT_TRUE(f.printerOff);
+    EXPECT_TRUE(f.shortReceiptInterval);
+    EXPECT_EQ(f.vatRate1, QStringLiteral("20,00"));
+    EXPECT_EQ(f.vatRate2, QStringLiteral("7,50"));
+    EXPECT_EQ(f.vatRate3, QStringLiteral("-1,50"));
+    EXPECT_EQ(f.levyRate1, QStringLiteral("1,00"));
+    EXPECT_EQ(f.discountRate, QStringLiteral("2,50"));
+    EXPECT_EQ(f.cashierCount, QStringLiteral("2"));
     EXPECT_TRUE(session->window.link.extendedControlsVisible); // "52-09" is extended firmware as well
-    EXPECT_EQ(session->window.link.Label50.text, QStringLiteral("13 разрядов"));
+    EXPECT_EQ(session->window.link.barcodeWidth.text, QStringLiteral("13 разрядов"));
     // No own service code: no 918 for the code, the default code shown.
     EXPECT_TRUE(ecr.sent("K918=47163=256=").isEmpty());
-    EXPECT_EQ(f.Edit2, QStringLiteral("58064"));
-    EXPECT_EQ(session->window.operations.Label43, QStringLiteral("(данные из ЭККА)"));
+    EXPECT_EQ(f.serviceCode, QStringLiteral("58064"));
+    EXPECT_EQ(session->window.operations.paramsOriginCaption, QStringLiteral("(данные из ЭККА)"));
 
     auto& param = session->tables.param();
     EXPECT_EQ(param.recordCount(), 1);
@@ -134,7 +134,7 @@ TEST_F(ReadParamTest, OwnServiceCodeIsRead)
     ecr.answer("K923=", framed(parameters(0x40)));
     ecr.answer("K918=47163=256=272=", framed(block));
     ASSERT_TRUE(readParametersAndTaxes(*session));
-    EXPECT_EQ(session->window.params.Edit2, QStringLiteral("12345"));
+    EXPECT_EQ(session->window.params.serviceCode, QStringLiteral("12345"));
 }
 
 TEST_F(ReadParamTest, ParameterRepliesTooShortAreAskedAgainUntilTheOperatorStops)
@@ -178,7 +178,7 @@ TEST_F(ReadParamTest, CashiersWithTheirPasswords)
     ASSERT_TRUE(t.next().isOk());
     EXPECT_EQ(t.asText("NAME"), QStringLiteral("OLGA"));
     EXPECT_EQ(t.asInteger("PASSWORD"), 1);
-    EXPECT_EQ(session->window.params.Label70, QStringLiteral("Max-допустимое кол-во: 2"));
+    EXPECT_EQ(session->window.params.cashiersMaxCaption, QStringLiteral("Max-допустимое кол-во: 2"));
     EXPECT_EQ(ecr.sent("K918=47163=259=265=").size(), 1);
 }
 
@@ -186,7 +186,7 @@ TEST_F(ReadParamTest, ReadParamSumsUpInTheStatusLine)
 {
     EXPECT_TRUE(readParameters(*session));
     EXPECT_EQ(session->window.link.frame.statusText, param_texts::ParamsReadOk);
-    EXPECT_TRUE(session->window.params.ParamsLoaded);
+    EXPECT_TRUE(session->window.params.loaded);
     EXPECT_FALSE(session->supervisor.suspended());
 
     // Cashier records that never come: the operator stops, and only the cashiers are listed.
@@ -209,25 +209,25 @@ TEST_F(ReadParamTest, WritingBackWhatWasReadFindsNoDifference)
     EXPECT_EQ(session->state.ServiceCodeSuffix, QByteArray("58064="));
     EXPECT_EQ(ecr.sent("KK302=").value(0), QByteArray("KK302=1=1=1="));
     const auto& v = session->window;
-    EXPECT_EQ(v.diagnostics.Memo3.lines, (QStringList{param_texts::ParamsWrittenOk, param_texts::SummaryEnd}));
-    EXPECT_EQ(v.diagnostics.Memo4.lines, (QStringList{param_texts::CashiersWrittenOk, param_texts::SummaryEnd}));
+    EXPECT_EQ(v.diagnostics.parametersPanel.lines, (QStringList{param_texts::ParamsWrittenOk, param_texts::SummaryEnd}));
+    EXPECT_EQ(v.diagnostics.listsPanel.lines, (QStringList{param_texts::CashiersWrittenOk, param_texts::SummaryEnd}));
     EXPECT_EQ(v.link.frame.statusText, param_texts::AllWrittenOk);
-    EXPECT_FALSE(v.link.frame.ProgressBar2.visible);
+    EXPECT_FALSE(v.link.frame.progress.visible);
     EXPECT_FALSE(session->supervisor.suspended());
 }
 
 TEST_F(ReadParamTest, ARateTheRegisterDidNotTakeIsListed)
 {
     ASSERT_TRUE(readParameters(*session));
-    session->window.params.MaskEdit2 = QStringLiteral("18,00"); // register keeps 20,00
+    session->window.params.vatRate1 = QStringLiteral("18,00"); // register keeps 20,00
     EXPECT_FALSE(writeParameters(*session));
     EXPECT_EQ(ecr.sent("KK607=").value(0), QByteArray("KK607=1800=750=-150=0=100=0=0=0="));
-    const QStringList& memo = session->window.diagnostics.Memo3.lines;
+    const QStringList& memo = session->window.diagnostics.parametersPanel.lines;
     EXPECT_EQ(memo, (QStringList{QStringLiteral("Ошибка записи параметра \"Ставка НДС по А-группе\""),
                                  QStringLiteral("  Заданное значение = 18,00   Значение в ЭККА = 20"),
                                  QStringLiteral("---"), param_texts::SummaryEnd}));
-    EXPECT_TRUE(session->window.diagnostics.errors.ParamWriteErrors);
-    EXPECT_TRUE(session->window.diagnostics.Memo3.inFront);
+    EXPECT_TRUE(session->window.diagnostics.errors.parametersFailed);
+    EXPECT_TRUE(session->window.diagnostics.parametersPanel.inFront);
 }
 
 TEST_F(ReadParamTest, ChangedRatesWithReport501OwedAndDeclinedAreNotWritten)
@@ -235,11 +235,11 @@ TEST_F(ReadParamTest, ChangedRatesWithReport501OwedAndDeclinedAreNotWritten)
     ASSERT_TRUE(readParameters(*session));
     session->state.EcrModel = QStringLiteral("600.04");
     ecr.answer("K923=", framed(parameters(0x3E))); // bit 0 clear: 501 owed
-    session->window.params.MaskEdit3 = QStringLiteral("5,00");
+    session->window.params.vatRate2 = QStringLiteral("5,00");
     op.answerYesNo({false});
     EXPECT_FALSE(writeParameters(*session));
     EXPECT_TRUE(ecr.sent("KK607=").isEmpty());
-    const QStringList& memo = session->window.diagnostics.Memo3.lines;
+    const QStringList& memo = session->window.diagnostics.parametersPanel.lines;
     ASSERT_GE(memo.size(), 5);
     EXPECT_EQ(memo.mid(0, 5), (QStringList{QStringLiteral("Изменены налоговые ставки: Б-НДС"), param_texts::RatesNeed501,
                                            param_texts::ReportsNotIssued, param_texts::RatesWriteCancelled,
@@ -258,8 +258,8 @@ TEST_F(ReadParamTest, AControlTableThatDoesNotOpenIsListedAndNotCompared)
         bool WriteErrors::*flag;
         bool WriteErrors::*other;
     } cases[] = {
-        {&Tables::mesgControl, &WriteErrors::MsgWriteErrors, &WriteErrors::CashierWriteErrors},
-        {&Tables::cashiersControl, &WriteErrors::CashierWriteErrors, &WriteErrors::MsgWriteErrors},
+        {&Tables::mesgControl, &WriteErrors::messagesFailed, &WriteErrors::cashiersFailed},
+        {&Tables::cashiersControl, &WriteErrors::cashiersFailed, &WriteErrors::messagesFailed},
     };
     ASSERT_TRUE(readParameters(*session));
     for (const auto& c : cases) {
@@ -273,13 +273,13 @@ TEST_F(ReadParamTest, AControlTableThatDoesNotOpenIsListedAndNotCompared)
         const auto& d = session->window.diagnostics;
         EXPECT_TRUE(d.errors.*c.flag);
         EXPECT_FALSE(d.errors.*c.other);
-        EXPECT_FALSE(d.errors.ParamWriteErrors);
-        const QStringList& memo = d.Memo4.lines;
+        EXPECT_FALSE(d.errors.parametersFailed);
+        const QStringList& memo = d.listsPanel.lines;
         ASSERT_GE(memo.size(), 5) << memo.join(u'|').toStdString();
         EXPECT_EQ(memo.mid(0, 2), (QStringList{control.declaredName(), texts::gd::kValueNotStored}));
         EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{QStringLiteral(" "), param_texts::SummaryEnd}));
         EXPECT_FALSE(memo.contains(param_texts::Dashes41)) << memo.join(u'|').toStdString();
-        EXPECT_TRUE(d.Memo4.inFront);
+        EXPECT_TRUE(d.listsPanel.inFront);
         ASSERT_TRUE(holder.close().isOk());
     }
 }
@@ -300,10 +300,10 @@ TEST_F(ReadParamTest, APasswordTheTableDoesNotKeepAsSentIsListed)
     EXPECT_FALSE(writeParameters(*session));
     EXPECT_EQ(ecr.sent("KK301=").value(0), QByteArray("KK301=12345=30000=30000="));
     const auto& d = session->window.diagnostics;
-    EXPECT_TRUE(d.errors.CashierWriteErrors);
-    EXPECT_FALSE(d.errors.MsgWriteErrors);
-    EXPECT_FALSE(d.errors.ParamWriteErrors);
-    EXPECT_EQ(d.Memo4.lines, (QStringList{QStringLiteral("Кассир № 1"), texts::gd::kValueNotStored, refusal,
+    EXPECT_TRUE(d.errors.cashiersFailed);
+    EXPECT_FALSE(d.errors.messagesFailed);
+    EXPECT_FALSE(d.errors.parametersFailed);
+    EXPECT_EQ(d.listsPanel.lines, (QStringList{QStringLiteral("Кассир № 1"), texts::gd::kValueNotStored, refusal,
                                           QStringLiteral(" "), param_texts::SummaryEnd}));
     EXPECT_EQ(cashiers.valueAt(0, "OLDPSW").toInt(), 12345);
 }
@@ -325,13 +325,13 @@ std::vector<RefusedReadCase> refusedReadCases()
 {
     using Tables = tw::store::WorkingTables;
     return {
-        {&Tables::param, "SKID_TAX", &param_texts::PartParams, &DiagnosticsView::Memo3,
+        {&Tables::param, "SKID_TAX", &param_texts::PartParams, &DiagnosticsView::parametersPanel,
          param_texts::ReadErrorsHead + param_texts::PartParams, 1},
-        {&Tables::mesg, "N_STR", &param_texts::PartMessages, &DiagnosticsView::Memo4,
+        {&Tables::mesg, "N_STR", &param_texts::PartMessages, &DiagnosticsView::listsPanel,
          param_texts::TipFinal + messageRowLine(1, 2), 7},
-        {&Tables::cashiers, "PASSWORD", &param_texts::PartCashiers, &DiagnosticsView::Memo4,
+        {&Tables::cashiers, "PASSWORD", &param_texts::PartCashiers, &DiagnosticsView::listsPanel,
          QStringLiteral("Кассир № 1"), 2},
-        {&Tables::mfrParam, "VALUE", &param_texts::PartFactory, &DiagnosticsView::Memo3,
+        {&Tables::mfrParam, "VALUE", &param_texts::PartFactory, &DiagnosticsView::parametersPanel,
          tw::exchange::factory_texts::Captions[12], 32}, // INITIAL_LEN, "10"
     };
 }

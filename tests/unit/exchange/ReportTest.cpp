@@ -78,7 +78,7 @@ TEST_F(PrintRepTest, Reports510And501AreIssuedAndAwaitedInOrder)
     ecr.whenSent("KK510=", [this] { owe(0x01); });
     ecr.whenSent("KK501=", [this] { owe(0x00); });
     QStringList captions;
-    op.onStateChanged = [&] { captions << session->window.frame().Label69; };
+    op.onStateChanged = [&] { captions << session->window.frame().processCaption; };
     EXPECT_TRUE(issueOwedReports(*session, QStringLiteral("501 "), QStringLiteral("X")));
     QList<QByteArray> reports;
     for (const QByteArray& c : ecr.commands) {
@@ -88,7 +88,7 @@ TEST_F(PrintRepTest, Reports510And501AreIssuedAndAwaitedInOrder)
     EXPECT_EQ(reports, (QList<QByteArray>{"KK510=", "KK501="}));
     EXPECT_TRUE(captions.contains(param_texts::Issuing510));
     EXPECT_TRUE(captions.contains(param_texts::Issuing501));
-    EXPECT_EQ(session->window.link.frame.Label69, QString());
+    EXPECT_EQ(session->window.link.frame.processCaption, QString());
 }
 
 TEST_F(PrintRepTest, AReportNeverPrintedAsksWhetherToWaitOn)
@@ -132,7 +132,7 @@ TEST_F(PrintRepTest, MenuReportsFollowTheModelRules)
         ecr.whenSent("KK510=", [this] { owe(0x01); });
         QStringList captions;
         op.onStateChanged = [&] {
-            const QString caption = session->window.frame().Label69;
+            const QString caption = session->window.frame().processCaption;
             if (!caption.isEmpty() && (captions.isEmpty() || captions.last() != caption))
                 captions << caption;
         };
@@ -146,7 +146,7 @@ TEST_F(PrintRepTest, MenuReportsFollowTheModelRules)
         EXPECT_EQ(issued, !c.sent.isEmpty()) << c.model << " " << c.report;
         EXPECT_EQ(reports, c.sent) << c.model << " " << c.report;
         EXPECT_EQ(captions, c.captions) << c.model << " " << c.report;
-        EXPECT_TRUE(session->window.frame().Label69.isEmpty());
+        EXPECT_TRUE(session->window.frame().processCaption.isEmpty());
         EXPECT_FALSE(session->supervisor.suspended());
     }
 }

@@ -75,23 +75,23 @@ TEST(WindowBindings, SharedControlsAreBoundToTheLowerLayer)
         return nullptr;
     };
     using A = ControlAspect;
-    EXPECT_EQ(boundTo("Edit1", A::Widget), &state.link.Edit1);
-    EXPECT_EQ(boundTo("Label50", A::Widget), &state.link.Label50);
+    EXPECT_EQ(boundTo("Edit1", A::Widget), &state.link.factoryNumber);
+    EXPECT_EQ(boundTo("Label50", A::Widget), &state.link.barcodeWidth);
     EXPECT_EQ(boundTo("Label16", A::Widget), &state.link.taxGroupLabels[2]);
     EXPECT_EQ(boundTo("MaskEdit4", A::Visible), &state.link.taxGroupLabels[2].visible);
-    EXPECT_EQ(boundTo("MaskEdit4", A::Text), &state.params.MaskEdit4);
+    EXPECT_EQ(boundTo("MaskEdit4", A::Text), &state.params.vatRate3);
     EXPECT_EQ(boundTo("MaskEdit7", A::Enabled), &state.link.levyRateFieldsEnabled);
     EXPECT_EQ(boundTo("CheckBox7", A::Visible), &state.link.extendedControlsVisible);
-    EXPECT_EQ(boundTo("Label69", A::Text), &state.link.frame.Label69);
+    EXPECT_EQ(boundTo("Label69", A::Text), &state.link.frame.processCaption);
     EXPECT_EQ(boundTo("StatusBar1", A::Text), &state.link.frame.statusText);
     EXPECT_EQ(boundTo("N3", A::Enabled), &state.diagnostics.errors);
 }
 
 TEST(WriteErrors, AnyFlagCountsAndClearDropsThemAll)
 {
-    bool WriteErrors::*const flags[] = {&WriteErrors::GoodsWriteErrors, &WriteErrors::DeptWriteErrors,
-                                        &WriteErrors::ParamWriteErrors, &WriteErrors::MsgWriteErrors,
-                                        &WriteErrors::CashierWriteErrors};
+    bool WriteErrors::*const flags[] = {&WriteErrors::goodsFailed, &WriteErrors::departmentsFailed,
+                                        &WriteErrors::parametersFailed, &WriteErrors::messagesFailed,
+                                        &WriteErrors::cashiersFailed};
     for (bool WriteErrors::*flag : flags) {
         WriteErrors errors;
         EXPECT_FALSE(errors.any());

@@ -80,7 +80,7 @@ protected:
         writeGoods(*session, range);
     }
 
-    QStringList memo() const { return session->window.diagnostics.Memo1.lines; }
+    QStringList memo() const { return session->window.diagnostics.goodsPanel.lines; }
 };
 
 TEST_F(WriteGoodsTest, Article7CommandAndSuccess)
@@ -91,9 +91,9 @@ TEST_F(WriteGoodsTest, Article7CommandAndSuccess)
     EXPECT_EQ(commandLines(), (QList<QByteArray>{"KK", "KK611=7=3435=I1250=I2=I0=I1500=I0=IX"}));
     EXPECT_EQ(memo(), (QStringList{texts::gd::kGoodsWriteOk, QStringLiteral("-------")}));
     EXPECT_EQ(session->window.link.frame.statusText, QString::fromUtf8("Заданный диапазон товаров успешно записан в ЭККА"));
-    EXPECT_FALSE(session->window.diagnostics.errors.GoodsWriteErrors);
-    EXPECT_FALSE(session->window.diagnostics.Memo1.inFront);
-    EXPECT_EQ(session->window.grids.Label76, texts::gd::kGoodsDiagnosticsTitle);
+    EXPECT_FALSE(session->window.diagnostics.errors.goodsFailed);
+    EXPECT_FALSE(session->window.diagnostics.goodsPanel.inFront);
+    EXPECT_EQ(session->window.grids.goodsDiagnosticsTitle, texts::gd::kGoodsDiagnosticsTitle);
     EXPECT_EQ(session->tables.goodsControl().recordCount(), 1);
     EXPECT_FALSE(session->supervisor.suspended());
 }
@@ -119,7 +119,7 @@ TEST_F(WriteGoodsTest, StockClampedAndStoredBack)
     EXPECT_EQ(table().asNumber("OSTATOK"), 0.0);
     ASSERT_TRUE(table().locate("ART", 2));
     EXPECT_EQ(table().asNumber("OSTATOK"), 9999.0);
-    EXPECT_FALSE(session->window.diagnostics.errors.GoodsWriteErrors) << memo().join(u'|').toStdString();
+    EXPECT_FALSE(session->window.diagnostics.errors.goodsFailed) << memo().join(u'|').toStdString();
 }
 
 TEST_F(WriteGoodsTest, RefusedArticleCancelledAndSentAgain)
@@ -130,7 +130,7 @@ TEST_F(WriteGoodsTest, RefusedArticleCancelledAndSentAgain)
     write(4, 5);
     const QByteArray five = "KK611=5=3435=I1250=I2=I0=I1500=I0=IX";
     EXPECT_EQ(commandLines(), (QList<QByteArray>{"KK", "KK611=4=3435=I1250=I2=I0=I1500=I0=IX", five, "KKX", five}));
-    EXPECT_FALSE(session->window.diagnostics.errors.GoodsWriteErrors);
+    EXPECT_FALSE(session->window.diagnostics.errors.goodsFailed);
 }
 
 TEST_F(WriteGoodsTest, ArticleRefusedForeverIsGivenUp)
@@ -175,8 +175,8 @@ TEST_F(WriteGoodsTest, DifferencesListedAndMarked)
     goods[2] = bytesOf({2, "AB", 4.0});
     goods[3] = bytesOf({3, "AB", 1, 2, "+", 1, ""});
     write(1, 4);
-    EXPECT_TRUE(session->window.diagnostics.errors.GoodsWriteErrors);
-    EXPECT_TRUE(session->window.diagnostics.Memo1.inFront);
+    EXPECT_TRUE(session->window.diagnostics.errors.goodsFailed);
+    EXPECT_TRUE(session->window.diagnostics.goodsPanel.inFront);
     EXPECT_EQ(memo(), (QStringList{
                           QString::fromUtf8("Артикул = 2"),
                           QString::fromUtf8("Ошибка записи \"Цены\""),
@@ -242,10 +242,10 @@ TEST_F(WriteGoodsTest, CancelBetweenArticles)
     });
     write(1, 150);
     EXPECT_EQ(sent, 3);
-    EXPECT_FALSE(session->window.link.frame.BitBtn1.visible);
+    EXPECT_FALSE(session->window.link.frame.cancelButton.visible);
     // The read-back still runs over the range; the articles not sent keep their old values
     // in this fake register, so nothing differs.
-    EXPECT_FALSE(session->window.diagnostics.errors.GoodsWriteErrors);
+    EXPECT_FALSE(session->window.diagnostics.errors.goodsFailed);
 }
 
 TEST_F(WriteGoodsTest, Refusals)
@@ -279,7 +279,7 @@ TEST_F(WriteGoodsTest, ReadBackTheTableRefusesIsListedWithTheReason)
     wide.stock = 2'000'000'000;
     goods[2] = wide.bytes(nameLength(), payouts(), 0);
     write(1, 2);
-    EXPECT_TRUE(session->window.diagnostics.errors.GoodsWriteErrors);
+    EXPECT_TRUE(session->window.diagnostics.errors.goodsFailed);
     ASSERT_EQ(memo().size(), 5) << memo().join(u'|').toStdString();
     EXPECT_EQ(memo()[0], QString::fromUtf8("Артикул = 2"));
     EXPECT_EQ(memo()[1], texts::gd::kValueNotStored);

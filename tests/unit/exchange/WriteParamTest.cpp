@@ -72,15 +72,15 @@ TEST(ParamFieldCheck, NamesEveryFieldTheRegisterCannotTake)
 {
     tw::store::setDecimalSeparator(QLatin1Char(','));
     ParamFields f;
-    f.MaskEdit2 = QStringLiteral("20,00");
-    f.MaskEdit3 = QStringLiteral("x");
-    f.MaskEdit4 = QStringLiteral("??"); // group 3 beyond a two-group register: not looked at
-    f.MaskEdit1 = QStringLiteral("bad");
-    f.MaskEdit9 = QStringLiteral("5,5");
-    f.CheckBox4 = true;
-    f.MaskEdit6 = QStringLiteral("junk"); // markups forbidden: written as 0
-    f.Edit2 = QStringLiteral("12a");
-    f.Edit26 = QStringLiteral("9");
+    f.vatRate1 = QStringLiteral("20,00");
+    f.vatRate2 = QStringLiteral("x");
+    f.vatRate3 = QStringLiteral("??"); // group 3 beyond a two-group register: not looked at
+    f.levyRate1 = QStringLiteral("bad");
+    f.discountRate = QStringLiteral("5,5");
+    f.markupsForbidden = true;
+    f.markupRate = QStringLiteral("junk"); // markups forbidden: written as 0
+    f.serviceCode = QStringLiteral("12a");
+    f.cashierCount = QStringLiteral("9");
     EXPECT_EQ(invalidParamFields(f, 2, false, 8),
               (QStringList{QStringLiteral("Ставка НДС по Б-группе"), QStringLiteral("Сервисный код"),
                            QStringLiteral("Установлено к-во кассиров")}));
@@ -95,11 +95,11 @@ TEST_F(ParamWriteTest, AFieldThatIsNoNumberStopsBeforeAnythingIsSent)
 {
     tw::store::setDecimalSeparator(QLatin1Char(','));
     config().taxQnt = 5;
-    session->window.params.MaskEdit2 = QStringLiteral("2O,00"); // letter O
+    session->window.params.vatRate1 = QStringLiteral("2O,00"); // letter O
     EXPECT_FALSE(sendParameters(*session));
     EXPECT_TRUE(ecr.commands.isEmpty());
-    EXPECT_TRUE(session->window.diagnostics.errors.ParamWriteErrors);
-    EXPECT_EQ(session->window.diagnostics.Memo3.lines.first(),
+    EXPECT_TRUE(session->window.diagnostics.errors.parametersFailed);
+    EXPECT_EQ(session->window.diagnostics.parametersPanel.lines.first(),
               QStringLiteral("Неверное значение параметра \"Ставка НДС по А-группе\""));
     ASSERT_EQ(op.messages.size(), 1);
     EXPECT_TRUE(op.messages[0].second.startsWith(param_texts::FixTheError));

@@ -164,7 +164,7 @@ TEST_F(Get928Test, FiveTaxGroupsGiveFiveLetterPickList)
     registerWith(ConfigBytes(), parameterPayload(43, 0xFF));
     configurator.readConfiguration();
     EXPECT_EQ(state.EcrConfig.taxCods, QByteArray("\xC0\xC1\xC2\xC3\xC4"));
-    EXPECT_EQ(view.DBGrid2TaxPickList, (QStringList{QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"),
+    EXPECT_EQ(view.deptTaxPickList, (QStringList{QStringLiteral("А"), QStringLiteral("Б"), QStringLiteral("В"),
                                                     QStringLiteral("Г"), QStringLiteral("Д")}));
     EXPECT_EQ(state.ConfigSource, QStringLiteral("ECR"));
 }
@@ -268,7 +268,7 @@ TEST_P(BarcodeSettingsTest, OptionBitsAndLongBarcodesFromTheOptionsByte)
     configurator.readConfiguration();
     EXPECT_EQ(state.LongBarcodes, c.longBarcodes);
     EXPECT_EQ(state.OptionBits, c.optionBits);
-    EXPECT_EQ(view.Label50.text, c.longBarcodes ? QStringLiteral("18 разрядов") : QStringLiteral("13 разрядов"));
+    EXPECT_EQ(view.barcodeWidth.text, c.longBarcodes ? QStringLiteral("18 разрядов") : QStringLiteral("13 разрядов"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -90,7 +90,7 @@ TEST_F(ScanTest, PortsInTurnThenSpeedsInOrder)
     EXPECT_EQ(state.EcrSpeed, QStringLiteral("19200"));
     EXPECT_TRUE(com.isOpen());
     EXPECT_EQ(port.written(), "\r"); // the version line is answered
-    EXPECT_FALSE(view.Label32.visible);
+    EXPECT_FALSE(view.scanPort.visible);
 }
 
 TEST_F(ScanTest, PortArgumentTwelveTriesOnlyTheDeviceNamespacePort)
@@ -211,9 +211,9 @@ TEST_F(IdentificationTest, OwedReportsFromTheStatusByte)
         EXPECT_EQ(state.Due502, c.d502) << int(c.status);
         EXPECT_EQ(state.Due503, c.d503) << int(c.status);
         EXPECT_EQ(state.Due510, c.d510) << int(c.status);
-        EXPECT_EQ(view.Label6.text, c.label);
-        EXPECT_EQ(view.Label6.visible, !c.label.isEmpty());
-        EXPECT_EQ(view.N2.enabled, !c.label.isEmpty());
+        EXPECT_EQ(view.reportsOwed.text, c.label);
+        EXPECT_EQ(view.reportsOwed.visible, !c.label.isEmpty());
+        EXPECT_EQ(view.reportsMenu.enabled, !c.label.isEmpty());
     }
 }
 
@@ -260,9 +260,9 @@ TEST_F(IdentificationTest, FactoryNumberAndFiscalState)
     identification.readFactoryNumber();
     EXPECT_EQ(port.written().count("K924"), 2);
     EXPECT_EQ(state.EcrNumber, QStringLiteral("АБ12345678"));
-    EXPECT_EQ(view.Edit1.text, state.EcrNumber);
+    EXPECT_EQ(view.factoryNumber.text, state.EcrNumber);
     EXPECT_TRUE(state.Fiscalized);
-    EXPECT_EQ(view.Label31.text, QStringLiteral("фискализирован"));
+    EXPECT_EQ(view.fiscalState.text, QStringLiteral("фискализирован"));
 }
 
 TEST(ModelLetter, EveryLetterNamesItsModel)
@@ -287,7 +287,7 @@ TEST_F(IdentificationTest, FirmwareDateOnlyAfterIdentification)
     port.reply("K916=47163=26=34=", "D2009-05\r", -1); // exactly 9 bytes
     EXPECT_TRUE(identification.readDateAndVersion().isEmpty());
     EXPECT_TRUE(port.written().isEmpty());
-    view.Label7.visible = true;
+    view.versionText.visible = true;
     EXPECT_EQ(identification.readDateAndVersion(), QStringLiteral("2009-05\r"));
     ASSERT_EQ(op.messages.size(), 1);
     EXPECT_EQ(op.messages[0].second, QStringLiteral("2009-05\r"));
@@ -353,14 +353,14 @@ TEST_F(ConnectTest, FindsAndIdentifiesTheRegister)
     EXPECT_FALSE(state.Due501);
     EXPECT_FALSE(state.LongBarcodes); // 52-02 has no long bar codes
     EXPECT_EQ(state.OptionBits, 0x80);
-    EXPECT_EQ(view.Label4.text, QStringLiteral("Установлена связь с VELT -500.02"));
-    EXPECT_EQ(view.Label7.text, QStringLiteral("версия = !52-02!"));
-    EXPECT_EQ(view.Edit6.text, QStringLiteral("COM1"));
-    EXPECT_EQ(view.Edit6.hint, QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(view.Edit9.text, QStringLiteral("9600"));
-    EXPECT_TRUE(view.Label4.visible);
-    EXPECT_FALSE(view.Button9.visible);
-    EXPECT_FALSE(view.Label3.visible);
+    EXPECT_EQ(view.linkText.text, QStringLiteral("Установлена связь с VELT -500.02"));
+    EXPECT_EQ(view.versionText.text, QStringLiteral("версия = !52-02!"));
+    EXPECT_EQ(view.usedPort.text, QStringLiteral("COM1"));
+    EXPECT_EQ(view.usedPort.hint, QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(view.usedSpeed.text, QStringLiteral("9600"));
+    EXPECT_TRUE(view.linkText.visible);
+    EXPECT_FALSE(view.connectButton.visible);
+    EXPECT_FALSE(view.connectHint.visible);
     EXPECT_TRUE(view.extendedControlsVisible);
     EXPECT_FALSE(view.levyTaxKindOffered);
     EXPECT_EQ(state.DeptRecordLength, 17 + 11);
@@ -372,7 +372,7 @@ TEST_F(ConnectTest, UnknownVersionDisablesTheDataControls)
 {
     attachRegister(VersionLine, "?99-99? VELT-500.02 \r");
     EXPECT_TRUE(connect().run());
-    EXPECT_EQ(view.Label4.text, QStringLiteral("Неизвестная версия ЭККА"));
+    EXPECT_EQ(view.linkText.text, QStringLiteral("Неизвестная версия ЭККА"));
     EXPECT_FALSE(view.dataControlsEnabled);
     EXPECT_TRUE(state.established());
 }
@@ -383,17 +383,17 @@ TEST_F(ConnectTest, BadPortArgumentStopsBeforeAnyPortIsOpened)
     EXPECT_TRUE(port.opens().isEmpty());
     ASSERT_EQ(op.messages.size(), 1);
     EXPECT_TRUE(op.messages[0].second.contains(QStringLiteral("COM3")));
-    EXPECT_TRUE(view.Button9.visible);
+    EXPECT_TRUE(view.connectButton.visible);
 }
 
 TEST_F(ConnectTest, NoRegisterShowsNoLinkAndTheButtonAgain)
 {
     port.setOpenHook([](FakePort&, const QString&, int) { return false; });
     EXPECT_FALSE(connect().run());
-    EXPECT_TRUE(view.Button9.visible);
-    EXPECT_TRUE(view.Label20.visible);
-    EXPECT_TRUE(view.Label3.visible);
-    EXPECT_FALSE(view.Label4.visible);
+    EXPECT_TRUE(view.connectButton.visible);
+    EXPECT_TRUE(view.noLinkNotice.visible);
+    EXPECT_TRUE(view.connectHint.visible);
+    EXPECT_FALSE(view.linkText.visible);
     EXPECT_FALSE(state.established());
 }
 

@@ -21,7 +21,7 @@ protected:
         state.EcrPort = QStringLiteral("COM1");
         state.EcrSpeed = QStringLiteral("9600");
         com.openPort(state.EcrPort, 9600);
-        view.Label4.visible = true;
+        view.linkText.visible = true;
     }
 
     LinkSupervisor supervisor{exchange, state, view};
@@ -32,7 +32,7 @@ TEST_F(SupervisorTest, NothingBeforeAConnection)
     port.send("\r");
     supervisor.tick();
     EXPECT_TRUE(port.written().isEmpty());
-    EXPECT_EQ(view.Label72.red, 245);
+    EXPECT_EQ(view.sectionPulse.red, 245);
     EXPECT_EQ(port.reads(), 0);
 }
 
@@ -68,12 +68,12 @@ TEST_F(SupervisorTest, PulseFallsFromTheTopAndRisesFromTheBottom)
     port.send("\r");
     supervisor.tick();
     EXPECT_DOUBLE_EQ(supervisor.PulseLevel, 244.977);
-    EXPECT_EQ(view.Label72.red, 245);
+    EXPECT_EQ(view.sectionPulse.red, 245);
     supervisor.PulseLevel = 133.0;
     supervisor.tick();
     EXPECT_DOUBLE_EQ(supervisor.PulseLevel, 133.023);
     EXPECT_EQ(supervisor.PulseDirection, QStringLiteral("+"));
-    EXPECT_EQ(view.Label72.red, 133);
+    EXPECT_EQ(view.sectionPulse.red, 133);
 }
 
 TEST_F(SupervisorTest, LostLinkIsReportedUntilTheRegisterAnswers)
@@ -87,8 +87,8 @@ TEST_F(SupervisorTest, LostLinkIsReportedUntilTheRegisterAnswers)
     EXPECT_EQ(op.linkLostNotices[0].second, QStringLiteral("Внимание!\rПотеряна связь с ЭККА"));
     // Back: "нет связи" hidden, the link text shown, the poll answered.
     EXPECT_TRUE(supervisor.LinkPresent);
-    EXPECT_FALSE(view.Label20.visible);
-    EXPECT_TRUE(view.Label4.visible);
+    EXPECT_FALSE(view.noLinkNotice.visible);
+    EXPECT_TRUE(view.linkText.visible);
     EXPECT_EQ(port.written(), "\r");
     EXPECT_TRUE(state.established());
 }
@@ -102,7 +102,7 @@ TEST_F(SupervisorTest, LostLinkShowsNoLinkWhileTheNoticeIsUp)
         bool sawNoLink = false;
         bool confirmLinkLost(const QString& c, const QString& t) override
         {
-            sawNoLink = view->Label20.visible && !view->Label4.visible;
+            sawNoLink = view->noLinkNotice.visible && !view->linkText.visible;
             ScriptedOperator::confirmLinkLost(c, t);
             return false;
         }
@@ -122,8 +122,8 @@ TEST_F(SupervisorTest, OperatorCanStopWaitingForASilentRegister)
     EXPECT_EQ(op.linkLostNotices.size(), 2);
     EXPECT_FALSE(state.established());
     EXPECT_FALSE(com.isOpen());
-    EXPECT_TRUE(view.Button9.visible);
-    EXPECT_TRUE(view.Label20.visible);
+    EXPECT_TRUE(view.connectButton.visible);
+    EXPECT_TRUE(view.noLinkNotice.visible);
     const int readsBefore = port.reads();
     supervisor.tick(); // unconnected now: nothing happens
     EXPECT_EQ(port.reads(), readsBefore);
