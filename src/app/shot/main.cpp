@@ -5,6 +5,7 @@
 //   tillwright-window-shot OUT.png PORT [GOODS_COLUMN]
 
 #include <QApplication>
+#include "ObjectNames.h"
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTableView>
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
     SilentBoxes boxes;
     ui::MainWindow window(prepared.workingDir, {args[1]}, boxes);
     window.show();
-    for (const char* button : {"Button9", "Button7"}) {
+    for (const char* button : {ui::names::connectButton, ui::names::receiveAllButton}) {
         window.findChild<QPushButton*>(QLatin1StringView(button))->click();
         if (!waitUntilIdle(window, 300)) {
             std::fprintf(stderr, "the register did not finish in time\n");
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
         }
     }
     if (columnGiven) {
-        auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        auto* grid = window.findChild<QTableView*>(ui::names::of(ui::names::goodsGrid));
         window.activateWindow();
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(0, column));

@@ -1,4 +1,5 @@
 #include "FormLayout.h"
+#include "ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -29,10 +30,10 @@ namespace t = texts;
 // of small buttons; the path field overlays the middle rows of its column.
 void buildOperations(QWidget* panel)
 {
-    QGroupBox* group = makeGroup(panel, "GroupBox6", t::kOperationsGroup, {4, 1, 180, 150});
-    makeRadioGroup(group, "RadioGroup2", t::kReceive, {t::kFromEcr, t::kFromFolder, t::kNewData}, {4, 14, 84, 56});
-    makeRadioGroup(group, "RadioGroup3", t::kTransfer, {t::kToEcr, t::kToFolder, t::kToPrinter}, {92, 14, 84, 56});
-    for (const char* name : {"RadioGroup2", "RadioGroup3"})
+    QGroupBox* group = makeGroup(panel, names::operationsGroup, t::kOperationsGroup, {4, 1, 180, 150});
+    makeRadioGroup(group, names::receiveChoice, t::kReceive, {t::kFromEcr, t::kFromFolder, t::kNewData}, {4, 14, 84, 56});
+    makeRadioGroup(group, names::transferChoice, t::kTransfer, {t::kToEcr, t::kToFolder, t::kToPrinter}, {92, 14, 84, 56});
+    for (const char* name : {names::receiveChoice, names::transferChoice})
         for (QWidget* item : group->findChild<QGroupBox*>(QLatin1StringView(name))->findChildren<QWidget*>())
             setPointSize(item, 7);
     struct Row
@@ -41,14 +42,14 @@ void buildOperations(QWidget* panel)
         const char* label;
         const QString& caption;
     };
-    const Row receive[] = {{"Button5", "Label58", t::kGoodsRow},
-                           {"Button1", "Label57", t::kDeptRow},
-                           {"Button6", "Label56", t::kParamRow},
-                           {"Button7", "Label59", t::kAllRow}};
-    const Row transfer[] = {{"Button10", "Label66", t::kGoodsRow},
-                            {"Button4", "Label65", t::kDeptRow},
-                            {"Button3", "Label64", t::kParamRow},
-                            {"Button8", "Label60", t::kAllRow}};
+    const Row receive[] = {{names::receiveGoodsButton, names::receiveGoodsLabel, t::kGoodsRow},
+                           {names::receiveDepartmentsButton, names::receiveDepartmentsLabel, t::kDeptRow},
+                           {names::receiveParamsButton, names::receiveParamsLabel, t::kParamRow},
+                           {names::receiveAllButton, names::receiveAllLabel, t::kAllRow}};
+    const Row transfer[] = {{names::transferGoodsButton, names::transferGoodsLabel, t::kGoodsRow},
+                            {names::transferDepartmentsButton, names::transferDepartmentsLabel, t::kDeptRow},
+                            {names::transferParamsButton, names::transferParamsLabel, t::kParamRow},
+                            {names::transferAllButton, names::transferAllLabel, t::kAllRow}};
     for (int column = 0; column < 2; ++column) {
         const int left = column == 0 ? 6 : 94;
         const Row* rows = column == 0 ? receive : transfer;
@@ -62,7 +63,7 @@ void buildOperations(QWidget* panel)
             label->setBuddy(b);
         }
     }
-    for (const auto& [label, edit, left] : {std::tuple{"Label2", "Edit4", 6}, std::tuple{"Label5", "Edit5", 94}}) {
+    for (const auto& [label, edit, left] : {std::tuple{names::sourceFolderCaption, names::sourceFolderField, 6}, std::tuple{names::destinationFolderCaption, names::destinationFolderField, 94}}) {
         makeLabel(group, label, t::kFolderPathCaption, {left, 88, 80, 13})->hide();
         QLineEdit* path = makeEdit(group, edit, {left, 101, 82, 17});
         path->setReadOnly(true);
@@ -71,47 +72,47 @@ void buildOperations(QWidget* panel)
         path->setAccessibleName((left == 6 ? t::kReceive : t::kTransfer) + QStringLiteral(": ") + t::kFolderPathCaption);
         path->hide();
     }
-    QCheckBox* oem = makeCheckBox(group, "CheckBox26", t::kOem, {94, 133, 82, 15});
+    QCheckBox* oem = makeCheckBox(group, names::oemCheck, t::kOem, {94, 133, 82, 15});
     oem->setToolTip(t::kOemHint);
     oem->hide();
-    QCheckBox* preview = makeCheckBox(group, "CheckBox6", t::kPreview, {94, 133, 82, 15});
+    QCheckBox* preview = makeCheckBox(group, names::previewCheck, t::kPreview, {94, 133, 82, 15});
     preview->setChecked(true);
     preview->hide();
 }
 
 void buildLinkGroup(QWidget* panel)
 {
-    QGroupBox* group = makeGroup(panel, "GroupBox7", t::kLinkGroup, {243, 1, 190, 150});
-    makeButton(group, "Button9", t::kConnect, {10, 22, 170, 25});
-    QLabel* instructions = makeLabel(group, "Label3", t::kConnectInstructions, {10, 52, 170, 48});
+    QGroupBox* group = makeGroup(panel, names::linkGroup, t::kLinkGroup, {243, 1, 190, 150});
+    makeButton(group, names::connectButton, t::kConnect, {10, 22, 170, 25});
+    QLabel* instructions = makeLabel(group, names::connectHint, t::kConnectInstructions, {10, 52, 170, 48});
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    QLabel* link = makeLabel(group, "Label4", QString(), {6, 18, 178, 16});
+    QLabel* link = makeLabel(group, names::linkText, QString(), {6, 18, 178, 16});
     setPointSize(link, 7, true);
     setTextColour(link, 0, 0, 128);
     link->hide();
-    makeLabel(group, "Label35", t::kComPort, {8, 40, 60, 16})->hide();
-    makeEdit(group, "Edit6", {70, 38, 110, 19})->hide();
-    makeLabel(group, "Label36", t::kSpeed, {8, 62, 60, 16})->hide();
-    makeEdit(group, "Edit9", {70, 60, 60, 19})->hide();
-    for (const char* name : {"Edit6", "Edit9"}) {
+    makeLabel(group, names::portCaption, t::kComPort, {8, 40, 60, 16})->hide();
+    makeEdit(group, names::portField, {70, 38, 110, 19})->hide();
+    makeLabel(group, names::speedCaption, t::kSpeed, {8, 62, 60, 16})->hide();
+    makeEdit(group, names::speedField, {70, 60, 60, 19})->hide();
+    for (const char* name : {names::portField, names::speedField}) {
         auto* e = group->findChild<QLineEdit*>(QLatin1StringView(name));
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
     }
-    makeLabel(group, "Label7", QString(), {8, 84, 176, 16})->hide();
-    QLabel* noLink = makeLabel(group, "Label20", t::kNoLink, {10, 104, 170, 16});
+    makeLabel(group, names::versionText, QString(), {8, 84, 176, 16})->hide();
+    QLabel* noLink = makeLabel(group, names::noLinkNotice, t::kNoLink, {10, 104, 170, 16});
     setPointSize(noLink, 9, true);
     setTextColour(noLink, 255, 0, 0);
     noLink->setAlignment(Qt::AlignCenter);
     noLink->hide();
-    makeLabel(group, "Label32", QString(), {10, 104, 80, 16})->hide();
-    makeLabel(group, "Label33", QString(), {100, 104, 80, 16})->hide();
-    QLabel* process = makeLabel(group, "Label69", QString(), {6, 116, 178, 14});
+    makeLabel(group, names::scanPort, QString(), {10, 104, 80, 16})->hide();
+    makeLabel(group, names::scanSpeed, QString(), {100, 104, 80, 16})->hide();
+    QLabel* process = makeLabel(group, names::processCaption, QString(), {6, 116, 178, 14});
     setTextColour(process, 128, 0, 0);
     process->hide();
     auto* progress = new QProgressBar(group);
-    progress->setObjectName(QStringLiteral("ProgressBar2"));
+    progress->setObjectName(names::of(names::progressBar));
     progress->setGeometry(6, 132, 178, 12);
     progress->setTextVisible(false);
     progress->hide();
@@ -144,11 +145,11 @@ void buildParamSwitches(QGroupBox* params)
         const QString& caption;
         const QString& hint;
     };
-    const Switch switches[] = {{"CheckBox1", t::kCopyToPc, t::kCopyToPcHint},
-                               {"CheckBox2", t::kPrinterOff, t::kPrinterOffHint},
-                               {"CheckBox3", t::kPowerSaving, t::kPowerSavingHint},
-                               {"CheckBox24", t::kShortestInterval, t::kShortestIntervalHint},
-                               {"CheckBox25", t::kToJournal, t::kToJournalHint}};
+    const Switch switches[] = {{names::copyPrintToPcCheck, t::kCopyToPc, t::kCopyToPcHint},
+                               {names::printerOffCheck, t::kPrinterOff, t::kPrinterOffHint},
+                               {names::powerSavingCheck, t::kPowerSaving, t::kPowerSavingHint},
+                               {names::shortReceiptIntervalCheck, t::kShortestInterval, t::kShortestIntervalHint},
+                               {names::messagesToJournalCheck, t::kToJournal, t::kToJournalHint}};
     int top = 57;
     for (const Switch& s : switches) {
         QCheckBox* box = makeCheckBox(params, s.name, s.caption, {4, top, 119, 13});
@@ -163,34 +164,34 @@ const QString kSmallMarks = QStringLiteral("QCheckBox::indicator, QRadioButton::
 
 void buildParamGroups(QWidget* client)
 {
-    QGroupBox* params = makeGroup(client, "GroupBox1", t::kParamGroup, {452, 9, 126, 140});
+    QGroupBox* params = makeGroup(client, names::paramsGroup, t::kParamGroup, {452, 9, 126, 140});
     lightBackground(params);
-    makeLabel(params, "Label43", QString(), {5, 12, 117, 11});
-    makeLabel(params, "Label8", t::kFactoryNumber, {5, 25, 40, 14});
-    QLineEdit* number = makeEdit(params, "Edit1", {44, 23, 78, 16});
+    makeLabel(params, names::paramsOrigin, QString(), {5, 12, 117, 11});
+    makeLabel(params, names::factoryNumberCaption, t::kFactoryNumber, {5, 25, 40, 14});
+    QLineEdit* number = makeEdit(params, names::factoryNumberField, {44, 23, 78, 16});
     number->setReadOnly(true);
     number->setFocusPolicy(Qt::NoFocus);
     number->setToolTip(t::kFactoryNumberHint);
     lightBackground(number);
-    makeLabel(params, "Label9", t::kServiceCode, {5, 42, 72, 14});
-    makeEdit(params, "Edit2", {78, 40, 44, 16})->setToolTip(t::kServiceCodeHint);
+    makeLabel(params, names::serviceCodeCaption, t::kServiceCode, {5, 42, 72, 14});
+    makeEdit(params, names::serviceCodeField, {78, 40, 44, 16})->setToolTip(t::kServiceCodeHint);
     buildParamSwitches(params);
-    QLabel* fiscal = makeLabel(params, "Label31", QString(), {5, 115, 117, 12});
+    QLabel* fiscal = makeLabel(params, names::fiscalState, QString(), {5, 115, 117, 12});
     setTextColour(fiscal, 255, 0, 0);
     fiscal->hide();
-    makeLabel(params, "Label49", t::kBarcode, {5, 126, 50, 12})->hide();
-    makeLabel(params, "Label50", QString(), {56, 126, 66, 12})->hide();
+    makeLabel(params, names::barcodeCaption, t::kBarcode, {5, 126, 50, 12})->hide();
+    makeLabel(params, names::barcodeWidth, QString(), {56, 126, 66, 12})->hide();
     for (QLabel* l : params->findChildren<QLabel*>())
         setPointSize(l, 7);
 
-    QGroupBox* taxes = makeGroup(client, "GroupBox2", t::kTaxGroup, {578, 8, 202, 141});
-    setPointSize(makeLabel(taxes, "Label46", QString(), {100, 0, 98, 13}), 7);
+    QGroupBox* taxes = makeGroup(client, names::taxesGroup, t::kTaxGroup, {578, 8, 202, 141});
+    setPointSize(makeLabel(taxes, names::taxesOrigin, QString(), {100, 0, 98, 13}), 7);
     setPointSize(makeLabel(taxes, "VatColumnLabel", t::kVatColumn, {38, 12, 40, 12}), 7);
     setPointSize(makeLabel(taxes, "LevyColumnLabel", t::kLevyColumn, {86, 12, 40, 12}), 7);
-    const char* rowLabels[] = {"Label14", "Label15", "Label16", "Label17"};
-    const char* vat[] = {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
-    const char* percent[] = {"Label25", "Label26", "Label27", "Label28"};
-    const char* levy[] = {"MaskEdit1", "MaskEdit7", "MaskEdit8", "MaskEdit10"};
+    const char* rowLabels[] = {names::taxGroup1Label, names::taxGroup2Label, names::taxGroup3Label, names::taxGroup4Label};
+    const char* vat[] = {names::vatRate1Field, names::vatRate2Field, names::vatRate3Field, names::vatRate4Field};
+    const char* percent[] = {names::percent1Label, names::percent2Label, names::percent3Label, names::percent4Label};
+    const char* levy[] = {names::levyRate1Field, names::levyRate2Field, names::levyRate3Field, names::levyRate4Field};
     const char* levyPercent[] = {"LevyPercent1", "LevyPercent2", "LevyPercent3", "LevyPercent4"};
     for (int i = 0; i < 4; ++i) {
         const int top = 23 + i * 15;
@@ -205,13 +206,13 @@ void buildParamGroups(QWidget* client)
     for (const char* const* names : {vat, levy})
         for (int i = 0; i < 4; ++i)
             taxes->findChild<QWidget*>(QLatin1StringView(names[i]))->raise();
-    QGroupBox* kind = makeRadioGroup(taxes, "RadioGroup1", t::kTaxKind, {t::kVatIncluded, t::kVatAdded, t::kVatAndLevies},
+    QGroupBox* kind = makeRadioGroup(taxes, names::taxKindChoice, t::kTaxKind, {t::kVatIncluded, t::kVatAdded, t::kVatAndLevies},
                                      {4, 84, 194, 30}, 3);
     setRadioIndex(kind, -1);
     // "НДСвлж+Сб" takes the rest of the row.
     QWidget* levyKind = kind->findChild<QWidget*>(QStringLiteral("RadioGroup1_item2"));
     levyKind->resize(kind->width() - levyKind->x() - 2, levyKind->height());
-    QGroupBox* sales = makeRadioGroup(taxes, "RadioGroup4", t::kSales, {t::kSalesByArticles, t::kSalesByCodes},
+    QGroupBox* sales = makeRadioGroup(taxes, names::salesChoice, t::kSales, {t::kSalesByArticles, t::kSalesByCodes},
                                       {126, 12, 74, 44});
     for (QGroupBox* group : {kind, sales}) {
         setPointSize(group, 7);
@@ -220,7 +221,7 @@ void buildParamGroups(QWidget* client)
     }
     sales->hide();
     for (const auto& [name, caption, top] :
-         {std::tuple{"CheckBox7", t::kOnlineEvents, 115}, std::tuple{"CheckBox8", t::kDiscountsInGoodsReport, 127}}) {
+         {std::tuple{names::onlineEventsCheck, t::kOnlineEvents, 115}, std::tuple{names::discountsInGoodsReportCheck, t::kDiscountsInGoodsReport, 127}}) {
         QCheckBox* box = makeCheckBox(taxes, name, caption, {6, top, 192, 12});
         setPointSize(box, 7);
         box->hide();
@@ -237,9 +238,9 @@ void buildParamGroups(QWidget* client)
         const QString& title;
         QRect place;
     };
-    for (const Small& s : {Small{"Panel8", "GroupBox5", "CheckBox4", "MaskEdit6", "Label24", "Label29", t::kMarkups,
+    for (const Small& s : {Small{names::markupsPanel, names::markupsGroup, names::markupsForbiddenCheck, names::markupRateField, names::markupRateCaption, names::markupPercentLabel, t::kMarkups,
                                  QRect(452, 146, 171, 41)},
-                           Small{"Panel9", "GroupBox3", "CheckBox5", "MaskEdit9", "Label18", "Label19", t::kDiscounts,
+                           Small{names::discountsPanel, names::discountsGroup, names::discountsForbiddenCheck, names::discountRateField, names::discountRateCaption, names::discountPercentLabel, t::kDiscounts,
                                  QRect(619, 146, 162, 41)}}) {
         auto* raised = new QFrame(client);
         raised->setObjectName(QLatin1StringView(s.panel));
@@ -255,7 +256,7 @@ void buildParamGroups(QWidget* client)
         rate->setText(textInMask(QStringLiteral("0"), rate->inputMask()));
         setPointSize(makeLabel(group, s.rateLabel, t::kRate, {right - 75, 19, 31, 13}), 7);
     }
-    for (const char* name : {"GroupBox1", "GroupBox2", "Panel8", "Panel9"}) {
+    for (const char* name : {names::paramsGroup, names::taxesGroup, names::markupsPanel, names::discountsPanel}) {
         QWidget* group = client->findChild<QWidget*>(QLatin1StringView(name));
         for (QAbstractButton* mark : group->findChildren<QAbstractButton*>())
             mark->setStyleSheet(kSmallMarks);
@@ -290,36 +291,36 @@ QTableView* makeGrid(QWidget* parent, const char* name, const QRect& place)
 
 void buildLists(QWidget* client)
 {
-    QGroupBox* choice = makeRadioGroup(client, "RadioGroup5", QString(),
+    QGroupBox* choice = makeRadioGroup(client, names::listChoice, QString(),
                                        {t::kMessagesChoice, t::kCashiersChoice, t::kFactoryChoice},
                                        {453, 170, 327, 38}, 3);
     setPointSize(choice, 8, true);
     auto* title = new QFrame(client);
-    title->setObjectName(QStringLiteral("Panel23"));
+    title->setObjectName(names::of(names::listTitlePanel));
     title->setFrameStyle(QFrame::Panel | QFrame::Raised);
     title->setGeometry(454, 208, 325, 15);
-    QLabel* caption = makeLabel(title, "Label45", t::kMessagesTitle, {4, 0, 180, 14});
+    QLabel* caption = makeLabel(title, names::listTitle, t::kMessagesTitle, {4, 0, 180, 14});
     setPointSize(caption, 8, true);
-    makeLabel(title, "Label44", QString(), {190, 0, 130, 14});
-    makeGrid(client, "DBGrid3", {453, 223, 327, 120})->setAccessibleName(t::kSectionMessages);
+    makeLabel(title, names::listsOrigin, QString(), {190, 0, 130, 14});
+    makeGrid(client, names::messagesGrid, {453, 223, 327, 120})->setAccessibleName(t::kSectionMessages);
     // The number of cashiers lies on its own strip above the cashiers grid, over whatever
     // lies behind the lists.
     auto* countStrip = new QFrame(client);
     countStrip->setObjectName(QStringLiteral("CashierCountPanel"));
     countStrip->setGeometry(453, 223, 327, 22);
     countStrip->setAutoFillBackground(true);
-    makeLabel(countStrip, "Label21", t::kCashierCount, {3, 3, 150, 14})->hide();
-    QLineEdit* count = makeEdit(countStrip, "Edit26", {157, 1, 24, 18});
+    makeLabel(countStrip, names::cashierCountCaption, t::kCashierCount, {3, 3, 150, 14})->hide();
+    QLineEdit* count = makeEdit(countStrip, names::cashierCountField, {157, 1, 24, 18});
     count->setMaxLength(2);
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     count->hide();
-    makeLabel(countStrip, "Label70", QString(), {187, 3, 138, 14})->hide();
+    makeLabel(countStrip, names::cashiersMaxCaption, QString(), {187, 3, 138, 14})->hide();
     countStrip->hide();
-    QTableView* cashiers = makeGrid(client, "DBGrid4", {454, 245, 325, 98});
+    QTableView* cashiers = makeGrid(client, names::cashiersGrid, {454, 245, 325, 98});
     cashiers->setAccessibleName(t::kSectionCashiers);
     cashiers->hide();
     // The factory settings are only looked at: their grid lies on the light background.
-    QTableView* factory = makeGrid(client, "DBGrid5", {453, 223, 327, 120});
+    QTableView* factory = makeGrid(client, names::factoryGrid, {453, 223, 327, 120});
     factory->setAccessibleName(t::kSectionFactory);
     QPalette light = factory->palette();
     light.setColor(QPalette::Base, light.color(QPalette::Light));
@@ -329,48 +330,48 @@ void buildLists(QWidget* client)
 
 void buildGrids(QWidget* client)
 {
-    QLabel* goods = makeLabel(client, "Label12", t::kGoodsCaption, {9, 185, 120, 14});
+    QLabel* goods = makeLabel(client, names::goodsCaption, t::kGoodsCaption, {9, 185, 120, 14});
     setPointSize(goods, 8, true);
-    makeLabel(client, "Label47", QString(), {135, 185, 150, 14});
-    makeLabel(client, "Label61", t::kFromArticle, {298, 183, 30, 14});
-    makeEdit(client, "Edit7", {330, 181, 31, 19})->setReadOnly(true);
-    makeLabel(client, "Label62", t::kToArticle, {368, 183, 34, 14});
-    makeEdit(client, "Edit8", {403, 181, 31, 19})->setReadOnly(true);
-    for (const auto& [name, caption] : {std::pair{"Edit7", &t::kFromArticle}, std::pair{"Edit8", &t::kToArticle}}) {
+    makeLabel(client, names::goodsOrigin, QString(), {135, 185, 150, 14});
+    makeLabel(client, names::firstArticleCaption, t::kFromArticle, {298, 183, 30, 14});
+    makeEdit(client, names::firstArticleField, {330, 181, 31, 19})->setReadOnly(true);
+    makeLabel(client, names::lastArticleCaption, t::kToArticle, {368, 183, 34, 14});
+    makeEdit(client, names::lastArticleField, {403, 181, 31, 19})->setReadOnly(true);
+    for (const auto& [name, caption] : {std::pair{names::firstArticleField, &t::kFromArticle}, std::pair{names::lastArticleField, &t::kToArticle}}) {
         auto* bound = client->findChild<QLineEdit*>(QLatin1StringView(name));
         bound->setFocusPolicy(Qt::NoFocus);
         bound->setAccessibleName(*caption);
     }
-    makeGrid(client, "DBGrid1", {6, 206, 436, 271})->setAccessibleName(t::kGoodsCaption);
+    makeGrid(client, names::goodsGrid, {6, 206, 436, 271})->setAccessibleName(t::kGoodsCaption);
     auto* bar = new QProgressBar(client);
-    bar->setObjectName(QStringLiteral("ProgressBar1"));
+    bar->setObjectName(names::of(names::goodsProgressBar));
     bar->setOrientation(Qt::Vertical);
     bar->setGeometry(424, 223, 18, 254);
     bar->setTextVisible(false);
     bar->hide();
 
-    QLabel* depts = makeLabel(client, "Label13", t::kDeptCaption, {453, 348, 60, 14});
+    QLabel* depts = makeLabel(client, names::departmentsCaption, t::kDeptCaption, {453, 348, 60, 14});
     setPointSize(depts, 8, true);
-    makeLabel(client, "Label48", QString(), {520, 348, 150, 14});
-    makeGrid(client, "DBGrid2", {452, 365, 327, 137})->setAccessibleName(t::kDeptCaption);
+    makeLabel(client, names::departmentsOrigin, QString(), {520, 348, 150, 14});
+    makeGrid(client, names::departmentsGrid, {452, 365, 327, 137})->setAccessibleName(t::kDeptCaption);
 }
 
 void buildDiagnostics(QWidget* client)
 {
-    auto* goods = new DiagnosticsPanelWidget(client, "Panel14", "Memo1", "Button11", t::kGoodsDiagnostics,
+    auto* goods = new DiagnosticsPanelWidget(client, names::goodsDiagnostics, names::goodsDiagnosticsMemo, names::goodsDiagnosticsButton, t::kGoodsDiagnostics,
                                              {6, 208, 434, 272, 0}, true, true);
     auto* bar = new QProgressBar(goods);
-    bar->setObjectName(QStringLiteral("ProgressBar3"));
+    bar->setObjectName(names::of(names::verificationProgressBar));
     bar->setGeometry(300, 4, 128, 12);
     bar->setTextVisible(false);
     bar->hide();
-    auto* title = makeLabel(goods, "Label76", QString(), {54, 3, 240, 16});
+    auto* title = makeLabel(goods, names::goodsDiagnosticsTitle, QString(), {54, 3, 240, 16});
     title->hide();
-    new DiagnosticsPanelWidget(client, "Panel19", "Memo2", "Button12", t::kDeptDiagnostics, {454, 365, 323, 135, 444},
+    new DiagnosticsPanelWidget(client, names::departmentsDiagnostics, names::departmentsDiagnosticsMemo, names::departmentsDiagnosticsButton, t::kDeptDiagnostics, {454, 365, 323, 135, 444},
                                true, false);
-    new DiagnosticsPanelWidget(client, "Panel21", "Memo3", "Button2", t::kParamDiagnostics, {451, 20, 328, 157, 444},
+    new DiagnosticsPanelWidget(client, names::paramsDiagnostics, names::paramsDiagnosticsMemo, names::paramsDiagnosticsButton, t::kParamDiagnostics, {451, 20, 328, 157, 444},
                                false, false);
-    new DiagnosticsPanelWidget(client, "Panel20", "Memo4", "Button13", t::kMessageDiagnostics,
+    new DiagnosticsPanelWidget(client, names::listsDiagnostics, names::listsDiagnosticsMemo, names::listsDiagnosticsButton, t::kMessageDiagnostics,
                                {453, 208, 324, 134, 444}, false, false);
     for (auto* panel : client->findChildren<DiagnosticsPanelWidget*>(Qt::FindDirectChildrenOnly)) {
         panel->minimizeButton()->setFocusPolicy(Qt::NoFocus);
@@ -381,23 +382,23 @@ void buildDiagnostics(QWidget* client)
 
 void buildFrame(QWidget* client)
 {
-    QLabel* active = makeLabel(client, "Label71", t::kActiveSection, {4, 483, 108, 16});
+    QLabel* active = makeLabel(client, names::activeSectionCaption, t::kActiveSection, {4, 483, 108, 16});
     setTextColour(active, 0, 0, 128);
-    QLabel* section = makeLabel(client, "Label72", t::kSectionOperations, {115, 483, 225, 16});
+    QLabel* section = makeLabel(client, names::activeSection, t::kSectionOperations, {115, 483, 225, 16});
     QFont f = section->font();
     f.setPixelSize(12);
     f.setBold(true);
     section->setFont(f);
     setTextColour(section, 245, 0, 0);
-    QLabel* key = makeLabel(client, "Label73", t::kSectionKey, {344, 484, 100, 16});
+    QLabel* key = makeLabel(client, names::sectionKeyCaption, t::kSectionKey, {344, 484, 100, 16});
     setTextColour(key, 0, 0, 128);
-    QPushButton* cancel = makeButton(client, "BitBtn1", t::kCancel, {344, 486, 99, 19});
+    QPushButton* cancel = makeButton(client, names::cancelButton, t::kCancel, {344, 486, 99, 19});
     setPointSize(cancel, 8, true);
     setTextColour(cancel, 255, 0, 0);
     cancel->setFocusPolicy(Qt::NoFocus);
     cancel->hide();
     auto* status = new QStatusBar(client);
-    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setObjectName(names::of(names::statusLine));
     status->setSizeGripEnabled(false);
     status->setGeometry(0, 506, kClientWidth, 21);
     QFont bold = status->font();
@@ -409,14 +410,14 @@ void buildFrame(QWidget* client)
 // groups, the goods grid, the lists and the departments grid.
 void chainTabOrder(QWidget* client)
 {
-    const char* order[] = {"RadioGroup2", "RadioGroup3", "Button5",   "Button1",   "Button6",    "Edit4",
-                           "Button7",     "Button10",    "Button4",   "Button3",   "Edit5",      "Button8",
-                           "CheckBox26",  "CheckBox6",   "Button9",   "Edit2",     "CheckBox1",  "CheckBox2",
-                           "CheckBox3",   "CheckBox24",  "CheckBox25", "MaskEdit2", "MaskEdit3",
-                           "MaskEdit4",   "MaskEdit5",   "MaskEdit1", "MaskEdit7", "MaskEdit8",  "MaskEdit10",
-                           "RadioGroup1", "RadioGroup4", "CheckBox7", "CheckBox8", "CheckBox4",  "MaskEdit6",
-                           "CheckBox5",   "MaskEdit9",   "DBGrid1",
-                           "RadioGroup5", "DBGrid3",     "Edit26",    "DBGrid4",   "DBGrid5",    "DBGrid2"};
+    const char* order[] = {names::receiveChoice, names::transferChoice, names::receiveGoodsButton,   names::receiveDepartmentsButton,   names::receiveParamsButton,    names::sourceFolderField,
+                           names::receiveAllButton,     names::transferGoodsButton,    names::transferDepartmentsButton,   names::transferParamsButton,   names::destinationFolderField,      names::transferAllButton,
+                           names::oemCheck,  names::previewCheck,   names::connectButton,   names::serviceCodeField,     names::copyPrintToPcCheck,  names::printerOffCheck,
+                           names::powerSavingCheck,   names::shortReceiptIntervalCheck,  names::messagesToJournalCheck, names::vatRate1Field, names::vatRate2Field,
+                           names::vatRate3Field,   names::vatRate4Field,   names::levyRate1Field, names::levyRate2Field, names::levyRate3Field,  names::levyRate4Field,
+                           names::taxKindChoice, names::salesChoice, names::onlineEventsCheck, names::discountsInGoodsReportCheck, names::markupsForbiddenCheck,  names::markupRateField,
+                           names::discountsForbiddenCheck,   names::discountRateField,   names::goodsGrid,
+                           names::listChoice, names::messagesGrid,     names::cashierCountField,    names::cashiersGrid,   names::factoryGrid,    names::departmentsGrid};
     QWidget* previous = nullptr;
     for (const char* name : order) {
         QWidget* w = client->findChild<QWidget*>(QLatin1StringView(name));
@@ -434,7 +435,7 @@ void buildForm(QWidget* client)
 {
     client->setFixedSize(kClientWidth, kClientHeight);
     auto* top = new QFrame(client);
-    top->setObjectName(QStringLiteral("Panel5"));
+    top->setObjectName(names::of(names::topPanel));
     top->setFrameStyle(QFrame::Panel | QFrame::Raised);
     top->setGeometry(7, 7, 436, 154);
     top->setAutoFillBackground(true);
@@ -443,7 +444,7 @@ void buildForm(QWidget* client)
     top->setPalette(light);
     buildOperations(top);
     buildLinkGroup(top);
-    QLabel* owed = makeLabel(top, "Label6", QString(), {192, 14, 56, 140});
+    QLabel* owed = makeLabel(top, names::reportsOwed, QString(), {192, 14, 56, 140});
     owed->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     owed->setWordWrap(true); // "не выданы отчеты" takes three lines in its narrow column
     setTextColour(owed, 255, 0, 0);
@@ -454,9 +455,9 @@ void buildForm(QWidget* client)
     buildLists(client);
     buildDiagnostics(client);
     buildFrame(client);
-    makeOpaque(client, {"GroupBox1", "GroupBox2", "Panel8", "Panel9", "RadioGroup5", "Panel23"});
+    makeOpaque(client, {names::paramsGroup, names::taxesGroup, names::markupsPanel, names::discountsPanel, names::listChoice, names::listTitlePanel});
     // The markup and discount panels lie over the top edge of the list choice.
-    for (const char* name : {"Panel8", "Panel9"})
+    for (const char* name : {names::markupsPanel, names::discountsPanel})
         client->findChild<QWidget*>(QLatin1StringView(name))->raise();
     chainTabOrder(client);
 }

@@ -1,4 +1,5 @@
 #include "InputLock.h"
+#include "ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -10,9 +11,9 @@ namespace tw::ui {
 namespace {
 
 // The groups whose every field and switch a job may take its values from.
-constexpr const char* kFeedingGroups[] = {"GroupBox1", "GroupBox2", "GroupBox5", "GroupBox3", "CashierCountPanel"};
+constexpr const char* kFeedingGroups[] = {names::paramsGroup, names::taxesGroup, names::markupsGroup, names::discountsGroup, "CashierCountPanel"};
 // The operations panel's choices, options and path fields.
-constexpr const char* kOperationsInputs[] = {"RadioGroup2", "RadioGroup3", "CheckBox26", "CheckBox6", "Edit4", "Edit5"};
+constexpr const char* kOperationsInputs[] = {names::receiveChoice, names::transferChoice, names::oemCheck, names::previewCheck, names::sourceFolderField, names::destinationFolderField};
 
 bool pressKey(int key)
 {

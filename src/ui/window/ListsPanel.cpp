@@ -1,4 +1,5 @@
 #include "ListsPanel.h"
+#include "ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -37,16 +38,16 @@ ListsPanel::ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sectio
     : QObject(client)
     , m_host(host)
     , m_client(client)
-    , m_choice(client->findChild<QGroupBox*>(QStringLiteral("RadioGroup5")))
-    , m_title(client->findChild<QLabel*>(QStringLiteral("Label45")))
-    , m_count(client->findChild<QLineEdit*>(QStringLiteral("Edit26")))
+    , m_choice(client->findChild<QGroupBox*>(names::of(names::listChoice)))
+    , m_title(client->findChild<QLabel*>(names::of(names::listTitle)))
+    , m_count(client->findChild<QLineEdit*>(names::of(names::cashierCountField)))
     , m_messages(new MessageTableModel(this))
     , m_cashiers(new CashierTableModel(this))
     , m_factory(new FactoryTableModel(this))
 {
-    for (const auto& [name, model] : {std::pair<const char*, TableModel*>{"DBGrid3", m_messages},
-                                      std::pair<const char*, TableModel*>{"DBGrid4", m_cashiers},
-                                      std::pair<const char*, TableModel*>{"DBGrid5", m_factory}}) {
+    for (const auto& [name, model] : {std::pair<const char*, TableModel*>{names::messagesGrid, m_messages},
+                                      std::pair<const char*, TableModel*>{names::cashiersGrid, m_cashiers},
+                                      std::pair<const char*, TableModel*>{names::factoryGrid, m_factory}}) {
         auto* grid = static_cast<QTableView*>(child(name));
         grid->setModel(model);
         grid->setItemDelegate(new CellEditing(grid));
@@ -57,14 +58,14 @@ ListsPanel::ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sectio
         model->onRefused = [this](const QString& message) { m_host.boxes().inform(m_host.form(), QString(), message); };
     }
     // The last column takes what the others leave, so that no row is lost to a scroll bar.
-    for (const char* name : {"DBGrid3", "DBGrid4", "DBGrid5"}) {
+    for (const char* name : {names::messagesGrid, names::cashiersGrid, names::factoryGrid}) {
         QHeaderView* titles = static_cast<QTableView*>(child(name))->horizontalHeader();
         titles->setMinimumSectionSize(kNarrowestColumn);
         titles->setStretchLastSection(true);
     }
-    static_cast<QTableView*>(child("DBGrid5"))->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    static_cast<QTableView*>(child(names::factoryGrid))->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto* messagesGrid = static_cast<QTableView*>(child("DBGrid3"));
+    auto* messagesGrid = static_cast<QTableView*>(child(names::messagesGrid));
     m_messagesGrid = new MessagesGrid(host, messagesGrid, m_messages);
     sections.setHooks(
         messagesGrid, [this] { m_messagesGrid->entered(); }, [this] { m_messagesGrid->left(); });
@@ -94,11 +95,11 @@ void ListsPanel::showChosenList()
         w->setVisible(shown);
     };
     // The count above the cashiers comes to the front with them.
-    for (const char* name : {"CashierCountPanel", "Label21", "Edit26", "Label70"})
+    for (const char* name : {"CashierCountPanel", names::cashierCountCaption, names::cashierCountField, names::cashiersMaxCaption})
         show(child(name), choice == Cashiers);
-    show(child("DBGrid3"), choice == Messages);
-    show(child("DBGrid4"), choice == Cashiers);
-    show(child("DBGrid5"), choice == Factory);
+    show(child(names::messagesGrid), choice == Messages);
+    show(child(names::cashiersGrid), choice == Cashiers);
+    show(child(names::factoryGrid), choice == Factory);
 }
 
 void ListsPanel::cashierCountTyped(const QString& text)

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ObjectNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,7 +80,7 @@ MainWindow::MainWindow(const QString& workingDir, const QStringList& portArgumen
                std::shared_ptr<link::RegisterLine> line)
     : m_boxes(boxes), m_worker(std::make_unique<RegisterWorker>(workingDir, portArguments, std::move(line)))
 {
-    setObjectName(QStringLiteral("TForm1"));
+    setObjectName(names::of(names::mainWindow));
     setWindowTitle(texts::kWindowCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -99,11 +100,11 @@ MainWindow::MainWindow(const QString& workingDir, const QStringList& portArgumen
     buildGrids();
     m_lists = new ListsPanel(*this, client, *m_sections);
     for (const auto& [table, model, name] :
-         {std::tuple<ShownTable, TableModel*, const char*>{ShownTable::Goods, m_goodsModel, "DBGrid1"},
-          {ShownTable::Departments, m_deptModel, "DBGrid2"},
-          {ShownTable::Messages, m_lists->messagesModel(), "DBGrid3"},
-          {ShownTable::Cashiers, m_lists->cashiersModel(), "DBGrid4"},
-          {ShownTable::Factory, m_lists->factoryModel(), "DBGrid5"}}) {
+         {std::tuple<ShownTable, TableModel*, const char*>{ShownTable::Goods, m_goodsModel, names::goodsGrid},
+          {ShownTable::Departments, m_deptModel, names::departmentsGrid},
+          {ShownTable::Messages, m_lists->messagesModel(), names::messagesGrid},
+          {ShownTable::Cashiers, m_lists->cashiersModel(), names::cashiersGrid},
+          {ShownTable::Factory, m_lists->factoryModel(), names::factoryGrid}}) {
         auto* view = client->findChild<QTableView*>(QLatin1StringView(name));
         m_grids.push_back({table, model, view, new GridBusyNote(view)});
     }
@@ -111,12 +112,12 @@ MainWindow::MainWindow(const QString& workingDir, const QStringList& portArgumen
     m_params = new ParamPanel(*this, client);
     m_inputLock = std::make_unique<InputLock>(client);
 
-    connect(client->findChild<QPushButton*>(QStringLiteral("Button9")), &QPushButton::clicked, this,
+    connect(client->findChild<QPushButton*>(names::of(names::connectButton)), &QPushButton::clicked, this,
             &MainWindow::connectRegister);
-    connect(client->findChild<QPushButton*>(QStringLiteral("BitBtn1")), &QPushButton::clicked, this,
+    connect(client->findChild<QPushButton*>(names::of(names::cancelButton)), &QPushButton::clicked, this,
             [this] { m_worker->requestCancel(); });
     int index = 0;
-    for (const char* name : {"Panel14", "Panel19", "Panel21", "Panel20"}) {
+    for (const char* name : {names::goodsDiagnostics, names::departmentsDiagnostics, names::paramsDiagnostics, names::listsDiagnostics}) {
         auto* panel = dynamic_cast<DiagnosticsPanelWidget*>(client->findChild<QWidget*>(QLatin1StringView(name)));
         connect(panel->minimizeButton(), &QPushButton::clicked, this, [this, index] { minimizeClicked(index); });
         ++index;
@@ -141,7 +142,7 @@ MainWindow::MainWindow(const QString& workingDir, const QStringList& portArgumen
     m_caretRest.setInterval(kCaretRestMs);
     connect(&m_caretRest, &QTimer::timeout, this, [] { QApplication::setCursorFlashTime(0); });
     m_caretRest.start();
-    client->findChild<QWidget*>(QStringLiteral("RadioGroup2"))->setFocus();
+    client->findChild<QWidget*>(names::of(names::receiveChoice))->setFocus();
 }
 
 MainWindow::~MainWindow()
@@ -166,42 +167,42 @@ MainWindow::~MainWindow()
 void MainWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(names::of(names::mainMenu));
     QMenu* search = bar->addMenu(texts::kSearchMenu);
-    search->menuAction()->setObjectName(QStringLiteral("N5"));
+    search->menuAction()->setObjectName(names::of(names::searchMenu));
     search->menuAction()->setEnabled(false);
-    m_searchItem = addItem(search, "N6", texts::kSearchMenu);
+    m_searchItem = addItem(search, names::searchItem, texts::kSearchMenu);
     m_searchItem->setShortcut(Qt::Key_F2);
     m_searchItem->setEnabled(false); // F2 works only while "Поиск" is enabled
     addAction(m_searchItem);
     connect(m_searchItem, &QAction::triggered, this, &MainWindow::searchGoods);
 
     QAction* version = bar->addAction(texts::kVersionMenu);
-    version->setObjectName(QStringLiteral("N4"));
+    version->setObjectName(names::of(names::versionItem));
     connect(version, &QAction::triggered, this, [this] {
         showAbout(this);
         activateWindow();
     });
 
     QMenu* reports = bar->addMenu(texts::kReportsMenu);
-    reports->menuAction()->setObjectName(QStringLiteral("N2"));
+    reports->menuAction()->setObjectName(names::of(names::reportsMenu));
     reports->menuAction()->setEnabled(false);
-    for (const auto& [name, number] : {std::pair{"N5011", "501"}, std::pair{"N5021", "502"},
-                                       std::pair{"N5031", "503"}, std::pair{"N5101", "510"}}) {
+    for (const auto& [name, number] : {std::pair{names::report501Item, "501"}, std::pair{names::report502Item, "502"},
+                                       std::pair{names::report503Item, "503"}, std::pair{names::report510Item, "510"}}) {
         const QString report = QLatin1StringView(number);
         connect(addItem(reports, name, report), &QAction::triggered, this, [this, report] { issueReport(report); });
     }
 
     QMenu* errors = bar->addMenu(texts::kErrorsMenu);
-    errors->menuAction()->setObjectName(QStringLiteral("N3"));
+    errors->menuAction()->setObjectName(names::of(names::errorsMenu));
     errors->menuAction()->setEnabled(false);
-    QAction* view = addItem(errors, "N7", texts::kErrorsView);
+    QAction* view = addItem(errors, names::errorsViewItem, texts::kErrorsView);
     view->setShortcut(Qt::Key_F4);
     addAction(view);
     connect(view, &QAction::triggered, this, &MainWindow::showWriteErrors);
 
     QAction* exit = bar->addAction(texts::kExitMenu);
-    exit->setObjectName(QStringLiteral("N9"));
+    exit->setObjectName(names::of(names::exitItem));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     m_csvMenu = new CsvMenu(*this, bar);
@@ -211,7 +212,7 @@ void MainWindow::buildGrids()
 {
     m_goodsModel = new GoodsTableModel(this);
     m_deptModel = new DeptTableModel(this);
-    for (const auto& [name, model] : {std::pair{"DBGrid1", m_goodsModel}, std::pair{"DBGrid2", m_deptModel}}) {
+    for (const auto& [name, model] : {std::pair{names::goodsGrid, m_goodsModel}, std::pair{names::departmentsGrid, m_deptModel}}) {
         auto* grid = centralWidget()->findChild<QTableView*>(QLatin1StringView(name));
         grid->setModel(model);
         grid->setItemDelegate(new CellEditing(grid));
@@ -223,11 +224,11 @@ void MainWindow::buildGrids()
                 grid->setColumnWidth(c, model->columns()[size_t(c)].width);
         model->onRefused = [this](const QString& message) { m_boxes.inform(this, QString(), message); };
     }
-    auto* goodsGrid = centralWidget()->findChild<QTableView*>(QStringLiteral("DBGrid1"));
-    auto* goodsBehaviour = new GoodsGrid(*this, goodsGrid, m_goodsModel, findChild<QAction*>(QStringLiteral("N5")));
+    auto* goodsGrid = centralWidget()->findChild<QTableView*>(names::of(names::goodsGrid));
+    auto* goodsBehaviour = new GoodsGrid(*this, goodsGrid, m_goodsModel, findChild<QAction*>(names::of(names::searchMenu)));
     m_sections->setHooks(
         goodsGrid, [goodsBehaviour] { goodsBehaviour->entered(); }, [goodsBehaviour] { goodsBehaviour->left(); });
-    auto* deptGrid = centralWidget()->findChild<QTableView*>(QStringLiteral("DBGrid2"));
+    auto* deptGrid = centralWidget()->findChild<QTableView*>(names::of(names::departmentsGrid));
     auto* deptBehaviour = m_deptGrid = new DeptGrid(*this, deptGrid, m_deptModel);
     m_sections->setHooks(
         deptGrid, [deptBehaviour] { deptBehaviour->entered(); }, [deptBehaviour] { deptBehaviour->left(); });
@@ -235,12 +236,12 @@ void MainWindow::buildGrids()
     goodsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* byValue = new QMenu(goodsGrid);
     QAction* n1 = byValue->addAction(texts::kSearchByValue);
-    n1->setObjectName(QStringLiteral("N1"));
+    n1->setObjectName(names::of(names::searchByValueItem));
     n1->setShortcut(Qt::Key_F2); // shown in the menu; the window's "Поиск" answers the key
     n1->setShortcutContext(Qt::WidgetShortcut);
     connect(n1, &QAction::triggered, this, &MainWindow::searchGoods);
     // F2 and "Поиск по значению" follow "Поиск": only in the goods grid's searchable columns.
-    QAction* searchMenu = findChild<QAction*>(QStringLiteral("N5"));
+    QAction* searchMenu = findChild<QAction*>(names::of(names::searchMenu));
     connect(searchMenu, &QAction::enabledChanged, this, [this, n1](bool enabled) {
         m_searchItem->setEnabled(enabled);
         n1->setEnabled(enabled);
@@ -260,7 +261,7 @@ void MainWindow::searchGoods()
     store::Table* goods = m_goodsModel->table();
     if (!goods)
         return; // no goods: nothing to find
-    auto* grid = centralWidget()->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    auto* grid = centralWidget()->findChild<QTableView*>(names::of(names::goodsGrid));
     const QModelIndex current = grid->currentIndex();
     const int column = current.isValid() ? current.column() : 0;
     const auto moveTo = [this, grid, column](int row) {
@@ -394,9 +395,9 @@ void MainWindow::showSnapshot()
     m_inputLock->setLocked(working);
     if (m_operations)
         m_operations->setBusy(working);
-    auto* connectButton = centralWidget()->findChild<QWidget*>(QStringLiteral("Button9"));
+    auto* connectButton = centralWidget()->findChild<QWidget*>(names::of(names::connectButton));
     connectButton->setEnabled(m_shown.window.link.connectButton.enabled && !working);
-    if (QAction* reports = findChild<QAction*>(QStringLiteral("N2")))
+    if (QAction* reports = findChild<QAction*>(names::of(names::reportsMenu)))
         reports->setEnabled(m_shown.window.link.reportsMenu.enabled && !working);
     m_csvMenu->setBusy(working);
     attachGrids();

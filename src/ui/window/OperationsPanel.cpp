@@ -1,4 +1,5 @@
 #include "OperationsPanel.h"
+#include "ObjectNames.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -41,10 +42,10 @@ enum Choice
     NewOrPrinter = 2,
 };
 
-const char* const kReceiveButtons[] = {"Button5", "Button1", "Button6", "Button7"};
-const char* const kReceiveLabels[] = {"Label58", "Label57", "Label56", "Label59"};
-const char* const kTransferButtons[] = {"Button10", "Button4", "Button3", "Button8"};
-const char* const kTransferLabels[] = {"Label66", "Label65", "Label64", "Label60"};
+const char* const kReceiveButtons[] = {names::receiveGoodsButton, names::receiveDepartmentsButton, names::receiveParamsButton, names::receiveAllButton};
+const char* const kReceiveLabels[] = {names::receiveGoodsLabel, names::receiveDepartmentsLabel, names::receiveParamsLabel, names::receiveAllLabel};
+const char* const kTransferButtons[] = {names::transferGoodsButton, names::transferDepartmentsButton, names::transferParamsButton, names::transferAllButton};
+const char* const kTransferLabels[] = {names::transferGoodsLabel, names::transferDepartmentsLabel, names::transferParamsLabel, names::transferAllLabel};
 
 // The operations of the eight buttons, run on the register's thread.
 void readGoodsJob(exchange::EcrSession& s, RegisterWorker& worker)
@@ -188,10 +189,10 @@ OperationsPanel::OperationsPanel(FormHost& host, QWidget* client)
     : QObject(client)
     , m_host(host)
     , m_client(client)
-    , m_receive(client->findChild<QGroupBox*>(QStringLiteral("RadioGroup2")))
-    , m_transfer(client->findChild<QGroupBox*>(QStringLiteral("RadioGroup3")))
-    , m_source(client->findChild<QLineEdit*>(QStringLiteral("Edit4")))
-    , m_destination(client->findChild<QLineEdit*>(QStringLiteral("Edit5")))
+    , m_receive(client->findChild<QGroupBox*>(names::of(names::receiveChoice)))
+    , m_transfer(client->findChild<QGroupBox*>(names::of(names::transferChoice)))
+    , m_source(client->findChild<QLineEdit*>(names::of(names::sourceFolderField)))
+    , m_destination(client->findChild<QLineEdit*>(names::of(names::destinationFolderField)))
 {
     for (QAbstractButton* radio : m_receive->findChildren<QAbstractButton*>())
         connect(radio, &QAbstractButton::clicked, this, [this] { receiveChoiceChanged(radioIndex(m_receive)); });
@@ -210,7 +211,7 @@ OperationsPanel::OperationsPanel(FormHost& host, QWidget* client)
         connect(field, &QLineEdit::textChanged, this, [this, field] { pathChanged(field); });
         field->setToolTip(pathHint(QString()));
     }
-    auto* oem = static_cast<QAbstractButton*>(child("CheckBox26"));
+    auto* oem = static_cast<QAbstractButton*>(child(names::oemCheck));
     connect(oem, &QAbstractButton::toggled, this, [this](bool on) {
         m_host.edit([on](exchange::WindowState& s) { s.operations.oemCodePage = on; });
     });
@@ -248,7 +249,7 @@ void OperationsPanel::showPathField(bool receive, bool shown)
     }
     child(buttons[3])->setVisible(true);
     child(labels[3])->setVisible(true);
-    child(receive ? "Label2" : "Label5")->setVisible(shown);
+    child(receive ? names::sourceFolderCaption : names::destinationFolderCaption)->setVisible(shown);
     (receive ? m_source : m_destination)->setVisible(shown);
 }
 
@@ -265,14 +266,14 @@ void OperationsPanel::receiveChoiceChanged(int choice)
 
 void OperationsPanel::transferChoiceChanged(int choice)
 {
-    child("CheckBox6")->setVisible(choice == NewOrPrinter);
+    child(names::previewCheck)->setVisible(choice == NewOrPrinter);
     if (choice == Folder) {
-        child("CheckBox26")->setVisible(true);
+        child(names::oemCheck)->setVisible(true);
         showPathField(false, true);
         chooseDestination();
         return;
     }
-    child("CheckBox26")->setVisible(false);
+    child(names::oemCheck)->setVisible(false);
     m_host.edit([](exchange::WindowState& s) { s.operations.destinationFolder.clear(); });
     showPathField(false, false);
 }
@@ -324,13 +325,13 @@ bool OperationsPanel::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (field)
             pathEntered(field);
-        else if (watched == child("CheckBox26"))
+        else if (watched == child(names::oemCheck))
             m_host.edit([](exchange::WindowState& s) { s.frame().setStatus(texts::kOemStatus); });
         else if (watched == m_receive || watched == m_transfer)
             focusNeighbour(static_cast<QWidget*>(watched), true); // the choices are made with the mouse
         break;
     case QEvent::FocusOut:
-        if (field || watched == child("CheckBox26"))
+        if (field || watched == child(names::oemCheck))
             pathLeft();
         else
             clearStatusText(); // the radio groups and the small buttons
@@ -413,7 +414,7 @@ void OperationsPanel::print(listings::PrintSet set)
         }
         claims.with(TableUse::Read, {printedTable(kind)});
     }
-    const bool preview = static_cast<QAbstractButton*>(child("CheckBox6"))->isChecked();
+    const bool preview = static_cast<QAbstractButton*>(child(names::previewCheck))->isChecked();
     RegisterWorker& worker = m_host.worker();
     m_host.runJob([set, preview, &worker](exchange::EcrSession& s) { printListings(s, worker, set, preview); },
                   claims);

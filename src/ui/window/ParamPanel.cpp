@@ -1,4 +1,5 @@
 #include "ParamPanel.h"
+#include "ObjectNames.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -41,25 +42,25 @@ struct Switch
     bool ParamFields::*member;
 };
 constexpr Switch kSwitches[] = {
-    {"CheckBox1", &ParamFields::copyPrintToPc},   {"CheckBox3", &ParamFields::powerSaving},
-    {"CheckBox24", &ParamFields::shortReceiptInterval}, {"CheckBox25", &ParamFields::messagesToJournal},
-    {"CheckBox7", &ParamFields::onlineEventsToPc},   {"CheckBox8", &ParamFields::discountsInGoodsReport},
-    {"CheckBox4", &ParamFields::markupsForbidden},   {"CheckBox5", &ParamFields::discountsForbidden},
+    {names::copyPrintToPcCheck, &ParamFields::copyPrintToPc},   {names::powerSavingCheck, &ParamFields::powerSaving},
+    {names::shortReceiptIntervalCheck, &ParamFields::shortReceiptInterval}, {names::messagesToJournalCheck, &ParamFields::messagesToJournal},
+    {names::onlineEventsCheck, &ParamFields::onlineEventsToPc},   {names::discountsInGoodsReportCheck, &ParamFields::discountsInGoodsReport},
+    {names::markupsForbiddenCheck, &ParamFields::markupsForbidden},   {names::discountsForbiddenCheck, &ParamFields::discountsForbidden},
 };
 
 } // namespace
 
 ParamPanel::ParamPanel(FormHost& host, QWidget* client) : QObject(client), m_host(host), m_client(client)
 {
-    const char* vat[] = {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"};
-    const char* levy[] = {"MaskEdit1", "MaskEdit7", "MaskEdit8", "MaskEdit10"};
+    const char* vat[] = {names::vatRate1Field, names::vatRate2Field, names::vatRate3Field, names::vatRate4Field};
+    const char* levy[] = {names::levyRate1Field, names::levyRate2Field, names::levyRate3Field, names::levyRate4Field};
     for (int g = 0; g < 4; ++g) {
         m_vat[size_t(g)] = client->findChild<QLineEdit*>(QLatin1StringView(vat[g]));
         m_levy[size_t(g)] = client->findChild<QLineEdit*>(QLatin1StringView(levy[g]));
     }
-    m_markupRate = client->findChild<QLineEdit*>(QStringLiteral("MaskEdit6"));
-    m_discountRate = client->findChild<QLineEdit*>(QStringLiteral("MaskEdit9"));
-    m_serviceCode = client->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    m_markupRate = client->findChild<QLineEdit*>(names::of(names::markupRateField));
+    m_discountRate = client->findChild<QLineEdit*>(names::of(names::discountRateField));
+    m_serviceCode = client->findChild<QLineEdit*>(names::of(names::serviceCodeField));
     connectRateFields();
     connectSwitches();
     connectChoices();
@@ -104,19 +105,19 @@ void ParamPanel::connectSwitches()
         });
     }
     // "запрещены" hides the rate whenever it is set, by a click or by a read.
-    for (const char* name : {"CheckBox4", "CheckBox5"}) {
+    for (const char* name : {names::markupsForbiddenCheck, names::discountsForbiddenCheck}) {
         auto* box = m_client->findChild<QCheckBox*>(QLatin1StringView(name));
         connect(box, &QCheckBox::toggled, this, [this, box](bool checked) { showRate(box, !checked); });
     }
-    connect(m_client->findChild<QCheckBox*>(QStringLiteral("CheckBox2")), &QCheckBox::clicked, this,
+    connect(m_client->findChild<QCheckBox*>(names::of(names::printerOffCheck)), &QCheckBox::clicked, this,
             &ParamPanel::printerSwitchClicked);
 }
 
 void ParamPanel::connectChoices()
 {
-    auto* kind = m_client->findChild<QGroupBox*>(QStringLiteral("RadioGroup1"));
+    auto* kind = m_client->findChild<QGroupBox*>(names::of(names::taxKindChoice));
     connect(kind->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, &ParamPanel::taxKindClicked);
-    auto* sales = m_client->findChild<QGroupBox*>(QStringLiteral("RadioGroup4"));
+    auto* sales = m_client->findChild<QGroupBox*>(names::of(names::salesChoice));
     connect(sales->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this,
             [this](int item) { m_host.edit([item](WindowState& s) { s.params.salesBy = item; }); });
     // The choices are made with the mouse: the groups hand the focus on.
@@ -126,9 +127,9 @@ void ParamPanel::connectChoices()
 
 void ParamPanel::showRate(QCheckBox* prohibited, bool shown)
 {
-    const bool markups = prohibited->objectName() == u"CheckBox4";
-    for (const char* name : markups ? std::array{"Label24", "MaskEdit6", "Label29"}
-                                    : std::array{"Label18", "MaskEdit9", "Label19"})
+    const bool markups = prohibited->objectName() == names::of(names::markupsForbiddenCheck);
+    for (const char* name : markups ? std::array{names::markupRateCaption, names::markupRateField, names::markupPercentLabel}
+                                    : std::array{names::discountRateCaption, names::discountRateField, names::discountPercentLabel})
         m_client->findChild<QWidget*>(QLatin1StringView(name))->setVisible(shown);
     m_client->update();
 }
@@ -137,7 +138,7 @@ void ParamPanel::printerSwitchClicked(bool checked)
 {
     // The printer of a fiscalized register stays on.
     if (checked && m_host.shown().connection.Fiscalized) {
-        m_client->findChild<QCheckBox*>(QStringLiteral("CheckBox2"))->setChecked(false);
+        m_client->findChild<QCheckBox*>(names::of(names::printerOffCheck))->setChecked(false);
         checked = false;
     }
     m_host.edit([checked](WindowState& s) { s.params.printerOff = checked; });

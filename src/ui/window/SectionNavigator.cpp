@@ -1,4 +1,5 @@
 #include "SectionNavigator.h"
+#include "ObjectNames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,9 +12,9 @@ namespace tw::ui {
 namespace {
 
 // Section controls, outer ones first: a field inside a group enters the group first.
-const char* const kSectionControls[] = {"GroupBox6", "GroupBox7", "GroupBox1", "GroupBox2", "GroupBox5",
-                                        "GroupBox3", "DBGrid1",   "RadioGroup5", "DBGrid3", "Edit26",
-                                        "DBGrid4",   "DBGrid5",   "DBGrid2"};
+const char* const kSectionControls[] = {names::operationsGroup, names::linkGroup, names::paramsGroup, names::taxesGroup, names::markupsGroup,
+                                        names::discountsGroup, names::goodsGrid,   names::listChoice, names::messagesGrid, names::cashierCountField,
+                                        names::cashiersGrid,   names::factoryGrid,   names::departmentsGrid};
 
 bool contains(QWidget* container, QWidget* w)
 {
@@ -37,7 +38,7 @@ void focusNeighbour(QWidget* from, bool forward)
 }
 
 SectionNavigator::SectionNavigator(FormHost& host, QWidget* client)
-    : QObject(client), m_host(host), m_client(client), m_caption(client->findChild<QLabel*>(QStringLiteral("Label72")))
+    : QObject(client), m_host(host), m_client(client), m_caption(client->findChild<QLabel*>(names::of(names::activeSection)))
 {
     for (const char* name : kSectionControls)
         if (QWidget* w = child(name))
@@ -98,30 +99,30 @@ bool SectionNavigator::enter(QWidget* container)
         child(next)->setFocus(Qt::OtherFocusReason);
         return false;
     };
-    if (name == u"GroupBox6")
+    if (name == names::of(names::operationsGroup))
         setSection(1, texts::kSectionOperations);
-    else if (name == u"GroupBox7")
+    else if (name == names::of(names::linkGroup))
         setSection(2, texts::kSectionLink);
-    else if (name == u"GroupBox1")
+    else if (name == names::of(names::paramsGroup))
         setSection(3, texts::kSectionParams);
-    else if (name == u"GroupBox2")
+    else if (name == names::of(names::taxesGroup))
         setSection(4, texts::kSectionTaxes);
-    else if (name == u"GroupBox5" || name == u"GroupBox3")
+    else if (name == names::of(names::markupsGroup) || name == names::of(names::discountsGroup))
         setSection(5, texts::kSectionMarkups);
-    else if (name == u"DBGrid1")
-        return open.goods ? (setSection(6, texts::kSectionGoods), true) : passOn("RadioGroup5");
-    else if (name == u"RadioGroup5") {
+    else if (name == names::of(names::goodsGrid))
+        return open.goods ? (setSection(6, texts::kSectionGoods), true) : passOn(names::listChoice);
+    else if (name == names::of(names::listChoice)) {
         setSection(7, texts::kSectionLists);
         neighbourTabStop(container)->setFocus(Qt::TabFocusReason);
         return false;
-    } else if (name == u"DBGrid3")
-        return open.mesg ? (setSection(8, texts::kSectionMessages), true) : passOn("DBGrid2");
-    else if (name == u"DBGrid4" || name == u"Edit26")
-        return open.cashiers ? (setSection(8, texts::kSectionCashiers), true) : passOn("DBGrid2");
-    else if (name == u"DBGrid5")
-        return open.mfrParam ? (setSection(8, texts::kSectionFactory), true) : passOn("DBGrid2");
-    else if (name == u"DBGrid2")
-        return open.dept ? (setSection(9, texts::kSectionDepartments), true) : passOn("RadioGroup2");
+    } else if (name == names::of(names::messagesGrid))
+        return open.mesg ? (setSection(8, texts::kSectionMessages), true) : passOn(names::departmentsGrid);
+    else if (name == names::of(names::cashiersGrid) || name == names::of(names::cashierCountField))
+        return open.cashiers ? (setSection(8, texts::kSectionCashiers), true) : passOn(names::departmentsGrid);
+    else if (name == names::of(names::factoryGrid))
+        return open.mfrParam ? (setSection(8, texts::kSectionFactory), true) : passOn(names::departmentsGrid);
+    else if (name == names::of(names::departmentsGrid))
+        return open.dept ? (setSection(9, texts::kSectionDepartments), true) : passOn(names::receiveChoice);
     return true;
 }
 
@@ -136,13 +137,13 @@ void SectionNavigator::leave(QWidget* container)
                 s.frame().statusOn = false;
         });
     };
-    if (name == u"DBGrid1" || name == u"DBGrid4" || name == u"DBGrid5"
-        || (name == u"DBGrid3" && m_host.shown().tables.mesg)) {
+    if (name == names::of(names::goodsGrid) || name == names::of(names::cashiersGrid) || name == names::of(names::factoryGrid)
+        || (name == names::of(names::messagesGrid) && m_host.shown().tables.mesg)) {
         m_caption->clear();
         statusLine(true, true);
-    } else if (name == u"DBGrid2" || name == u"DBGrid3") {
+    } else if (name == names::of(names::departmentsGrid) || name == names::of(names::messagesGrid)) {
         statusLine(true, false);
-    } else if (name == u"GroupBox6" || name == u"GroupBox7") {
+    } else if (name == names::of(names::operationsGroup) || name == names::of(names::linkGroup)) {
         statusLine(false, true);
     } else if (name.startsWith(u"GroupBox")) {
         statusLine(true, true);
@@ -154,31 +155,31 @@ void SectionNavigator::nextSection()
     const char* target = nullptr;
     switch (ActiveSection) {
     case 1:
-        target = visible("Button9") ? "Button9" : "Edit2";
+        target = visible(names::connectButton) ? names::connectButton : names::serviceCodeField;
         break;
     case 2:
-        target = "Edit2";
+        target = names::serviceCodeField;
         break;
     case 3:
-        target = "MaskEdit2";
+        target = names::vatRate1Field;
         break;
     case 4:
-        target = "CheckBox4";
+        target = names::markupsForbiddenCheck;
         break;
     case 5:
-        target = "DBGrid1";
+        target = names::goodsGrid;
         break;
     case 6:
-        target = "RadioGroup5";
+        target = names::listChoice;
         break;
     case 7:
-        target = visible("DBGrid3") ? "DBGrid3" : visible("DBGrid5") ? "DBGrid5" : visible("DBGrid4") ? "Edit26" : nullptr;
+        target = visible(names::messagesGrid) ? names::messagesGrid : visible(names::factoryGrid) ? names::factoryGrid : visible(names::cashiersGrid) ? names::cashierCountField : nullptr;
         break;
     case 8:
-        target = QApplication::focusWidget() == child("Edit26") ? "DBGrid4" : "DBGrid2";
+        target = QApplication::focusWidget() == child(names::cashierCountField) ? names::cashiersGrid : names::departmentsGrid;
         break;
     default: // 0 and 9
-        target = "RadioGroup2";
+        target = names::receiveChoice;
         break;
     }
     if (target)

@@ -1,4 +1,5 @@
 #include "StateBinder.h"
+#include "ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,7 +21,7 @@ namespace tw::ui {
 
 namespace {
 
-using exchange::ControlAspect;
+
 
 // A field already showing the text keeps its caret: the operator may be typing in it.
 void setEditText(QLineEdit* edit, const QString& text)
@@ -88,7 +89,7 @@ void showProgress(QObject* o, const link::ProgressState& p)
 }
 
 // Whether two values of one member differ; for a panel's placement only where it lies counts.
-bool differs(ControlAspect aspect, const exchange::StateMember& a, const exchange::StateMember& b)
+bool differs(ControlAspect aspect, const StateMember& a, const StateMember& b)
 {
     return std::visit(
         [&](auto* x) {
@@ -121,7 +122,7 @@ QObject* StateBinder::control(const char* objectName)
 QStringList StateBinder::missingControls() const
 {
     QStringList missing;
-    for (const exchange::ControlBinding& b : exchange::windowBindings())
+    for (const ControlBinding& b : windowBindings())
         if (!m_window->findChild<QObject*>(QLatin1StringView(b.objectName)))
             missing << QLatin1StringView(b.objectName);
     missing.removeDuplicates();
@@ -131,8 +132,8 @@ QStringList StateBinder::missingControls() const
 void StateBinder::show(const exchange::WindowState& state)
 {
     exchange::WindowState next = state;
-    for (const exchange::ControlBinding& b : exchange::windowBindings()) {
-        const exchange::StateMember now = b.member(next);
+    for (const ControlBinding& b : windowBindings()) {
+        const StateMember now = b.member(next);
         if (m_shown && !differs(b.aspect, now, b.member(*m_shown)))
             continue;
         QObject* o = control(b.objectName);
@@ -145,7 +146,7 @@ void StateBinder::show(const exchange::WindowState& state)
         case ControlAspect::Text:
             if (!qobject_cast<QStatusBar*>(o))
                 setText(o, *std::get<QString*>(now));
-            if (QLatin1StringView(b.objectName) == QLatin1StringView("Label69"))
+            if (QLatin1StringView(b.objectName) == names::of(names::processCaption))
                 setVisible(o, !std::get<QString*>(now)->isEmpty());
             break;
         case ControlAspect::Visible:
@@ -209,7 +210,7 @@ void StateBinder::show(const exchange::WindowState& state)
 
 void StateBinder::showStatusLine(const exchange::WindowState& state)
 {
-    auto* line = qobject_cast<QStatusBar*>(control("StatusBar1"));
+    auto* line = qobject_cast<QStatusBar*>(control(names::statusLine));
     if (!line)
         return;
     // The text is kept while the line is off and shown again when it comes back on.

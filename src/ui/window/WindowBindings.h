@@ -6,7 +6,11 @@
 
 #include "WindowState.h"
 
-namespace tw::exchange {
+namespace tw::ui {
+
+using exchange::DiagnosticsPanel;
+using exchange::WindowState;
+using exchange::WriteErrors;
 
 // What of a control a state member drives.
 enum class ControlAspect
@@ -43,4 +47,4 @@ struct ControlBinding
 // aspect; several controls may show one member (a tax row's label, field and "%" sign).
 const std::vector<ControlBinding>& windowBindings();
 
-} // namespace tw::exchange
+} // namespace tw::ui

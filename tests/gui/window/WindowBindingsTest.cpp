@@ -4,6 +4,7 @@
 #include "WindowBindings.h"
 
 using namespace tw::exchange;
+using namespace tw::ui;
 
 namespace {
 
