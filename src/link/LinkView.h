@@ -111,8 +111,8 @@ struct LinkView
     WidgetState report510Item;                          // report menu item "510"
     WidgetState barcodeWidth = WidgetState::hidden();       // bar-code width, with "Штрих-код:"
 
-    // Tax groups: Label14..Label17 captions; each label's visibility is its whole row's (label,
-    // rate field vatRate1..vatRate4, "%" label Label25..Label28), shown or hidden as one.
+    // Tax groups: the row captions; each caption's visibility is its whole row's (caption, VAT
+    // rate field, "%" sign), shown or hidden as one.
     std::array<WidgetState, 4> taxGroupLabels{{WidgetState::labelled(QStringLiteral("Грп1")),
                                                 WidgetState::labelled(QStringLiteral("Грп2")),
                                                 WidgetState::labelled(QStringLiteral("Грп3")),
@@ -123,9 +123,9 @@ struct LinkView
     bool levyTaxKindOffered = true;       // third item "НДСвлж+Сб" of taxKind
     bool levyRateFieldsEnabled = true;    // levyRate1, levyRate2, levyRate3, levyRate4; by firmware
                                           // and the kind of taxation
-    bool deptSalesColumnsVisible = true;  // DBGrid2 columns 2 and 3, Panel1, Panel4
-    bool dataControlsEnabled = true;      // RadioGroup5, GroupBox1/2/3/5, Panel14, DBGrid1..3,
-                                          // Button1, 3, 4, 5, 6, 7, 8, 10
+    bool deptSalesColumnsVisible = true;  // the departments grid's sold and paid-out columns
+    bool dataControlsEnabled = true;      // the lists, parameter groups, grids, goods
+                                          // diagnostics and the data buttons
     QString rateMask;                     // markupRate and discountRate
     QStringList deptTaxPickList;       // column 4 of the departments grid
 

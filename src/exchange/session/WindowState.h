@@ -53,10 +53,10 @@ struct WriteErrors
 // The four diagnostics panels and the flags that say which of them hold errors.
 struct DiagnosticsView
 {
-    DiagnosticsPanel goodsPanel; // goods (Panel14)
-    DiagnosticsPanel departmentsPanel; // departments (Panel19)
-    DiagnosticsPanel parametersPanel; // parameters and taxes (Panel21)
-    DiagnosticsPanel listsPanel; // cashiers and messages (Panel20)
+    DiagnosticsPanel goodsPanel; // goods
+    DiagnosticsPanel departmentsPanel; // departments
+    DiagnosticsPanel parametersPanel; // parameters and taxes
+    DiagnosticsPanel listsPanel; // cashiers and messages
     WriteErrors errors;
 
     bool operator==(const DiagnosticsView&) const = default;

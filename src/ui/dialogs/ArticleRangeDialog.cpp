@@ -1,4 +1,5 @@
 #include "ArticleRangeDialog.h"
+#include "ObjectNames.h"
 
 #include "DialogTexts.h"
 #include "MessageBoxes.h"
@@ -41,7 +42,7 @@ ArticleRangeDialog::ArticleRangeDialog(const exchange::ArticleRangeProposal& pro
     setWindowTitle(texts::kArticleRangeTitle);
 
     auto* explanation = new QLabel(proposal.explanation, this);
-    explanation->setObjectName(QStringLiteral("Label1"));
+    explanation->setObjectName(names::of(names::range::explanation));
     explanation->setWordWrap(true);
 
     m_first = articleList(QStringLiteral("ComboBox1"), proposal.offered, proposal.first, this);
@@ -52,7 +53,7 @@ ArticleRangeDialog::ArticleRangeDialog(const exchange::ArticleRangeProposal& pro
     toCaption->setBuddy(m_last);
 
     auto* proceed = new QPushButton(texts::kRangeContinue, this);
-    proceed->setObjectName(QStringLiteral("Button1"));
+    proceed->setObjectName(names::of(names::range::proceedButton));
     // Enter in either drop-down confirms, as the button does.
     proceed->setDefault(true);
 

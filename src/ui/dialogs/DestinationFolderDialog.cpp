@@ -1,4 +1,5 @@
 #include "DestinationFolderDialog.h"
+#include "ObjectNames.h"
 
 #include "DialogPlacement.h"
 #include "DialogTexts.h"
@@ -28,7 +29,7 @@ DestinationFolderDialog::DestinationFolderDialog(const QString& startPath, Messa
     m_caption->setObjectName(QStringLiteral("folderCaption"));
     // Paths on this system tell letter case apart: the field shows and keeps what is typed.
     m_path = new QLineEdit(this);
-    m_path->setObjectName(QStringLiteral("Edit1"));
+    m_path->setObjectName(names::of(names::destination::pathField));
     m_path->setToolTip(texts::kNewFolderHint);
     m_caption->setBuddy(m_path);
 
@@ -66,7 +67,7 @@ DestinationFolderDialog::DestinationFolderDialog(const QString& startPath, Messa
         move(centredOver(*mainWindow, size()));
 }
 
-// The folder Edit1 names: blanks around it dropped; a relative path counts from the folder the
+// The folder the path field names: blanks around it dropped; a relative path counts from the folder the
 // tree is on.
 QString DestinationFolderDialog::typedFolder() const
 {

@@ -14,7 +14,7 @@ class FolderPicker;
 class MessageBoxes;
 
 // "Создание или выбор папки для сохранения данных": picks an existing folder for saving a data
-// set or creates the one typed into Edit1, with any missing parent folders. No window buttons.
+// set or creates the one typed into its path field, with any missing parent folders. No window buttons.
 class DestinationFolderDialog : public QDialog
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "GoodsSearchDialog.h"
+#include "ObjectNames.h"
 
 #include "MessageBoxes.h"
 #include "SearchTexts.h"
@@ -38,10 +39,10 @@ GoodsSearchDialog::GoodsSearchDialog(const store::Table& goods, const QString& f
     setWindowTitle(search::kTitle);
 
     auto* prompt = new QLabel(search::kPromptInForm, this);
-    prompt->setObjectName(QStringLiteral("Label3"));
-    m_value = inputField(QStringLiteral("Edit1"), this);
-    m_start = inputField(QStringLiteral("Edit2"), this);
-    m_end = inputField(QStringLiteral("Edit3"), this);
+    prompt->setObjectName(names::of(names::search::prompt));
+    m_value = inputField(names::of(names::search::valueField), this);
+    m_start = inputField(names::of(names::search::rangeStartField), this);
+    m_end = inputField(names::of(names::search::rangeEndField), this);
     auto* fromCaption = new QLabel(search::kFromCaption, this);
     fromCaption->setObjectName(QStringLiteral("FromLabel"));
     fromCaption->setBuddy(m_start);
@@ -51,9 +52,9 @@ GoodsSearchDialog::GoodsSearchDialog(const store::Table& goods, const QString& f
     toCaption->setBuddy(m_end);
     toCaption->hide();
     m_hint = new QLabel(search::kHintInForm, this);
-    m_hint->setObjectName(QStringLiteral("Label1"));
+    m_hint->setObjectName(names::of(names::search::hint));
     auto* cancelHint = new QLabel(search::kCancelHint, this);
-    cancelHint->setObjectName(QStringLiteral("Label2"));
+    cancelHint->setObjectName(names::of(names::search::cancelHint));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(prompt, 0, 0, 1, 4);

@@ -19,8 +19,8 @@ class MessageBoxes;
 
 // "Поиск": finds the next article whose value in the goods grid's selected column matches what
 // the operator types (Enter searches, Enter again continues, Esc closes). The search itself is
-// GoodsSearch; the dialog shows the mode's input fields (Edit1, or Edit2 "с" and Edit3 "по" for a
-// range), the prompt Label3 and the hint lines Label1 and Label2, shows the messages and reports
+// GoodsSearch; the dialog shows the mode's input fields (the value, or "с" and "по" for a
+// range), the prompt and the two hint lines, shows the messages and reports
 // every article found, so that the grid can follow. For a column the search does not cover it
 // shows no input field and can only be closed.
 class GoodsSearchDialog : public QDialog

@@ -10,7 +10,7 @@ class FormHost;
 class GridRows;
 class TableModel;
 
-// What the departments grid DBGrid2 does beyond showing the table: the name and tax group of a
+// What the departments grid does beyond showing the table: the name and tax group of a
 // department with turnover read from the register are locked with a notice, the tax group takes
 // only the register's codes, the single-sale column only "+" and blank, and no row can be added
 // below the register's last department.

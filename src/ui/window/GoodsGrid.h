@@ -13,7 +13,7 @@ class FormHost;
 class GridRows;
 class TableModel;
 
-// What the goods grid DBGrid1 does beyond showing the table: the column under the cursor is
+// What the goods grid does beyond showing the table: the column under the cursor is
 // magnified and explains itself in the status line, "Поиск" follows the column, the single-sale
 // column takes only "+" and blank, and "с арт"/"по арт" widen to an article the operator typed.
 class GoodsGrid : public QObject

@@ -8,7 +8,7 @@
 
 namespace tw::ui {
 
-// The receipt messages grid DBGrid3 over the table mesg: header lines ("S"), the registration
+// The receipt messages grid over the table mesg: header lines ("S"), the registration
 // line ("R") and the lines of the final messages ("F"), each kind in its own text colour. The
 // double-height mark "2h" and the active final message "On" are switched, never typed.
 class MessageTableModel : public TableModel
@@ -69,7 +69,7 @@ QColor finalLineColour();
 QColor changeableTitleColour();
 QColor fixedTitleColour();
 
-// The cashiers grid DBGrid4 over cashiers.DBF.
+// The cashiers grid over cashiers.DBF.
 class CashierTableModel : public TableModel
 {
 public:
@@ -83,7 +83,7 @@ public:
     explicit CashierTableModel(QObject* parent);
 };
 
-// The register's factory settings, DBGrid5 over MFR_PARAM: nothing in it can be changed.
+// The register's factory settings, a grid over MFR_PARAM: nothing in it can be changed.
 class FactoryTableModel : public TableModel
 {
 public:

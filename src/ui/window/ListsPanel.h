@@ -16,9 +16,9 @@ class MessageTableModel;
 class MessagesGrid;
 class SectionNavigator;
 
-// The lists under the parameter groups: the receipt messages (DBGrid3), the cashiers (DBGrid4
-// with the number of cashiers set up, cashierCount) and the register's factory settings (DBGrid5),
-// one of them shown at a time as the choice RadioGroup5 says.
+// The lists under the parameter groups: the receipt messages, the cashiers (with
+// the number of cashiers set up) and the register's factory settings, one of them shown at a
+// time as the list choice says.
 class ListsPanel : public QObject
 {
 public:
@@ -29,7 +29,7 @@ public:
     CashierTableModel* cashiersModel() const { return m_cashiers; }
     FactoryTableModel* factoryModel() const { return m_factory; }
 
-    // The list chosen in RadioGroup5 is shown, the others hidden.
+    // The list chosen is shown, the others hidden.
     void showChosenList();
     // The number of cashiers the operator typed: into the window state, and checked against
     // the register's maximum.

@@ -10,7 +10,7 @@ namespace tw::ui {
 class FormHost;
 class MessageTableModel;
 
-// What the receipt messages grid DBGrid3 does beyond showing the table: Enter and a double
+// What the receipt messages grid does beyond showing the table: Enter and a double
 // click switch "2h" and "On" (nothing else is typed there), the status line explains the cell
 // under the cursor, the titles say in green and red what can be changed on the row, and the
 // cursor keeps off the cells that cannot be changed. While the grid has the focus the text

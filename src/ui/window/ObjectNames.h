@@ -154,6 +154,23 @@ inline constexpr char sectionKeyCaption[] = "Label73";
 inline constexpr char cancelButton[] = "BitBtn1";
 inline constexpr char statusLine[] = "StatusBar1";
 
+// The dialogs' own controls.
+namespace range {
+inline constexpr char explanation[] = "Label1";
+inline constexpr char proceedButton[] = "Button1";
+} // namespace range
+namespace destination {
+inline constexpr char pathField[] = "Edit1";
+} // namespace destination
+namespace search {
+inline constexpr char prompt[] = "Label3";
+inline constexpr char valueField[] = "Edit1";
+inline constexpr char rangeStartField[] = "Edit2";
+inline constexpr char rangeEndField[] = "Edit3";
+inline constexpr char hint[] = "Label1";
+inline constexpr char cancelHint[] = "Label2";
+} // namespace search
+
 // A name as a string, for findChild() and setObjectName().
 inline QLatin1StringView of(const char* name)
 {

@@ -90,7 +90,7 @@ private:
     int m_otherPoints = 8;
 };
 
-// The goods grid DBGrid1 over the table goods, and the departments grid DBGrid2 over Dept.
+// The goods grid over the table goods, and the departments grid over Dept.
 class GoodsTableModel : public TableModel
 {
 public:
