@@ -61,7 +61,6 @@ void readGoods(EcrSession& session, ArticleRangeChooser& chooser)
     const bool ok = readGoodsRange(session, first, last);
     session.setStatus(ok ? gt::kGoodsReadOk : gt::kGoodsReadErrors);
 
-    v.grids.goodsGridLinked = true;
     session.supervisor.resume();
     session.setProcessCaption(QString());
     session.supervisor.showLinkBack();

@@ -256,7 +256,6 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
     session.CancelRequested = false;
 
     rewind(goods);
-    v.grids.goodsGridLinked = false;
     const int barFirst = articleFromText(v.grids.firstArticleText);
     const int barLast = articleFromText(v.grids.lastArticleText);
     int position = barFirst;
@@ -276,7 +275,6 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
     while (!ex.waitForIdlePoll(0)) {
         if (!ex.askToGoOn(QStringLiteral("Write_Tovar"))) {
             endRun();
-            v.grids.goodsGridLinked = true;
             return;
         }
     }
@@ -338,7 +336,6 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
     else
         readGoodsIntoControl(session, first, last);
     session.supervisor.resume();
-    v.grids.goodsGridLinked = true;
 }
 
 void readGoodsIntoControl(EcrSession& session, int first, int last)

@@ -110,10 +110,8 @@ struct GridsView
     QString firstArticleText;
     QString lastArticleText;
 
-    // While a write runs: the goods grid's data source, the departments grid and whether it
-    // shows dept_control; the goods diagnostics title goodsDiagnosticsTitle (empty: the panel's own title) and
-    // the verification progress bar verificationProgress.
-    bool goodsGridLinked = true;
+    // While a write runs: the departments grid and whether it shows dept_control; the goods
+    // diagnostics title (empty: the panel's own title) and the verification progress bar.
     bool deptGridEnabled = true;
     bool deptGridShowsControl = false;
     QString goodsDiagnosticsTitle;

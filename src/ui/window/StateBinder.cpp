@@ -119,16 +119,6 @@ QObject* StateBinder::control(const char* objectName)
     return found.value();
 }
 
-QStringList StateBinder::missingControls() const
-{
-    QStringList missing;
-    for (const ControlBinding& b : windowBindings())
-        if (!m_window->findChild<QObject*>(QLatin1StringView(b.objectName)))
-            missing << QLatin1StringView(b.objectName);
-    missing.removeDuplicates();
-    return missing;
-}
-
 void StateBinder::show(const exchange::WindowState& state)
 {
     exchange::WindowState next = state;

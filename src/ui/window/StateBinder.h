@@ -21,8 +21,6 @@ public:
     explicit StateBinder(QWidget* window);
 
     void show(const exchange::WindowState& state);
-    // Controls of the binding table that the window does not have (yet).
-    QStringList missingControls() const;
 
 private:
     QObject* control(const char* objectName);

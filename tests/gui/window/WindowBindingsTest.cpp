@@ -1,6 +1,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include "MainWindowOnEmulator.h"
 #include "WindowBindings.h"
 
 using namespace tw::exchange;
@@ -104,3 +105,20 @@ TEST(WriteErrors, AnyFlagCountsAndClearDropsThemAll)
 }
 
 } // namespace
+
+namespace tw::ui::testing {
+
+// Every control the state is bound to is there to show it: a binding to a name the window does
+// not have would drop its value without a word.
+class BoundControls : public MainWindowOnEmulator
+{
+};
+
+TEST_F(BoundControls, EveryOneIsInTheWindow)
+{
+    openWindowOnly();
+    for (const ControlBinding& b : windowBindings())
+        EXPECT_NE(m_window->findChild<QObject*>(QLatin1StringView(b.objectName)), nullptr) << b.objectName;
+}
+
+} // namespace tw::ui::testing
