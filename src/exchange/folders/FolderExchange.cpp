@@ -184,8 +184,6 @@ bool saveToFolder(EcrSession& session, const QString& folder, bool oem)
     if (!prepareFolder(session, lock, destination))
         return false;
 
-    const bool instructionsShown = session.window.link.connectHint.visible;
-    session.window.link.connectHint.visible = false;
     // The new data set is prepared in a folder of its own beside the old one.
     QTemporaryDir staging(pathInFolder(destination, QString::fromLatin1(kStagingPrefix) + QStringLiteral("XXXXXX")));
     staging.setAutoRemove(false); // a marked staging folder must outlive a failed commit
@@ -236,7 +234,6 @@ bool saveToFolder(EcrSession& session, const QString& folder, bool oem)
         session.setStatus(done);
         holdForOperator(session, 4);
     }
-    session.window.link.connectHint.visible = instructionsShown;
     session.setProcessCaption(QString());
     return saved;
 }
@@ -274,8 +271,6 @@ bool loadFolder(EcrSession& session, const QString& folder)
     v.diagnostics.errors.clear();
     v.diagnostics.goodsPanel.restore();
     v.diagnostics.departmentsPanel.restore();
-    const bool instructionsShown = session.window.link.connectHint.visible;
-    session.window.link.connectHint.visible = false;
     session.setProcessCaption(tf::kReadingFolder);
 
     // What was shown before, so a failed load can show it again.
@@ -300,7 +295,6 @@ bool loadFolder(EcrSession& session, const QString& folder)
         if (!reopened)
             message += u'\r' + reopened.message();
         session.setProcessCaption(QString());
-        session.window.link.connectHint.visible = instructionsShown;
         session.op().inform(QString(), message);
     };
     // A table that could not write what it held stops the load before anything is replaced.
@@ -378,7 +372,6 @@ bool loadFolder(EcrSession& session, const QString& folder)
         QFile::remove(backup(i));
     // The files are in place, but what a table could not show must not pass for a clean load.
     if (!opened) {
-        session.window.link.connectHint.visible = instructionsShown;
         session.setProcessCaption(QString());
         session.op().inform(QString(), opened.message());
         return false;
@@ -386,7 +379,6 @@ bool loadFolder(EcrSession& session, const QString& folder)
     session.setProcessCaption(tf::kLoaded);
     session.setStatus(tf::kLoaded);
     holdForOperator(session, 3);
-    session.window.link.connectHint.visible = instructionsShown;
     session.setProcessCaption(QString());
     return true;
 }

@@ -390,8 +390,12 @@ void MainWindow::showSnapshot()
     if (m_showing)
         return;
     m_showing = true;
-    m_binder->show(m_shown.window);
     const bool working = busy();
+    // The connect instructions give way to the operation's caption and progress while one runs.
+    exchange::WindowState looks = m_shown.window;
+    if (working)
+        looks.link.connectHint.visible = false;
+    m_binder->show(looks);
     m_inputLock->setLocked(working);
     if (m_operations)
         m_operations->setBusy(working);

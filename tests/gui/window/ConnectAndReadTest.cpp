@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <future>
 
 #include "MainWindowOnEmulator.h"
 
@@ -83,6 +84,25 @@ TEST_F(ConnectAndRead, APortArgumentThatIsNoPortNumberIsRefusedBeforeAnyPortOpen
     EXPECT_FALSE(m_boxes.shown[0].text.isEmpty());
     EXPECT_TRUE(widget("Button9")->isVisible());
     EXPECT_FALSE(shown().connection.established());
+}
+
+} // namespace tw::ui::testing
+
+namespace tw::ui::testing {
+
+// The connect instructions stand where an operation shows its caption and progress: hidden while
+// any operation runs (a data set loaded or saved before a register is connected), back after it.
+TEST_F(ConnectAndRead, TheInstructionsGiveWayWhileAnOperationRuns)
+{
+    openWindowOnly();
+    ASSERT_TRUE(widget("Label3")->isVisible());
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ASSERT_TRUE(m_window->runJob([released](exchange::EcrSession&) { released.wait(); }, TableClaims::none()));
+    EXPECT_FALSE(widget("Label3")->isVisible());
+    release.set_value();
+    waitIdle();
+    EXPECT_TRUE(widget("Label3")->isVisible());
 }
 
 } // namespace tw::ui::testing
