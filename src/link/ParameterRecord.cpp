@@ -55,9 +55,9 @@ ParameterValues decodeParameters(const QByteArray& reply, const EcrConfigRecord&
     v.markupsOff = (mode >> 4) & 1;
     if (config.option(4)) {
         if (isLevyVersion(version) && ((mode >> 6) & 1))
-            v.taxKind = 2;
+            v.taxKind = VatAndLevies;
         else if ((mode >> 7) & 1)
-            v.taxKind = 1;
+            v.taxKind = VatAdded;
     }
     v.message = payload::byteAt(reply, l.message);
     v.options = payload::byteAt(reply, l.options);

@@ -47,6 +47,15 @@ int parameterRecordLength(const EcrConfigRecord& config, const QString& version)
 //           6 shortest interval between receipts OFF, 7 messages and X reports to the journal
 //  options  0..3 active final message, 4 sales by codes, 5 on-line events, 6 discounts in the
 //           goods report, 7 18-digit bar codes (4..7 on extended firmware only)
+// The kinds of taxation, numbered as the register's parameter record and the window's choice
+// number them.
+enum TaxKind : int
+{
+    VatIncluded = 0,
+    VatAdded = 1,
+    VatAndLevies = 2, // the levy versions only: the levy rate fields apply
+};
+
 struct ParameterValues
 {
     std::uint8_t status = 0;
@@ -56,7 +65,7 @@ struct ParameterValues
     bool powerSaving = false;
     bool discountsOff = false;
     bool markupsOff = false;
-    int taxKind = 0; // VID_NLG
+    int taxKind = VatIncluded; // VID_NLG
     std::uint8_t message = 0;
     std::uint8_t options = 0;
     int activeFinal = 0;      // NKONS

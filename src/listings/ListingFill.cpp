@@ -1,4 +1,5 @@
 #include "ListingFill.h"
+#include "link/ParameterRecord.h"
 
 #include "ListingTexts.h"
 #include "exchange/session/WindowState.h"
@@ -37,7 +38,7 @@ ListingFill makeListingFill(const exchange::WindowState& window, const link::Con
         {t::kReceiptInterval, p.shortReceiptInterval ? t::kReceiptIntervalMin : t::kReceiptIntervalUsual},
         {t::kJournal, p.messagesToJournal ? t::kYes : t::kNo},
     };
-    fill.taxKind = p.taxKind >= 0 && p.taxKind < 3 ? t::kTaxKinds[p.taxKind] : QString();
+    fill.taxKind = p.taxKind >= link::VatIncluded && p.taxKind <= link::VatAndLevies ? t::kTaxKinds[p.taxKind] : QString();
     for (int g = 0; g < 4; ++g)
         fill.rates.push_back({window.link.taxGroupLabels[size_t(g)].text, p.vatField(g).trimmed()});
     fillAllowance(p.markupsForbidden, p.markupRate, fill.markups, fill.markupRate);

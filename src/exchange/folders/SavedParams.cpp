@@ -6,6 +6,7 @@
 #include "ExchangeTexts.h"
 #include "ParamTexts.h"
 #include "RateText.h"
+#include "link/ParameterRecord.h"
 #include "link/VersionGroups.h"
 #include "store/DecimalSeparator.h"
 
@@ -27,7 +28,7 @@ int taxGroupsToWrite(const EcrSession& session)
 
 bool levyRatesApply(const EcrSession& session)
 {
-    return link::isLevyVersion(session.state.EcrVersion) && session.window.params.taxKind == 2;
+    return link::isLevyVersion(session.state.EcrVersion) && session.window.params.taxKind == link::VatAndLevies;
 }
 
 // The first switched-on final message: from the first "F" line to the end of the messages.
@@ -145,7 +146,7 @@ void showSavedParameters(EcrSession& session)
     f.markupsForbidden = t.asFlag("NAC_OFF");
     f.taxKind = t.asInteger("VID_NLG");
     if (link::isLevyVersion(session.state.EcrVersion))
-        session.window.link.levyRateFieldsEnabled = f.taxKind == 2;
+        session.window.link.levyRateFieldsEnabled = f.taxKind == link::VatAndLevies;
     f.salesBy = t.asInteger("VID_TOV");
     const int code = t.asInteger("KOD_PAROL");
     f.serviceCode = code == kNoServiceCode ? QString() : QString::number(code);

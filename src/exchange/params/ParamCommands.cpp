@@ -1,4 +1,5 @@
 #include "ParamCommands.h"
+#include "link/ParameterRecord.h"
 
 namespace tw::exchange::param_commands {
 
@@ -56,7 +57,7 @@ QByteArray taxRates(const QByteArray& suffix, const std::array<int, 4>& vat,
 
 QByteArray taxKind(const QByteArray& suffix, int kind)
 {
-    return command(608, suffix) + QByteArray::number(kind == 1 || kind == 2 ? kind : 0) + '=';
+    return command(608, suffix) + QByteArray::number(kind == link::VatAdded || kind == link::VatAndLevies ? kind : link::VatIncluded) + '=';
 }
 
 QByteArray salesOptions(const QByteArray& suffix, int value)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "EcrSession.h"
+#include "link/ParameterRecord.h"
 #include "link/VersionGroups.h"
 
 namespace tw::exchange {
@@ -17,7 +18,7 @@ inline int rateGroups(const EcrSession& s)
 // Levy rates travel and are compared on levy firmware with "НДСвлж+Сб" chosen.
 inline bool leviesApply(const EcrSession& s)
 {
-    return link::isLevyVersion(s.state.EcrVersion) && s.window.params.taxKind == 2;
+    return link::isLevyVersion(s.state.EcrVersion) && s.window.params.taxKind == link::VatAndLevies;
 }
 
 // Letter of tax group g (0..3) in the diagnostics.

@@ -167,7 +167,7 @@ void showParameters(EcrSession& s, const link::ParameterValues& v, bool extended
     f.markupsForbidden = v.markupsOff;
     f.taxKind = v.taxKind;
     if (link::isLevyVersion(s.state.EcrVersion))
-        s.window.link.levyRateFieldsEnabled = v.taxKind == 2;
+        s.window.link.levyRateFieldsEnabled = v.taxKind == link::VatAndLevies;
     if (extended) {
         f.discountsInGoodsReport = v.discountsInGoodsReport();
         f.onlineEventsToPc = v.onlineEvents();
@@ -207,7 +207,7 @@ bool readParameterRecord(EcrSession& session, store::Table& param, RefusedValues
         return false;
     const link::ParameterValues v = link::decodeParameters(*record, config, version);
     const bool extended = link::isExtendedVersion(version);
-    const bool levyKind = link::isLevyVersion(version) && v.taxKind == 2;
+    const bool levyKind = link::isLevyVersion(version) && v.taxKind == link::VatAndLevies;
 
     const bool flagsStored = tookEverything(session, session.window.diagnostics.listsPanel,
                                             storeMessageFlags(session.tables.mesg(), v, config));

@@ -60,7 +60,7 @@ QString quoted(const QString& text)
 QString taxKindText(int kind)
 {
     const auto& texts = TaxKindNames;
-    return kind >= 0 && kind <= 2 ? quoted(texts[kind]) : QString();
+    return kind >= link::VatIncluded && kind <= link::VatAndLevies ? quoted(texts[kind]) : QString();
 }
 
 QString salesModeText(int mode)
