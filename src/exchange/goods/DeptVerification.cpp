@@ -1,4 +1,5 @@
 #include "DeptVerification.h"
+#include "VerificationMarks.h"
 
 #include "ExchangeTexts.h"
 #include "RefusalLines.h"
@@ -89,21 +90,12 @@ QStringList deptRefusalLines(const RefusedRecords& refused)
 
 void applyDeptVerification(const DeptVerification& result, store::Table& dept, WindowState& view)
 {
-    auto mark = [&](int recNo, const RecordFill& setErr) {
-        const Status marked = changeRecordAt(dept, recNo, setErr);
-        if (!marked) {
-            view.diagnostics.departmentsPanel.lines += refusalLines(texts::gd::kDeptNumberIs + QString::number(recNo),
-                                                         texts::gd::kMarkNotStored, marked.message());
-            view.diagnostics.errors.departmentsFailed = true;
-        }
-    };
-    for (int recNo : result.comparedRecNos)
-        mark(recNo, [](store::Table& t) { return t.clear("ERR"); });
-    for (const DeptDifference& d : result.differences) {
-        mark(d.recNo, [](store::Table& t) { return t.setBytes("ERR", "^"); });
-        view.diagnostics.departmentsPanel.lines += deptDiagnosticsLines(d);
-        view.diagnostics.errors.departmentsFailed = true;
-    }
+    VerificationMarks marks{result.comparedRecNos, {}};
+    for (const DeptDifference& d : result.differences)
+        marks.differing.append({d.recNo, deptDiagnosticsLines(d)});
+    const auto department = [](int recNo) { return texts::gd::kDeptNumberIs + QString::number(recNo); };
+    applyVerificationMarks(dept, marks, department,
+                           {view.diagnostics.departmentsPanel.lines, view.diagnostics.errors.departmentsFailed});
 }
 
 } // namespace tw::exchange

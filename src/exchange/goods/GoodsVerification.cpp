@@ -1,4 +1,5 @@
 #include "GoodsVerification.h"
+#include "VerificationMarks.h"
 
 #include "ExchangeTexts.h"
 #include "WindowState.h"
@@ -109,22 +110,14 @@ QStringList goodsRefusalLines(const RefusedRecords& refused)
 
 void applyGoodsVerification(const GoodsVerification& result, store::Table& goods, WindowState& view)
 {
-    auto mark = [&](int recNo, const RecordFill& setErr) {
-        const Status marked = changeRecordAt(goods, recNo, setErr);
-        if (!marked) {
-            const QString article = QString::number(qRound(goods.numberAt(recNo - 1, "ART")));
-            view.diagnostics.goodsPanel.lines +=
-                refusalLines(texts::gd::kArticleIs + article, texts::gd::kMarkNotStored, marked.message());
-            view.diagnostics.errors.goodsFailed = true;
-        }
+    VerificationMarks marks{result.comparedRecNos, {}};
+    for (const GoodsDifference& d : result.differences)
+        marks.differing.append({d.recNo, goodsDiagnosticsLines(d)});
+    const auto article = [&goods](int recNo) {
+        return texts::gd::kArticleIs + QString::number(qRound(goods.numberAt(recNo - 1, "ART")));
     };
-    for (int recNo : result.comparedRecNos)
-        mark(recNo, [](store::Table& t) { return t.clear("ERR"); });
-    for (const GoodsDifference& d : result.differences) {
-        mark(d.recNo, [](store::Table& t) { return t.setBytes("ERR", "^"); });
-        view.diagnostics.goodsPanel.lines += goodsDiagnosticsLines(d);
-        view.diagnostics.errors.goodsFailed = true;
-    }
+    applyVerificationMarks(goods, marks, article,
+                           {view.diagnostics.goodsPanel.lines, view.diagnostics.errors.goodsFailed});
 }
 
 } // namespace tw::exchange
