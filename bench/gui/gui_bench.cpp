@@ -403,7 +403,7 @@ int main(int argc, char** argv)
     std::printf("window read: %.0f ms (from \"Продолжить\" until the window is idle)\n", windowMs);
     if (engineNs >= 0) {
         const double engineMs = double(engineNs) / 1e6;
-        std::printf("engine read: %.0f ms (Read925 over the serial port alone)\n", engineMs);
+        std::printf("engine read: %.0f ms (the goods range read over the serial port alone)\n", engineMs);
         std::printf("ratio window/engine: %.3f (goal: within %.1f, noise %.0f%%)\n", windowMs / engineMs, kRatioGoal,
                     kRatioNoise * 100);
         std::printf("%s: responsiveness (longest gap %.1f ms)\n",
