@@ -4,15 +4,11 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
-#include <optional>
-#include <vector>
-
-#include "Constraint.h"
 
 #include "DbfFormat.h"
-#include "FieldNameKey.h"
-#include "LookupHint.h"
+#include "RecordView.h"
 #include "Status.h"
+#include "TableColumns.h"
 #include "TableSchema.h"
 
 namespace tw::store {
@@ -90,14 +86,16 @@ public:
     bool locate(QByteArrayView field, const QVariant& value);
 
     // --- field access on the current record ------------------------------------------------
+    // asBytes() gives text without trailing blanks, asText() numbers with the decimal separator,
+    // value() the value by kind (invalid when blank).
     bool hasField(QByteArrayView field) const;
-    QByteArray asBytes(QByteArrayView field) const; // text without trailing blanks
-    QString asText(QByteArrayView field) const;      // numbers with the decimal separator
-    double asNumber(QByteArrayView field) const;
-    int asInteger(QByteArrayView field) const;
-    bool asFlag(QByteArrayView field) const;
-    bool isBlank(QByteArrayView field) const;
-    QVariant value(QByteArrayView field) const;      // by kind; invalid when blank
+    QByteArray asBytes(QByteArrayView field) const { return current().bytes(field); }
+    QString asText(QByteArrayView field) const { return current().text(field); }
+    double asNumber(QByteArrayView field) const { return current().number(field); }
+    int asInteger(QByteArrayView field) const { return current().integer(field); }
+    bool asFlag(QByteArrayView field) const { return current().flag(field); }
+    bool isBlank(QByteArrayView field) const { return current().isBlank(field); }
+    QVariant value(QByteArrayView field) const { return current().value(field); }
 
     // Setters need Edit or Insert state. A value that does not fit, cannot be read as the
     // field's kind, or breaks the field's constraint is refused and the field keeps its value.
@@ -118,11 +116,11 @@ public:
     const FieldProperties* fieldProperties(QByteArrayView field) const;
 
     // Text of the current value as the grids show it (display format) and edit it (edit format).
-    QString displayText(QByteArrayView field) const;
-    QString editText(QByteArrayView field) const;
+    QString displayText(QByteArrayView field) const { return current().displayText(field); }
+    QString editText(QByteArrayView field) const { return current().editText(field); }
 
     // A text column's whole stored value, regardless of the run-time length (code-page passes).
-    QByteArray storedBytes(QByteArrayView field) const;
+    QByteArray storedBytes(QByteArrayView field) const { return current().storedBytes(field); }
     Status storeBytes(QByteArrayView field, QByteArrayView bytes);
 
     // Code-page byte of the file (see dbf::kCodePage...); written with the next flush.
@@ -147,15 +145,15 @@ public:
     // the field's constraint and then every constraint of the record) and stored at once; it is
     // written to the file with the next flush. A row out of range reads as blank and refuses
     // writes.
-    QByteArray bytesAt(int row, QByteArrayView field) const;
-    QString textAt(int row, QByteArrayView field) const;
-    double numberAt(int row, QByteArrayView field) const;
-    bool isBlankAt(int row, QByteArrayView field) const;
-    QVariant valueAt(int row, QByteArrayView field) const;
-    QString displayTextAt(int row, QByteArrayView field) const;
-    QString editTextAt(int row, QByteArrayView field) const;
+    QByteArray bytesAt(int row, QByteArrayView field) const { return atRow(row).bytes(field); }
+    QString textAt(int row, QByteArrayView field) const { return atRow(row).text(field); }
+    double numberAt(int row, QByteArrayView field) const { return atRow(row).number(field); }
+    bool isBlankAt(int row, QByteArrayView field) const { return atRow(row).isBlank(field); }
+    QVariant valueAt(int row, QByteArrayView field) const { return atRow(row).value(field); }
+    QString displayTextAt(int row, QByteArrayView field) const { return atRow(row).displayText(field); }
+    QString editTextAt(int row, QByteArrayView field) const { return atRow(row).editText(field); }
     // A text column's whole stored value, regardless of the run-time length, as text.
-    QString wholeTextAt(int row, QByteArrayView field) const;
+    QString wholeTextAt(int row, QByteArrayView field) const { return atRow(row).wholeText(field); }
 
     Status setTextAt(int row, QByteArrayView field, const QString& text);
     Status setValueAt(int row, QByteArrayView field, const QVariant& value);
@@ -167,62 +165,28 @@ public:
     Status removeAt(int row);
 
 private:
-    struct Column
-    {
-        int offset = 0; // within a record
-        int length = 0;
-        FieldProperties props; // schema properties; width and decimals as the file has them
-        std::optional<Constraint> rule; // props.constraint, read once at open
-        QString ruleError;              // why props.constraint cannot be read
-        bool constrained = false;       // a number with a constraint, which post() checks
-        FieldNameKey key;               // of props.name, as the file spells it
-        LookupHint next;                // the column asked for after this one the last time
-    };
-
-    const Column* column(QByteArrayView field) const;
-    const Column* findColumn(QByteArrayView field) const; // by a full search
-    const char* currentRecord() const;   // nullptr when there is none
-    const char* rowRecord(int row) const; // nullptr when out of range
-    Status missingField(QByteArrayView field) const;
+    // What the cursor accessors read: the record being edited or inserted, else the current one.
+    RecordView current() const;
+    // What the row accessors read: the row, or the edit buffer when that row is being edited.
+    RecordView atRow(int row) const;
     Status ensureEditing() const;
     Status postIfEditing();
-    Status checkConstraint(const Column& c, QByteArrayView raw) const;
-    Status checkRecord(const char* record) const; // every constraint, as post() checks them
     // Whether a row 0..lastRow can be inserted or removed now.
     Status rowsChangeable(int row, int lastRow) const;
     Status loadColumns();
     void setPosition(int index);
-    QByteArray defaultRecord() const;
 
-    // Field values in a record buffer; the cursor and row accessors share them.
-    QByteArray bytesIn(const char* record, const Column& c) const;
-    QString textIn(const char* record, const Column& c) const;
-    double numberIn(const char* record, const Column& c) const;
-    bool flagIn(const char* record, const Column& c) const;
-    bool blankIn(const char* record, const Column& c) const;
-    QVariant valueIn(const char* record, const Column& c) const;
-    QString pictureTextIn(const char* record, const Column& c, const QString& picture) const;
-
-    // Checked writes into a record buffer: a refused value leaves the buffer as it was.
-    Status putBytes(char* record, const Column& c, QByteArrayView bytes) const;
-    Status putText(char* record, const Column& c, const QString& text) const;
-    Status putNumber(char* record, const Column& c, double value) const;
-    Status putFlag(char* record, const Column& c, bool value) const;
-    Status putValue(char* record, const Column& c, const QVariant& value) const;
-
-    template<typename Put>
-    Status writeCurrent(QByteArrayView field, Put put);
-    template<typename Put>
-    Status writeAt(int row, QByteArrayView field, Put put);
+    template<typename Write>
+    Status writeCurrent(Write write);
+    template<typename Write>
+    Status writeAt(int row, Write write);
 
     TableSchema m_schema;
     QString m_path;
     bool m_exclusive = true;
     State m_state = State::Inactive;
     DbfImage m_image;
-    std::vector<Column> m_columns;
-    std::vector<int> m_constrained; // columns whose constraint post() checks
-    LookupHint m_lastColumn; // the column column() found last, tried first next time
+    TableColumns m_columns;
     std::unique_ptr<FileLock> m_lock;
     QByteArray m_editBuffer; // the record being edited or inserted; allocated once per open
     QByteArray m_defaultRecord;
@@ -231,5 +195,25 @@ private:
     bool m_bof = true;
     bool m_dirty = false;
 };
+
+// Inline, as every field read goes through them.
+
+inline RecordView Table::current() const
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        return RecordView(m_editBuffer.constData(), m_columns);
+    if (m_index >= 0 && m_index < int(m_image.recordCount()))
+        return RecordView(m_image.record(m_index), m_columns);
+    return RecordView(nullptr, m_columns);
+}
+
+inline RecordView Table::atRow(int row) const
+{
+    if (!isOpen() || row < 0 || row >= int(m_image.recordCount()))
+        return RecordView(nullptr, m_columns);
+    if (m_state == State::Edit && row == m_index)
+        return RecordView(m_editBuffer.constData(), m_columns);
+    return RecordView(m_image.record(row), m_columns);
+}
 
 } // namespace tw::store

@@ -1,6 +1,26 @@
 #include "TableSchema.h"
 
+#include "StoreTexts.h"
+
 namespace tw::store {
+
+namespace {
+
+Status missingField(const TableSchema& schema, QByteArrayView name)
+{
+    return Status::fail(
+        QString::fromUtf8(texts::kNoSuchField).arg(schema.declaredName, QString::fromLatin1(name)));
+}
+
+// A field to change. Copies of a schema share their field list until one changes it: the list is
+// detached here, so the change stays in this schema.
+FieldProperties* changeableField(TableSchema& schema, QByteArrayView name)
+{
+    const FieldProperties* found = schema.field(name);
+    return found ? &schema.fields[found - schema.fields.constData()] : nullptr;
+}
+
+} // namespace
 
 const FieldProperties* TableSchema::field(QByteArrayView name) const
 {
@@ -9,6 +29,28 @@ const FieldProperties* TableSchema::field(QByteArrayView name) const
             return &f;
     }
     return nullptr;
+}
+
+Status TableSchema::setFieldLength(QByteArrayView name, int length)
+{
+    FieldProperties* f = changeableField(*this, name);
+    if (!f)
+        return missingField(*this, name);
+    if (f->kind != FieldKind::Text || length <= 0)
+        return Status::fail(
+            QString::fromUtf8(texts::kInvalidFieldLength).arg(length).arg(QString::fromLatin1(name)));
+    f->length = qMin(length, f->width);
+    return Status::ok();
+}
+
+Status TableSchema::setConstraint(QByteArrayView name, const QString& constraint, const QString& message)
+{
+    FieldProperties* f = changeableField(*this, name);
+    if (!f)
+        return missingField(*this, name);
+    f->constraint = constraint;
+    f->constraintMessage = message;
+    return Status::ok();
 }
 
 } // namespace tw::store

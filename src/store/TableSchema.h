@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "Status.h"
+
 namespace tw::store {
 
 // How the program treats a column; the file stores it as a dBase character, numeric or
@@ -31,6 +33,9 @@ struct FieldProperties
     // A data set file in another program's layout must have it; without it a load would put
     // defaults where the register's own data belongs.
     bool required = false;
+
+    // The bytes a value may take: the run-time length, never more than the column width.
+    int runTimeLength() const { return length > 0 ? qMin(length, width) : width; }
 };
 
 struct TableSchema
@@ -40,6 +45,11 @@ struct TableSchema
     QList<FieldProperties> fields;
 
     const FieldProperties* field(QByteArrayView name) const; // case-insensitive
+
+    // A text field's run-time length: it only narrows the column, it never widens it.
+    Status setFieldLength(QByteArrayView name, int length);
+    // A constraint and the message shown when a value breaks it; empty removes it.
+    Status setConstraint(QByteArrayView name, const QString& constraint, const QString& message);
 };
 
 } // namespace tw::store
