@@ -8,8 +8,8 @@
 #include <QSet>
 #include <cstdint>
 
-#include "CsvReader.h"
-#include "CsvTables.h"
+#include "exchange/csv/CsvReader.h"
+#include "exchange/csv/CsvTables.h"
 #include "FuzzFolder.h"
 #include "store/CodePages.h"
 #include "store/Startup.h"

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "DataSetIntake.h"
-#include "DbfFormat.h"
 #include "FuzzFolder.h"
-#include "Schemas.h"
-#include "Table.h"
+#include "store/DataSetIntake.h"
+#include "store/DbfFormat.h"
+#include "store/Schemas.h"
+#include "store/Table.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "CodePages.h"
-#include "FieldCodec.h"
 #include "FuzzFolder.h"
+#include "store/CodePages.h"
+#include "store/FieldCodec.h"
 
 namespace tw::fuzz {
 

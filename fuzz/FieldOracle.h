@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-#include "Constraint.h"
-#include "TableSchema.h"
+#include "store/Constraint.h"
+#include "store/TableSchema.h"
 
 namespace tw::fuzz {
 

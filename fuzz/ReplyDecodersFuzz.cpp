@@ -5,13 +5,13 @@
 #include <QByteArray>
 #include <cstdint>
 
-#include "CashierRecord.h"
-#include "CountersRecord.h"
-#include "DeptRecord.h"
-#include "GoodsRecord.h"
-#include "MessageRecord.h"
-#include "link/ParameterRecord.h"
+#include "exchange/goods/DeptRecord.h"
+#include "exchange/goods/GoodsRecord.h"
+#include "exchange/params/CashierRecord.h"
+#include "exchange/params/MessageRecord.h"
+#include "exchange/reports/CountersRecord.h"
 #include "link/EcrConfig.h"
+#include "link/ParameterRecord.h"
 #include "link/VersionGroups.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,7 +1,7 @@
 #include "TableModel.h"
 
-#include "CodePages.h"
-#include "Schemas.h"
+#include "store/CodePages.h"
+#include "store/Schemas.h"
 
 namespace tw::fuzz {
 

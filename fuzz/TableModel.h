@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "DbfFormat.h"
 #include "FieldOracle.h"
-#include "TableSchema.h"
+#include "store/DbfFormat.h"
+#include "store/TableSchema.h"
 
 namespace tw::fuzz {
 

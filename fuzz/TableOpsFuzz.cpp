@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "DbfFormat.h"
-#include "FieldCodec.h"
 #include "FuzzFolder.h"
 #include "FuzzInput.h"
-#include "Schemas.h"
-#include "Table.h"
+#include "store/DbfFormat.h"
+#include "store/FieldCodec.h"
+#include "store/Schemas.h"
+#include "store/Table.h"
 #include "TableModel.h"
 
 namespace {

@@ -18,18 +18,18 @@
 #include <cstdio>
 #include <ctime>
 
-#include "ArticleRange.h"
-#include "EcrSession.h"
 #include "EmulatorProcess.h"
-#include "ReadGoods.h"
-#include "RecordingPort.h"
-#include "ScriptedOperator.h"
-#include "TempFolder.h"
-#include "WriteGoods.h"
+#include "exchange/goods/ArticleRange.h"
+#include "exchange/goods/ReadGoods.h"
+#include "exchange/goods/WriteGoods.h"
+#include "exchange/session/EcrSession.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
 #include "link/TracingPort.h"
+#include "RecordingPort.h"
+#include "ScriptedOperator.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
 
 using namespace tw;
 

@@ -23,11 +23,11 @@
 #include <memory>
 #include <vector>
 
-#include "GoodsSearch.h"
-#include "TableModel.h"
+#include "exchange/goods/GoodsSearch.h"
 #include "ManyGoods.h"
 #include "store/Startup.h"
 #include "store/WorkingTables.h"
+#include "ui/window/TableModel.h"
 
 using namespace tw;
 

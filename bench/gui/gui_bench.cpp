@@ -32,15 +32,15 @@
 #include <memory>
 #include <vector>
 
-#include "EcrSession.h"
 #include "EmulatorProcess.h"
-#include "MessageBoxes.h"
-#include "ReadGoods.h"
-#include "MainWindow.h"
-#include "TempFolder.h"
-#include "WindowBench.h"
+#include "exchange/goods/ReadGoods.h"
+#include "exchange/session/EcrSession.h"
 #include "link/LinkSupervisor.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/MainWindow.h"
+#include "WindowBench.h"
 
 using namespace tw;
 

@@ -21,14 +21,14 @@
 #include <memory>
 #include <sys/resource.h>
 
-#include "EcrSession.h"
 #include "EmulatorProcess.h"
-#include "MessageBoxes.h"
-#include "MainWindow.h"
-#include "TempFolder.h"
-#include "WindowBench.h"
+#include "exchange/session/EcrSession.h"
 #include "link/LinkSupervisor.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/MainWindow.h"
+#include "WindowBench.h"
 
 using namespace tw;
 

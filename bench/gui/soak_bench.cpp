@@ -20,12 +20,12 @@
 #include <memory>
 #include <unistd.h>
 
-#include "MessageBoxes.h"
-#include "MainWindow.h"
 #include "EmulatorProcess.h"
 #include "TempFolder.h"
-#include "WindowBench.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/MainWindow.h"
 #include "VirtualRegister.h"
+#include "WindowBench.h"
 
 using namespace tw;
 

@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "EcrSession.h"
 #include "EmulatorProcess.h"
-#include "ScriptedOperator.h"
-#include "TempFolder.h"
+#include "exchange/session/EcrSession.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
+#include "ScriptedOperator.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
 
 using namespace tw;
 

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "ListingFill.h"
-#include "ListingPainter.h"
+#include "listings/ListingFill.h"
+#include "listings/ListingPainter.h"
 #include "ManyGoods.h"
 
 using namespace tw;

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "Schemas.h"
-#include "Table.h"
+#include "store/Schemas.h"
+#include "store/Table.h"
 
 using namespace tw::store;
 

@@ -3,14 +3,14 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "EcrSession.h"
 #include "EmulatorProcess.h"
-#include "MessageBoxes.h"
-#include "ScriptedOperator.h"
-#include "TempFolder.h"
+#include "exchange/session/EcrSession.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
+#include "ScriptedOperator.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 namespace tw::bench {
 

@@ -1,9 +1,9 @@
-#include "ComPort.h"
+#include "link/ComPort.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "PortNames.h"
+#include "link/PortNames.h"
 
 namespace tw::link {
 

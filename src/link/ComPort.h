@@ -5,9 +5,9 @@
 #include <atomic>
 #include <optional>
 
-#include "Clock.h"
-#include "LinkStatus.h"
-#include "Port.h"
+#include "link/Clock.h"
+#include "link/LinkStatus.h"
+#include "link/Port.h"
 
 namespace tw::link {
 

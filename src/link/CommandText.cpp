@@ -1,4 +1,4 @@
-#include "CommandText.h"
+#include "link/CommandText.h"
 
 namespace tw::link {
 

@@ -1,9 +1,9 @@
-#include "ConnectOperation.h"
+#include "link/ConnectOperation.h"
 
-#include "CommandText.h"
-#include "LinkTexts.h"
-#include "PortArgument.h"
-#include "VersionGroups.h"
+#include "link/CommandText.h"
+#include "link/PortArgument.h"
+#include "link/VersionGroups.h"
+#include "resources/LinkTexts.h"
 #include "store/DecimalSeparator.h"
 #include "store/WorkingTables.h"
 

@@ -2,12 +2,12 @@
 
 #include <QStringList>
 
-#include "ConnectionState.h"
-#include "EcrConfigurator.h"
-#include "EcrExchange.h"
-#include "EcrScanner.h"
-#include "Identification.h"
-#include "LinkView.h"
+#include "link/ConnectionState.h"
+#include "link/EcrConfigurator.h"
+#include "link/EcrExchange.h"
+#include "link/EcrScanner.h"
+#include "link/Identification.h"
+#include "link/LinkView.h"
 
 namespace tw::store {
 struct WorkingTables;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "EcrConfig.h"
+#include "link/EcrConfig.h"
 
 namespace tw::link {
 

@@ -1,4 +1,4 @@
-#include "EcrCharset.h"
+#include "link/EcrCharset.h"
 
 namespace tw::link {
 

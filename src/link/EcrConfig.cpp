@@ -1,6 +1,6 @@
-#include "EcrConfig.h"
+#include "link/EcrConfig.h"
 
-#include "EcrCharset.h"
+#include "link/EcrCharset.h"
 
 namespace tw::link {
 

@@ -1,14 +1,14 @@
-#include "EcrConfigurator.h"
+#include "link/EcrConfigurator.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "CommandText.h"
-#include "LinkTexts.h"
-#include "store/DataOrigin.h"
-#include "ParameterRecord.h"
-#include "VersionGroups.h"
+#include "link/CommandText.h"
+#include "link/ParameterRecord.h"
+#include "link/VersionGroups.h"
+#include "resources/LinkTexts.h"
 #include "store/CodePages.h"
+#include "store/DataOrigin.h"
 #include "store/Schemas.h"
 #include "store/WorkingTables.h"
 

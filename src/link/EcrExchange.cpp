@@ -1,7 +1,7 @@
-#include "EcrExchange.h"
+#include "link/EcrExchange.h"
 
-#include "EcrCharset.h"
-#include "LinkTexts.h"
+#include "link/EcrCharset.h"
+#include "resources/LinkTexts.h"
 
 namespace tw::link {
 

@@ -4,10 +4,10 @@
 #include <QString>
 #include <optional>
 
-#include "Clock.h"
-#include "ComPort.h"
-#include "EcrQuery.h"
-#include "Operator.h"
+#include "link/Clock.h"
+#include "link/ComPort.h"
+#include "link/EcrQuery.h"
+#include "link/Operator.h"
 
 namespace tw::link {
 

@@ -1,8 +1,8 @@
-#include "EcrScanner.h"
+#include "link/EcrScanner.h"
 
-#include "LinkTexts.h"
-#include "PortNames.h"
-#include "VersionGroups.h"
+#include "link/PortNames.h"
+#include "link/VersionGroups.h"
+#include "resources/LinkTexts.h"
 
 namespace tw::link {
 

@@ -1,12 +1,12 @@
-#include "Identification.h"
+#include "link/Identification.h"
 
 #include <algorithm>
 
-#include "CommandText.h"
-#include "EcrCharset.h"
-#include "LinkTexts.h"
-#include "ParameterRecord.h"
-#include "VersionGroups.h"
+#include "link/CommandText.h"
+#include "link/EcrCharset.h"
+#include "link/ParameterRecord.h"
+#include "link/VersionGroups.h"
+#include "resources/LinkTexts.h"
 #include "store/CodePages.h"
 
 namespace tw::link {

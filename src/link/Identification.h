@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "ConnectionState.h"
-#include "EcrExchange.h"
-#include "LinkView.h"
+#include "link/ConnectionState.h"
+#include "link/EcrExchange.h"
+#include "link/LinkView.h"
 
 namespace tw::link {
 

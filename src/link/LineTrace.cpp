@@ -1,4 +1,4 @@
-#include "LineTrace.h"
+#include "link/LineTrace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "SystemClock.h"
-#include "TraceTexts.h"
+#include "link/SystemClock.h"
+#include "resources/TraceTexts.h"
 
 namespace tw::link {
 

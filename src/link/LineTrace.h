@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Clock.h"
+#include "link/Clock.h"
 
 namespace tw::link {
 

@@ -1,8 +1,8 @@
-#include "LinkSupervisor.h"
+#include "link/LinkSupervisor.h"
 
 #include <cmath>
 
-#include "LinkTexts.h"
+#include "resources/LinkTexts.h"
 #include "store/WorkingTables.h"
 
 namespace tw::link {

@@ -1,9 +1,9 @@
-#include "ParameterRecord.h"
+#include "link/ParameterRecord.h"
 
 #include <algorithm>
 
-#include "ReplyPayload.h"
-#include "VersionGroups.h"
+#include "link/ReplyPayload.h"
+#include "link/VersionGroups.h"
 
 namespace tw::link {
 

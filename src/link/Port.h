@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "PortAccess.h"
+#include "link/PortAccess.h"
 
 namespace tw::link {
 

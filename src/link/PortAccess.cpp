@@ -1,11 +1,11 @@
-#include "PortAccess.h"
+#include "link/PortAccess.h"
 
 #include <QFile>
 #include <QStringList>
 #include <cerrno>
 #include <vector>
 
-#include "LinkTexts.h"
+#include "resources/LinkTexts.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>

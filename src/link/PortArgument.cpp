@@ -1,7 +1,7 @@
-#include "PortArgument.h"
+#include "link/PortArgument.h"
 
-#include "LinkTexts.h"
-#include "PortNames.h"
+#include "link/PortNames.h"
+#include "resources/LinkTexts.h"
 
 namespace tw::link {
 

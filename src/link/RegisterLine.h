@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Clock.h"
-#include "Port.h"
+#include "link/Clock.h"
+#include "link/Port.h"
 
 namespace tw::link {
 

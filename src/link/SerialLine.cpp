@@ -1,6 +1,6 @@
-#include "SerialLine.h"
+#include "link/SerialLine.h"
 
-#include "SerialPort.h"
+#include "link/SerialPort.h"
 
 namespace tw::link {
 

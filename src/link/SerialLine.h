@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RegisterLine.h"
-#include "SystemClock.h"
+#include "link/RegisterLine.h"
+#include "link/SystemClock.h"
 
 namespace tw::link {
 

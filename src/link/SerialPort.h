@@ -2,7 +2,7 @@
 
 #include <QSerialPort>
 
-#include "Port.h"
+#include "link/Port.h"
 
 namespace tw::link {
 

@@ -1,4 +1,4 @@
-#include "TracingPort.h"
+#include "link/TracingPort.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "LineTrace.h"
-#include "Port.h"
+#include "link/LineTrace.h"
+#include "link/Port.h"
 
 namespace tw::link {
 

@@ -1,4 +1,4 @@
-#include "VersionGroups.h"
+#include "link/VersionGroups.h"
 
 #include <QList>
 

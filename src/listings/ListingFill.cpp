@@ -1,9 +1,9 @@
-#include "ListingFill.h"
 #include "link/ParameterRecord.h"
+#include "listings/ListingFill.h"
 
-#include "ListingTexts.h"
 #include "exchange/session/WindowState.h"
 #include "link/ConnectionState.h"
+#include "resources/ListingTexts.h"
 
 namespace tw::listings {
 

@@ -1,4 +1,4 @@
-#include "ListingPainter.h"
+#include "listings/ListingPainter.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,11 +7,11 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "ListingFill.h"
-#include "ListingTexts.h"
-#include "PageCanvas.h"
-#include "ParamListing.h"
-#include "TableListings.h"
+#include "listings/ListingFill.h"
+#include "listings/PageCanvas.h"
+#include "listings/ParamListing.h"
+#include "listings/TableListings.h"
+#include "resources/ListingTexts.h"
 
 namespace tw::listings {
 

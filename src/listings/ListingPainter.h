@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Listings.h"
+#include "listings/Listings.h"
 #include "store/Status.h"
 
 class QPainter;

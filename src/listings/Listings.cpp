@@ -1,6 +1,6 @@
-#include "Listings.h"
+#include "listings/Listings.h"
 
-#include "ListingTexts.h"
+#include "resources/ListingTexts.h"
 #include "store/WorkingTables.h"
 
 namespace tw::listings {

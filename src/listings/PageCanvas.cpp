@@ -1,4 +1,4 @@
-#include "PageCanvas.h"
+#include "listings/PageCanvas.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

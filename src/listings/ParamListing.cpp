@@ -1,8 +1,8 @@
-#include "ParamListing.h"
+#include "listings/ParamListing.h"
 
-#include "ListingFill.h"
-#include "ListingTexts.h"
-#include "PageCanvas.h"
+#include "listings/ListingFill.h"
+#include "listings/PageCanvas.h"
+#include "resources/ListingTexts.h"
 
 namespace tw::listings {
 

@@ -1,12 +1,12 @@
-#include "TableListings.h"
+#include "listings/TableListings.h"
 
 #include <functional>
 #include <vector>
 
-#include "ListingFill.h"
-#include "ListingTexts.h"
-#include "Listings.h"
-#include "PageCanvas.h"
+#include "listings/ListingFill.h"
+#include "listings/Listings.h"
+#include "listings/PageCanvas.h"
+#include "resources/ListingTexts.h"
 #include "store/DecimalSeparator.h"
 #include "store/PictureFormat.h"
 #include "store/Table.h"

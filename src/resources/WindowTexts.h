@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ListingTexts.h"
+#include "resources/ListingTexts.h"
 #include <QStringList>
 
 // Texts of the main window, its frame, panels and menu, exactly as the operator sees them.

@@ -1,4 +1,4 @@
-#include "BufferCache.h"
+#include "store/BufferCache.h"
 
 #include <QMutex>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "CheckedImages.h"
+#include "store/CheckedImages.h"
 
 #include <QMutex>
 #include <algorithm>
 #include <vector>
 
-#include "BufferCache.h"
+#include "store/BufferCache.h"
 
 namespace tw::store {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "DbfFormat.h"
+#include "store/DbfFormat.h"
 
 namespace tw::store {
 

@@ -1,4 +1,4 @@
-#include "CodePages.h"
+#include "store/CodePages.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "Constraint.h"
+#include "store/Constraint.h"
 
 #include <QVarLengthArray>
 
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
 
 namespace tw::store {
 

@@ -1,6 +1,6 @@
-#include "DataOrigin.h"
+#include "store/DataOrigin.h"
 
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
 
 namespace tw::store {
 

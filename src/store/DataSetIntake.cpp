@@ -1,18 +1,18 @@
-#include "DataSetIntake.h"
+#include "store/DataSetIntake.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
 #include <vector>
 
-#include "CodePages.h"
-#include "DbfFormat.h"
-#include "FieldCodec.h"
-#include "FileOps.h"
-#include "OemConversion.h"
-#include "Schemas.h"
-#include "StoreTexts.h"
-#include "Table.h"
+#include "resources/StoreTexts.h"
+#include "store/CodePages.h"
+#include "store/DbfFormat.h"
+#include "store/FieldCodec.h"
+#include "store/FileOps.h"
+#include "store/OemConversion.h"
+#include "store/Schemas.h"
+#include "store/Table.h"
 
 namespace tw::store {
 

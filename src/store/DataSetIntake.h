@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "Status.h"
-#include "TableSchema.h"
+#include "store/Status.h"
+#include "store/TableSchema.h"
 
 namespace tw::store {
 

@@ -1,10 +1,10 @@
-#include "DbfFormat.h"
+#include "store/DbfFormat.h"
 
 #include <QBuffer>
 #include <QIODevice>
 #include <QtEndian>
 
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
 
 namespace tw::store {
 

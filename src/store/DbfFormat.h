@@ -5,7 +5,7 @@
 #include <QList>
 #include <vector>
 
-#include "Status.h"
+#include "store/Status.h"
 
 class QIODevice;
 

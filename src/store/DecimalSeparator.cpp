@@ -1,4 +1,4 @@
-#include "DecimalSeparator.h"
+#include "store/DecimalSeparator.h"
 
 #include <QLocale>
 

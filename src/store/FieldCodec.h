@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-#include "DbfFormat.h"
-#include "TableSchema.h"
+#include "store/DbfFormat.h"
+#include "store/TableSchema.h"
 
 // The bytes of one field of a dBase record and the values they stand for: blank-padded text,
 // right-aligned fixed-point numbers and one-letter logicals.

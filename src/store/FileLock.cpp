@@ -1,4 +1,4 @@
-#include "FileLock.h"
+#include "store/FileLock.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -12,7 +12,7 @@
 #include <sys/file.h>
 #endif
 
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
 
 namespace tw::store {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "Status.h"
+#include "store/Status.h"
 
 namespace tw::store {
 

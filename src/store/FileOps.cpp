@@ -1,12 +1,12 @@
-#include "FileOps.h"
+#include "store/FileOps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "FileLock.h"
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
+#include "store/FileLock.h"
 
 namespace tw::store {
 

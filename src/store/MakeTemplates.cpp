@@ -4,7 +4,7 @@
 #include <QFile>
 #include <cstdio>
 
-#include "Schemas.h"
+#include "store/Schemas.h"
 
 int main(int argc, char** argv)
 {

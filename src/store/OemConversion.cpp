@@ -1,11 +1,11 @@
-#include "OemConversion.h"
+#include "store/OemConversion.h"
 
 #include <QByteArrayList>
 
-#include "CodePages.h"
-#include "Schemas.h"
-#include "StoreTexts.h"
-#include "WorkingTables.h"
+#include "resources/StoreTexts.h"
+#include "store/CodePages.h"
+#include "store/Schemas.h"
+#include "store/WorkingTables.h"
 
 namespace tw::store {
 

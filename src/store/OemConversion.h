@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "Status.h"
+#include "store/Status.h"
 
 namespace tw::store {
 

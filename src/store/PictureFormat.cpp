@@ -1,4 +1,4 @@
-#include "PictureFormat.h"
+#include "store/PictureFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "RecordCheck.h"
+#include "store/RecordCheck.h"
 
 #include <cstring>
 #include <vector>
 
-#include "FieldCodec.h"
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
+#include "store/FieldCodec.h"
 
 namespace tw::store {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "DbfFormat.h"
-#include "Status.h"
+#include "store/DbfFormat.h"
+#include "store/Status.h"
 
 namespace tw::store {
 

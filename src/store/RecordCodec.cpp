@@ -1,13 +1,13 @@
-#include "RecordCodec.h"
+#include "store/RecordCodec.h"
 
 #include <cmath>
 #include <limits>
 
-#include "CodePages.h"
-#include "DecimalSeparator.h"
-#include "FieldCodec.h"
-#include "PictureFormat.h"
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
+#include "store/CodePages.h"
+#include "store/DecimalSeparator.h"
+#include "store/FieldCodec.h"
+#include "store/PictureFormat.h"
 
 namespace tw::store::codec {
 

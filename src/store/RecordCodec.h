@@ -5,9 +5,9 @@
 #include <QVariant>
 #include <optional>
 
-#include "Constraint.h"
-#include "Status.h"
-#include "TableSchema.h"
+#include "store/Constraint.h"
+#include "store/Status.h"
+#include "store/TableSchema.h"
 
 namespace tw::store {
 

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QVariant>
 
-#include "RecordCodec.h"
-#include "Status.h"
-#include "TableColumns.h"
+#include "store/RecordCodec.h"
+#include "store/Status.h"
+#include "store/TableColumns.h"
 
 namespace tw::store {
 

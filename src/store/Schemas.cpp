@@ -1,9 +1,9 @@
-#include "Schemas.h"
+#include "store/Schemas.h"
 
 #include <QBuffer>
 #include <QByteArrayList>
 
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
 
 namespace tw::store {
 

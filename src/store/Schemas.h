@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
-#include "DbfFormat.h"
-#include "TableSchema.h"
+#include "store/DbfFormat.h"
+#include "store/TableSchema.h"
 
 namespace tw::store {
 

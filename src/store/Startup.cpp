@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "store/Startup.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include "DecimalSeparator.h"
-#include "FileOps.h"
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
+#include "store/DecimalSeparator.h"
+#include "store/FileOps.h"
 
 #ifdef Q_OS_LINUX
 #include <sched.h>

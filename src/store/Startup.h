@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Status.h"
+#include "store/Status.h"
 
 namespace tw::store {
 

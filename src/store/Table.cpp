@@ -1,15 +1,15 @@
-#include "Table.h"
+#include "store/Table.h"
 
 #include <QDate>
 #include <cstring>
 
-#include "BufferCache.h"
-#include "CheckedImages.h"
-#include "CodePages.h"
-#include "FieldCodec.h"
-#include "FileLock.h"
-#include "RecordCheck.h"
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
+#include "store/BufferCache.h"
+#include "store/CheckedImages.h"
+#include "store/CodePages.h"
+#include "store/FieldCodec.h"
+#include "store/FileLock.h"
+#include "store/RecordCheck.h"
 
 namespace tw::store {
 

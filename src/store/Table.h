@@ -5,11 +5,11 @@
 #include <QVariant>
 #include <memory>
 
-#include "DbfFormat.h"
-#include "RecordView.h"
-#include "Status.h"
-#include "TableColumns.h"
-#include "TableSchema.h"
+#include "store/DbfFormat.h"
+#include "store/RecordView.h"
+#include "store/Status.h"
+#include "store/TableColumns.h"
+#include "store/TableSchema.h"
 
 namespace tw::store {
 

@@ -1,8 +1,8 @@
-#include "TableColumns.h"
+#include "store/TableColumns.h"
 
-#include "CodePages.h"
-#include "FieldCodec.h"
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
+#include "store/CodePages.h"
+#include "store/FieldCodec.h"
 
 namespace tw::store {
 

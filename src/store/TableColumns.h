@@ -5,12 +5,12 @@
 #include <QString>
 #include <vector>
 
-#include "DbfFormat.h"
-#include "FieldNameKey.h"
-#include "LookupHint.h"
-#include "RecordCodec.h"
-#include "Status.h"
-#include "TableSchema.h"
+#include "store/DbfFormat.h"
+#include "store/FieldNameKey.h"
+#include "store/LookupHint.h"
+#include "store/RecordCodec.h"
+#include "store/Status.h"
+#include "store/TableSchema.h"
 
 namespace tw::store {
 

@@ -1,8 +1,8 @@
-#include "Table.h"
+#include "store/Table.h"
 
 #include <cstring>
 
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
 
 // The table's checked writes by name. The cursor setters and the row setters both hand the
 // record they mean to a record reference, as the readers hand it to a record view, so both

@@ -1,6 +1,6 @@
-#include "TableSchema.h"
+#include "store/TableSchema.h"
 
-#include "StoreTexts.h"
+#include "resources/StoreTexts.h"
 
 namespace tw::store {
 

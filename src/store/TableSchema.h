@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "Status.h"
+#include "store/Status.h"
 
 namespace tw::store {
 

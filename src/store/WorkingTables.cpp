@@ -1,8 +1,8 @@
-#include "WorkingTables.h"
+#include "store/WorkingTables.h"
 
 #include <QDir>
 
-#include "Schemas.h"
+#include "store/Schemas.h"
 
 namespace tw::store {
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "Status.h"
-#include "Table.h"
+#include "store/Status.h"
+#include "store/Table.h"
 
 namespace tw::store {
 

@@ -7,9 +7,9 @@
 #include <QSizeF>
 
 #include "FolderFixture.h"
-#include "ListingFill.h"
-#include "ListingPainter.h"
-#include "Listings.h"
+#include "listings/ListingFill.h"
+#include "listings/ListingPainter.h"
+#include "listings/Listings.h"
 #include "PdfText.h"
 
 namespace tw::test {

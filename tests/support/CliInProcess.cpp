@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 #include "EmulatorProcess.h"
 #include "link/RegisterLine.h"
 

@@ -1,11 +1,11 @@
-#include "CliOperator.h"
+#include "cli/CliOperator.h"
 
 #include <QTextStream>
 #include <cstdio>
 #include <unistd.h>
 
-#include "LineBreaks.h"
-#include "LinkTexts.h"
+#include "resources/LineBreaks.h"
+#include "resources/LinkTexts.h"
 
 namespace tw::cli {
 

@@ -1,9 +1,9 @@
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
 #include <QCommandLineParser>
 #include <vector>
 
-#include "CliTexts.h"
+#include "resources/CliTexts.h"
 
 namespace tw::cli {
 

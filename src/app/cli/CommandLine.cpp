@@ -1,20 +1,20 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QDir>
 #include <cstdio>
 #include <memory>
 
-#include "CliOperator.h"
-#include "CliTexts.h"
-#include "CsvCommands.h"
-#include "DataCommands.h"
-#include "EcrSession.h"
-#include "IdentifyCommand.h"
-#include "PrintCommand.h"
-#include "PrivateHome.h"
-#include "StateEcho.h"
+#include "cli/CliOperator.h"
+#include "cli/CsvCommands.h"
+#include "cli/DataCommands.h"
+#include "cli/IdentifyCommand.h"
+#include "cli/PrintCommand.h"
+#include "cli/PrivateHome.h"
+#include "cli/StateEcho.h"
+#include "exchange/session/EcrSession.h"
 #include "link/RegisterLine.h"
 #include "link/TracingPort.h"
+#include "resources/CliTexts.h"
 #include "store/Startup.h"
 
 namespace tw::cli {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "CliOptions.h"
+#include "cli/CliOptions.h"
 
 namespace tw::link {
 class RegisterLine;

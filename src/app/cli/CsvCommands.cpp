@@ -1,16 +1,16 @@
-#include "CsvCommands.h"
+#include "cli/CsvCommands.h"
 
 #include <QFileInfo>
 #include <cstdio>
 
-#include "CliOperator.h"
-#include "CliOptions.h"
-#include "CliTexts.h"
-#include "CsvTables.h"
-#include "CsvTexts.h"
-#include "DataCommands.h"
-#include "EcrSession.h"
-#include "FolderExchange.h"
+#include "cli/CliOperator.h"
+#include "cli/CliOptions.h"
+#include "cli/DataCommands.h"
+#include "exchange/csv/CsvTables.h"
+#include "exchange/folders/FolderExchange.h"
+#include "exchange/session/EcrSession.h"
+#include "resources/CliTexts.h"
+#include "resources/CsvTexts.h"
 
 namespace tw::cli {
 

@@ -1,23 +1,23 @@
-#include "DataCommands.h"
+#include "cli/DataCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
-#include "AllData.h"
-#include "ArticleRange.h"
-#include "CliOperator.h"
-#include "CliTexts.h"
-#include "CliOptions.h"
-#include "DataSetFolder.h"
-#include "EcrSession.h"
-#include "FolderExchange.h"
-#include "IdentifyCommand.h"
-#include "ParamWriter.h"
-#include "ReportIssue.h"
-#include "WriteDepartments.h"
-#include "WriteGoods.h"
+#include "cli/CliOperator.h"
+#include "cli/CliOptions.h"
+#include "cli/IdentifyCommand.h"
+#include "exchange/AllData.h"
+#include "exchange/folders/DataSetFolder.h"
+#include "exchange/folders/FolderExchange.h"
+#include "exchange/goods/ArticleRange.h"
+#include "exchange/goods/WriteDepartments.h"
+#include "exchange/goods/WriteGoods.h"
+#include "exchange/params/ParamWriter.h"
+#include "exchange/reports/ReportIssue.h"
+#include "exchange/session/EcrSession.h"
 #include "link/Identification.h"
+#include "resources/CliTexts.h"
 #include "store/FileOps.h"
 
 namespace tw::cli {

@@ -1,13 +1,13 @@
-#include "IdentifyCommand.h"
+#include "cli/IdentifyCommand.h"
 
 #include <cstdio>
 
-#include "CliOperator.h"
-#include "CliTexts.h"
-#include "EcrSession.h"
-#include "LinkTexts.h"
+#include "cli/CliOperator.h"
+#include "exchange/session/EcrSession.h"
 #include "link/PortArgument.h"
 #include "link/VersionGroups.h"
+#include "resources/CliTexts.h"
+#include "resources/LinkTexts.h"
 
 namespace tw::cli {
 

@@ -1,15 +1,15 @@
-#include "PrintCommand.h"
+#include "cli/PrintCommand.h"
 
 #include <QDate>
 
-#include "CliOperator.h"
-#include "CliOptions.h"
-#include "CliTexts.h"
-#include "DataCommands.h"
-#include "EcrSession.h"
-#include "ListingFill.h"
-#include "ListingPainter.h"
-#include "ListingTexts.h"
+#include "cli/CliOperator.h"
+#include "cli/CliOptions.h"
+#include "cli/DataCommands.h"
+#include "exchange/session/EcrSession.h"
+#include "listings/ListingFill.h"
+#include "listings/ListingPainter.h"
+#include "resources/CliTexts.h"
+#include "resources/ListingTexts.h"
 
 namespace tw::cli {
 

@@ -1,4 +1,4 @@
-#include "PrivateHome.h"
+#include "cli/PrivateHome.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "StateEcho.h"
+#include "cli/StateEcho.h"
 
-#include "CliOperator.h"
-#include "WindowState.h"
+#include "cli/CliOperator.h"
+#include "exchange/session/WindowState.h"
 
 namespace tw::cli {
 

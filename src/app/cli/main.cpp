@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "CliOptions.h"
-#include "CommandLine.h"
+#include "cli/CliOptions.h"
+#include "cli/CommandLine.h"
 #include "link/SerialLine.h"
 
 using namespace tw;

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "MessageBoxes.h"
-#include "MainWindow.h"
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
 #include "store/Startup.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/MainWindow.h"
 
 using namespace tw;
 

@@ -5,16 +5,16 @@
 //   tillwright-window-shot OUT.png PORT [GOODS_COLUMN]
 
 #include <QApplication>
-#include "ObjectNames.h"
+#include "ui/window/ObjectNames.h"
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTableView>
 #include <QThread>
 #include <cstdio>
 
-#include "MessageBoxes.h"
-#include "MainWindow.h"
 #include "store/Startup.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/MainWindow.h"
 
 using namespace tw;
 

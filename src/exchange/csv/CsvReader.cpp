@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "exchange/csv/CsvReader.h"
 
 
 #include "store/CodePages.h"

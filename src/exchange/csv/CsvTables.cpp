@@ -1,4 +1,4 @@
-#include "CsvTables.h"
+#include "exchange/csv/CsvTables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "CsvReader.h"
-#include "CsvTexts.h"
+#include "exchange/csv/CsvReader.h"
+#include "resources/CsvTexts.h"
 #include "store/CodePages.h"
 #include "store/FileOps.h"
 #include "store/Table.h"

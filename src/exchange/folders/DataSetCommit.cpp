@@ -1,4 +1,4 @@
-#include "DataSetCommit.h"
+#include "exchange/folders/DataSetCommit.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,8 +6,8 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "DataSetFolder.h"
-#include "ExchangeTexts.h"
+#include "exchange/folders/DataSetFolder.h"
+#include "resources/ExchangeTexts.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "DataSetFolder.h"
+#include "exchange/folders/DataSetFolder.h"
 
 #include <QDir>
 

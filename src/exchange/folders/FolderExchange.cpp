@@ -1,20 +1,20 @@
-#include "FolderExchange.h"
+#include "exchange/folders/FolderExchange.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "DataSetCommit.h"
-#include "DataSetFolder.h"
-#include "EcrSession.h"
-#include "ReadGoods.h"
-#include "TableCursor.h"
-#include "ExchangeTexts.h"
-#include "SavedConfig.h"
-#include "SavedParams.h"
+#include "exchange/folders/DataSetCommit.h"
+#include "exchange/folders/DataSetFolder.h"
+#include "exchange/folders/SavedConfig.h"
+#include "exchange/goods/ReadGoods.h"
+#include "exchange/params/SavedParams.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
 #include "link/EcrConfigurator.h"
-#include "LinkTexts.h"
+#include "resources/ExchangeTexts.h"
+#include "resources/LinkTexts.h"
 #include "store/CodePages.h"
 #include "store/DataSetIntake.h"
 #include "store/FileOps.h"

@@ -1,4 +1,4 @@
-#include "SavedConfig.h"
+#include "exchange/folders/SavedConfig.h"
 
 #include <QHash>
 #include <functional>

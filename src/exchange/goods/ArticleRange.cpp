@@ -1,8 +1,8 @@
-#include "ArticleRange.h"
+#include "exchange/goods/ArticleRange.h"
 
-#include "EcrSession.h"
-#include "ExchangeTexts.h"
-#include "TableCursor.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
+#include "resources/ExchangeTexts.h"
 
 #include <optional>
 

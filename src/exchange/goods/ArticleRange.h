@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "WriteScope.h"
+#include "exchange/goods/WriteScope.h"
 
 namespace tw::exchange {
 

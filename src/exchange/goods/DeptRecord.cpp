@@ -1,9 +1,9 @@
-#include "DeptRecord.h"
+#include "exchange/goods/DeptRecord.h"
 
 #include <QtEndian>
 
-#include "GoodsRecord.h"
-#include "RecordEdit.h"
+#include "exchange/goods/GoodsRecord.h"
+#include "exchange/records/RecordEdit.h"
 #include "link/EcrCharset.h"
 #include "store/Table.h"
 

@@ -1,7 +1,7 @@
-#include "DeptTableQuery.h"
+#include "exchange/goods/DeptTableQuery.h"
 
-#include "DeptRecord.h"
-#include "EcrSession.h"
+#include "exchange/goods/DeptRecord.h"
+#include "exchange/session/EcrSession.h"
 #include "link/CommandText.h"
 
 namespace tw::exchange {

@@ -1,10 +1,10 @@
-#include "DeptVerification.h"
-#include "VerificationMarks.h"
+#include "exchange/goods/DeptVerification.h"
+#include "exchange/records/VerificationMarks.h"
 
-#include "ExchangeTexts.h"
-#include "RefusalLines.h"
-#include "TableCursor.h"
-#include "WindowState.h"
+#include "exchange/records/RefusalLines.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/WindowState.h"
+#include "resources/ExchangeTexts.h"
 #include "store/Table.h"
 
 namespace tw::exchange {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "RecordEdit.h"
+#include "exchange/records/RecordEdit.h"
 
 namespace tw::store {
 class Table;

@@ -1,6 +1,6 @@
-#include "GoodsBlockQuery.h"
+#include "exchange/goods/GoodsBlockQuery.h"
 
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 #include "link/CommandText.h"
 #include "link/EcrCharset.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "GoodsRecord.h"
+#include "exchange/goods/GoodsRecord.h"
 
 namespace tw::exchange {
 

@@ -1,11 +1,11 @@
-#include "GoodsRecord.h"
+#include "exchange/goods/GoodsRecord.h"
 
 #include "link/EcrConfigurator.h"
 
 #include <QtEndian>
 #include <optional>
 
-#include "RecordEdit.h"
+#include "exchange/records/RecordEdit.h"
 #include "link/EcrCharset.h"
 #include "link/VersionGroups.h"
 #include "store/DecimalSeparator.h"

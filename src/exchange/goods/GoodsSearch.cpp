@@ -1,6 +1,6 @@
-#include "GoodsSearch.h"
+#include "exchange/goods/GoodsSearch.h"
 
-#include "SearchTexts.h"
+#include "resources/SearchTexts.h"
 #include "store/Table.h"
 
 #include <QLocale>

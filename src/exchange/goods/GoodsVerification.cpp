@@ -1,11 +1,11 @@
-#include "GoodsVerification.h"
-#include "VerificationMarks.h"
+#include "exchange/goods/GoodsVerification.h"
+#include "exchange/records/VerificationMarks.h"
 
-#include "ExchangeTexts.h"
-#include "WindowState.h"
-#include "GoodsRecord.h"
-#include "RefusalLines.h"
-#include "TableCursor.h"
+#include "exchange/goods/GoodsRecord.h"
+#include "exchange/records/RefusalLines.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/WindowState.h"
+#include "resources/ExchangeTexts.h"
 #include "store/Table.h"
 
 namespace tw::exchange {

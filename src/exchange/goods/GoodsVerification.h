@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "RecordEdit.h"
+#include "exchange/records/RecordEdit.h"
 
 namespace tw::store {
 class Table;

@@ -1,12 +1,12 @@
-#include "ReadDepartments.h"
+#include "exchange/goods/ReadDepartments.h"
 
-#include "DeptRecord.h"
-#include "DeptTableQuery.h"
-#include "DeptVerification.h"
-#include "RecordEdit.h"
-#include "TableCursor.h"
-#include "EcrSession.h"
-#include "ExchangeTexts.h"
+#include "exchange/goods/DeptRecord.h"
+#include "exchange/goods/DeptTableQuery.h"
+#include "exchange/goods/DeptVerification.h"
+#include "exchange/records/RecordEdit.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
+#include "resources/ExchangeTexts.h"
 
 namespace tw::exchange {
 

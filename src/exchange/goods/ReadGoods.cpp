@@ -1,14 +1,14 @@
-#include "ReadGoods.h"
+#include "exchange/goods/ReadGoods.h"
 
-#include "ArticleRange.h"
-#include "EcrSession.h"
-#include "ExchangeTexts.h"
-#include "GoodsBlockQuery.h"
-#include "GoodsRecord.h"
-#include "GoodsVerification.h"
-#include "RecordEdit.h"
-#include "TableCursor.h"
+#include "exchange/goods/ArticleRange.h"
+#include "exchange/goods/GoodsBlockQuery.h"
+#include "exchange/goods/GoodsRecord.h"
+#include "exchange/goods/GoodsVerification.h"
+#include "exchange/records/RecordEdit.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
 #include "link/EcrConfigurator.h"
+#include "resources/ExchangeTexts.h"
 
 namespace tw::exchange {
 

@@ -1,13 +1,13 @@
-#include "WriteDepartments.h"
+#include "exchange/goods/WriteDepartments.h"
 
-#include "DeptRecord.h"
-#include "DeptTableQuery.h"
-#include "DeptVerification.h"
-#include "EcrSession.h"
-#include "RecordEdit.h"
-#include "RefusalLines.h"
-#include "TableCursor.h"
-#include "ExchangeTexts.h"
+#include "exchange/goods/DeptRecord.h"
+#include "exchange/goods/DeptTableQuery.h"
+#include "exchange/goods/DeptVerification.h"
+#include "exchange/records/RecordEdit.h"
+#include "exchange/records/RefusalLines.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
+#include "resources/ExchangeTexts.h"
 
 #include <QSet>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WriteScope.h"
+#include "exchange/goods/WriteScope.h"
 
 namespace tw::exchange {
 

@@ -1,15 +1,15 @@
-#include "WriteGoods.h"
+#include "exchange/goods/WriteGoods.h"
 
-#include "ArticleRange.h"
-#include "EcrSession.h"
-#include "ExchangeTexts.h"
-#include "GoodsBlockQuery.h"
-#include "GoodsRecord.h"
+#include "exchange/goods/ArticleRange.h"
+#include "exchange/goods/GoodsBlockQuery.h"
+#include "exchange/goods/GoodsRecord.h"
+#include "exchange/goods/GoodsVerification.h"
+#include "exchange/records/RecordEdit.h"
+#include "exchange/records/RefusalLines.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
 #include "link/EcrConfigurator.h"
-#include "GoodsVerification.h"
-#include "RecordEdit.h"
-#include "RefusalLines.h"
-#include "TableCursor.h"
+#include "resources/ExchangeTexts.h"
 
 #include <algorithm>
 #include <functional>

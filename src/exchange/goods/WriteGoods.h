@@ -3,8 +3,8 @@
 #include <QSet>
 #include <optional>
 
-#include "ArticleRange.h"
-#include "WriteScope.h"
+#include "exchange/goods/ArticleRange.h"
+#include "exchange/goods/WriteScope.h"
 
 namespace tw::exchange {
 

@@ -1,9 +1,9 @@
-#include "NewData.h"
+#include "exchange/newdata/NewData.h"
 
-#include "EcrSession.h"
-#include "TableCursor.h"
-#include "ExchangeTexts.h"
-#include "ParamReader.h"
+#include "exchange/params/ParamReader.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
+#include "resources/ExchangeTexts.h"
 
 namespace tw::exchange {
 

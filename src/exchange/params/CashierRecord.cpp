@@ -1,9 +1,9 @@
-#include "CashierRecord.h"
+#include "exchange/params/CashierRecord.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "MessageRecord.h"
+#include "exchange/params/MessageRecord.h"
 #include "link/ReplyPayload.h"
 
 namespace tw::exchange {

@@ -1,13 +1,13 @@
-#include "FactorySettings.h"
+#include "exchange/params/FactorySettings.h"
 
-#include "EcrSession.h"
-#include "ExchangeTexts.h"
-#include "FactoryTexts.h"
-#include "MessageRecord.h"
-#include "ParamReader.h"
-#include "RecordEdit.h"
-#include "RefusalLines.h"
-#include "TableCursor.h"
+#include "exchange/params/MessageRecord.h"
+#include "exchange/params/ParamReader.h"
+#include "exchange/records/RecordEdit.h"
+#include "exchange/records/RefusalLines.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
+#include "resources/ExchangeTexts.h"
+#include "resources/FactoryTexts.h"
 #include "store/CodePages.h"
 
 namespace tw::exchange {

@@ -1,13 +1,13 @@
-#include "MessageReader.h"
+#include "exchange/params/MessageReader.h"
 
-#include "EcrSession.h"
-#include "ExchangeTexts.h"
-#include "ParamDiagnostics.h"
-#include "ParamQueries.h"
-#include "ParamReader.h"
-#include "RecordEdit.h"
-#include "RefusalLines.h"
-#include "TableCursor.h"
+#include "exchange/params/ParamDiagnostics.h"
+#include "exchange/params/ParamQueries.h"
+#include "exchange/params/ParamReader.h"
+#include "exchange/records/RecordEdit.h"
+#include "exchange/records/RefusalLines.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
+#include "resources/ExchangeTexts.h"
 #include "store/CodePages.h"
 
 namespace tw::exchange {

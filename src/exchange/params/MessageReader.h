@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "MessageRecord.h"
+#include "exchange/params/MessageRecord.h"
 #include "store/Status.h"
 
 namespace tw::store {

@@ -1,8 +1,8 @@
-#include "MessageRecord.h"
+#include "exchange/params/MessageRecord.h"
 
-#include "link/ReplyPayload.h"
-#include "ParamTexts.h"
 #include "link/EcrCharset.h"
+#include "link/ReplyPayload.h"
+#include "resources/ParamTexts.h"
 #include "store/CodePages.h"
 
 namespace tw::exchange {

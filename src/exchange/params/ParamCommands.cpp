@@ -1,4 +1,4 @@
-#include "ParamCommands.h"
+#include "exchange/params/ParamCommands.h"
 #include "link/ParameterRecord.h"
 
 namespace tw::exchange::param_commands {

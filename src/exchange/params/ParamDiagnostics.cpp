@@ -1,7 +1,7 @@
-#include "ParamDiagnostics.h"
+#include "exchange/params/ParamDiagnostics.h"
 
-#include "MessageRecord.h"
-#include "ParamTexts.h"
+#include "exchange/params/MessageRecord.h"
+#include "resources/ParamTexts.h"
 
 namespace tw::exchange {
 

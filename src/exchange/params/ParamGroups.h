@@ -3,7 +3,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 #include "link/ParameterRecord.h"
 #include "link/VersionGroups.h"
 

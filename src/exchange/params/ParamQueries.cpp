@@ -1,12 +1,12 @@
-#include "ParamQueries.h"
+#include "exchange/params/ParamQueries.h"
 
-#include "CashierRecord.h"
-#include "CountersRecord.h"
-#include "EcrSession.h"
-#include "MessageRecord.h"
-#include "link/ParameterRecord.h"
+#include "exchange/params/CashierRecord.h"
+#include "exchange/params/MessageRecord.h"
+#include "exchange/reports/CountersRecord.h"
+#include "exchange/session/EcrSession.h"
 #include "link/CommandText.h"
 #include "link/EcrCharset.h"
+#include "link/ParameterRecord.h"
 
 namespace tw::exchange::param_queries {
 

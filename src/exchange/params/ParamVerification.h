@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "ParamDiagnostics.h"
-#include "ParamFields.h"
-#include "ParamReadback.h"
+#include "exchange/params/ParamDiagnostics.h"
+#include "exchange/session/ParamFields.h"
+#include "exchange/session/ParamReadback.h"
 
 namespace tw::exchange {
 

@@ -1,4 +1,4 @@
-#include "RateText.h"
+#include "exchange/params/RateText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,13 +1,13 @@
-#include "SavedParams.h"
+#include "exchange/params/SavedParams.h"
 
 #include <cmath>
 
-#include "EcrSession.h"
-#include "ExchangeTexts.h"
-#include "ParamTexts.h"
-#include "RateText.h"
+#include "exchange/params/RateText.h"
+#include "exchange/session/EcrSession.h"
 #include "link/ParameterRecord.h"
 #include "link/VersionGroups.h"
+#include "resources/ExchangeTexts.h"
+#include "resources/ParamTexts.h"
 #include "store/DecimalSeparator.h"
 
 namespace tw::exchange {

@@ -1,4 +1,4 @@
-#include "RecordEdit.h"
+#include "exchange/records/RecordEdit.h"
 
 #include "store/Table.h"
 

@@ -1,4 +1,4 @@
-#include "RefusalLines.h"
+#include "exchange/records/RefusalLines.h"
 
 namespace tw::exchange {
 

@@ -1,4 +1,4 @@
-#include "TableCursor.h"
+#include "exchange/records/TableCursor.h"
 
 #include "store/Table.h"
 

@@ -1,8 +1,8 @@
-#include "VerificationMarks.h"
+#include "exchange/records/VerificationMarks.h"
 
-#include "ExchangeTexts.h"
-#include "RecordEdit.h"
-#include "RefusalLines.h"
+#include "exchange/records/RecordEdit.h"
+#include "exchange/records/RefusalLines.h"
+#include "resources/ExchangeTexts.h"
 #include "store/Table.h"
 
 namespace tw::exchange {

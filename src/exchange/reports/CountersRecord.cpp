@@ -1,4 +1,4 @@
-#include "CountersRecord.h"
+#include "exchange/reports/CountersRecord.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "ReportIssue.h"
+#include "exchange/reports/ReportIssue.h"
 
-#include "EcrSession.h"
-#include "ParamTexts.h"
+#include "exchange/session/EcrSession.h"
 #include "link/Identification.h"
 #include "link/LinkSupervisor.h"
+#include "resources/ParamTexts.h"
 
 namespace tw::exchange {
 

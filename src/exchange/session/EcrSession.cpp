@@ -1,7 +1,7 @@
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 
-#include "ExchangeTexts.h"
 #include "link/ConnectOperation.h"
+#include "resources/ExchangeTexts.h"
 
 namespace tw::exchange {
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <atomic>
 
-#include "ParamReadback.h"
-#include "WindowState.h"
+#include "exchange/session/ParamReadback.h"
+#include "exchange/session/WindowState.h"
 #include "link/Clock.h"
 #include "link/ComPort.h"
 #include "link/ConnectionState.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "ParamTexts.h"
+#include "resources/ParamTexts.h"
 
 namespace tw::exchange {
 

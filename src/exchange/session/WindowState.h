@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ParamFields.h"
+#include "exchange/session/ParamFields.h"
 #include "link/LinkView.h"
 #include "store/DataOrigin.h"
 

@@ -1,7 +1,7 @@
-#include "AboutDialog.h"
+#include "ui/dialogs/AboutDialog.h"
 
-#include "DialogPlacement.h"
-#include "DialogTexts.h"
+#include "resources/DialogTexts.h"
+#include "ui/dialogs/DialogPlacement.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "ArticleRangeDialog.h"
-#include "ObjectNames.h"
+#include "ui/dialogs/ArticleRangeDialog.h"
+#include "ui/window/ObjectNames.h"
 
-#include "DialogTexts.h"
-#include "MessageBoxes.h"
+#include "resources/DialogTexts.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

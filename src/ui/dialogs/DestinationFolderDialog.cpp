@@ -1,10 +1,10 @@
-#include "DestinationFolderDialog.h"
-#include "ObjectNames.h"
+#include "ui/dialogs/DestinationFolderDialog.h"
+#include "ui/window/ObjectNames.h"
 
-#include "DialogPlacement.h"
-#include "DialogTexts.h"
-#include "FolderPicker.h"
-#include "MessageBoxes.h"
+#include "resources/DialogTexts.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/FolderPicker.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "FolderDialogs.h"
+#include "ui/dialogs/FolderDialogs.h"
 
-#include "DestinationFolderDialog.h"
-#include "SourceFolderDialog.h"
+#include "ui/dialogs/DestinationFolderDialog.h"
+#include "ui/dialogs/SourceFolderDialog.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "FolderPicker.h"
+#include "ui/dialogs/FolderPicker.h"
 
-#include "DialogTexts.h"
+#include "resources/DialogTexts.h"
 
 #include <QComboBox>
 #include <QDir>

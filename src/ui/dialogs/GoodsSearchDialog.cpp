@@ -1,8 +1,8 @@
-#include "GoodsSearchDialog.h"
-#include "ObjectNames.h"
+#include "ui/dialogs/GoodsSearchDialog.h"
+#include "ui/window/ObjectNames.h"
 
-#include "MessageBoxes.h"
-#include "SearchTexts.h"
+#include "resources/SearchTexts.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QColor>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GoodsSearch.h"
+#include "exchange/goods/GoodsSearch.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "ListingOutput.h"
+#include "ui/dialogs/ListingOutput.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,9 +9,9 @@
 #include <QPrinterInfo>
 #include <QToolBar>
 
-#include "ListingPainter.h"
-#include "MessageBoxes.h"
-#include "WindowTexts.h"
+#include "listings/ListingPainter.h"
+#include "resources/WindowTexts.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 namespace tw::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Listings.h"
+#include "listings/Listings.h"
 
 class QWidget;
 

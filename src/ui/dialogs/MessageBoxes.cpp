@@ -1,11 +1,11 @@
-#include "MessageBoxes.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "LineBreaks.h"
-#include "WindowTexts.h"
+#include "resources/LineBreaks.h"
+#include "resources/WindowTexts.h"
 
 namespace tw::ui {
 

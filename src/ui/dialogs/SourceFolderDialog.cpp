@@ -1,10 +1,10 @@
-#include "SourceFolderDialog.h"
+#include "ui/dialogs/SourceFolderDialog.h"
 
-#include "DataSetFolder.h"
-#include "DialogPlacement.h"
-#include "DialogTexts.h"
-#include "FolderPicker.h"
-#include "MessageBoxes.h"
+#include "exchange/folders/DataSetFolder.h"
+#include "resources/DialogTexts.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/FolderPicker.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "CellEditing.h"
+#include "ui/window/CellEditing.h"
 
-#include "CellWidths.h"
+#include "ui/window/CellWidths.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>

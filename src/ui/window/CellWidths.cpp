@@ -1,4 +1,4 @@
-#include "CellWidths.h"
+#include "ui/window/CellWidths.h"
 
 #include <QFontMetrics>
 #include <QStyle>
@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <cmath>
 
-#include "TableModel.h"
 #include "store/DecimalSeparator.h"
 #include "store/Table.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui {
 

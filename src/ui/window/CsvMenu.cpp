@@ -1,15 +1,15 @@
-#include "CsvMenu.h"
+#include "ui/window/CsvMenu.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "CsvTables.h"
-#include "CsvTexts.h"
-#include "EcrSession.h"
-#include "FormHost.h"
-#include "WindowTexts.h"
+#include "exchange/csv/CsvTables.h"
+#include "exchange/session/EcrSession.h"
+#include "resources/CsvTexts.h"
+#include "resources/WindowTexts.h"
+#include "ui/window/FormHost.h"
 
 namespace tw::ui {
 

@@ -1,4 +1,4 @@
-#include "DeptGrid.h"
+#include "ui/window/DeptGrid.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -7,13 +7,13 @@
 #include <functional>
 #include <QTableView>
 
-#include "CellWidths.h"
-#include "FormHost.h"
-#include "GridRows.h"
-#include "TableModel.h"
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
 #include "store/DataOrigin.h"
 #include "store/Table.h"
+#include "ui/window/CellWidths.h"
+#include "ui/window/FormHost.h"
+#include "ui/window/GridRows.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui {
 

@@ -1,12 +1,12 @@
-#include "DiagnosticsPanelWidget.h"
+#include "ui/window/DiagnosticsPanelWidget.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "WidgetFactory.h"
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
+#include "ui/window/WidgetFactory.h"
 
 namespace tw::ui {
 

@@ -1,4 +1,4 @@
-#include "EditMask.h"
+#include "ui/window/EditMask.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegisterWorker.h"
+#include "ui/worker/RegisterWorker.h"
 
 class QWidget;
 

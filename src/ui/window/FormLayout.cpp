@@ -1,5 +1,5 @@
-#include "FormLayout.h"
-#include "ObjectNames.h"
+#include "ui/window/FormLayout.h"
+#include "ui/window/ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,11 +14,11 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include "DiagnosticsPanelWidget.h"
-#include "EditMask.h"
-#include "WidgetFactory.h"
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
 #include "store/DecimalSeparator.h"
+#include "ui/window/DiagnosticsPanelWidget.h"
+#include "ui/window/EditMask.h"
+#include "ui/window/WidgetFactory.h"
 
 namespace tw::ui {
 

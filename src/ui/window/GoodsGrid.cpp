@@ -1,17 +1,17 @@
-#include "GoodsGrid.h"
+#include "ui/window/GoodsGrid.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QTableView>
 
-#include "ArticleRange.h"
-#include "CellWidths.h"
-#include "FormHost.h"
-#include "GridRows.h"
-#include "TableModel.h"
-#include "WindowTexts.h"
+#include "exchange/goods/ArticleRange.h"
+#include "resources/WindowTexts.h"
 #include "store/DecimalSeparator.h"
 #include "store/Table.h"
+#include "ui/window/CellWidths.h"
+#include "ui/window/FormHost.h"
+#include "ui/window/GridRows.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui {
 

@@ -1,9 +1,9 @@
-#include "GridBusyNote.h"
+#include "ui/window/GridBusyNote.h"
 
 #include <QEvent>
 #include <QTableView>
 
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
 
 namespace tw::ui {
 

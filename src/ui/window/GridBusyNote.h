@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "TableClaims.h"
+#include "ui/worker/TableClaims.h"
 
 class QTableView;
 

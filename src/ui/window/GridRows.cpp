@@ -1,12 +1,12 @@
-#include "GridRows.h"
+#include "ui/window/GridRows.h"
 
 #include <QKeyEvent>
 #include <QTableView>
 
-#include "FormHost.h"
-#include "MessageBoxes.h"
-#include "TableModel.h"
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/FormHost.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui {
 

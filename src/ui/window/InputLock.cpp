@@ -1,5 +1,5 @@
-#include "InputLock.h"
-#include "ObjectNames.h"
+#include "ui/window/InputLock.h"
+#include "ui/window/ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
-#include "ListModels.h"
+#include "ui/window/ListModels.h"
 
 #include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "ListTexts.h"
-#include "WindowTexts.h"
+#include "resources/ListTexts.h"
+#include "resources/WindowTexts.h"
 #include "store/Table.h"
 
 namespace tw::ui {

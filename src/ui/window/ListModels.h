@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "TableModel.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui {
 

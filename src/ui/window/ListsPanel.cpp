@@ -1,5 +1,5 @@
-#include "ListsPanel.h"
-#include "ObjectNames.h"
+#include "ui/window/ListsPanel.h"
+#include "ui/window/ObjectNames.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -8,15 +8,15 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "CellEditing.h"
-#include "FormHost.h"
-#include "ListModels.h"
-#include "ListTexts.h"
-#include "MessageBoxes.h"
-#include "MessagesGrid.h"
-#include "SectionNavigator.h"
-#include "WidgetFactory.h"
+#include "resources/ListTexts.h"
 #include "store/WorkingTables.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/CellEditing.h"
+#include "ui/window/FormHost.h"
+#include "ui/window/ListModels.h"
+#include "ui/window/MessagesGrid.h"
+#include "ui/window/SectionNavigator.h"
+#include "ui/window/WidgetFactory.h"
 
 namespace tw::ui {
 

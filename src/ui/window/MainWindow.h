@@ -5,8 +5,8 @@
 #include <deque>
 #include <memory>
 
-#include "FormHost.h"
-#include "StateBinder.h"
+#include "ui/window/FormHost.h"
+#include "ui/window/StateBinder.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "MessagesGrid.h"
+#include "ui/window/MessagesGrid.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -7,9 +7,9 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "FormHost.h"
-#include "ListModels.h"
-#include "ListTexts.h"
+#include "resources/ListTexts.h"
+#include "ui/window/FormHost.h"
+#include "ui/window/ListModels.h"
 
 namespace tw::ui {
 

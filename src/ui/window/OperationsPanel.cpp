@@ -1,5 +1,5 @@
-#include "OperationsPanel.h"
-#include "ObjectNames.h"
+#include "ui/window/ObjectNames.h"
+#include "ui/window/OperationsPanel.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -9,27 +9,27 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "AllData.h"
-#include "EcrSession.h"
-#include "FolderDialogs.h"
-#include "FolderExchange.h"
-#include "FormHost.h"
-#include "ListingFill.h"
-#include "ListingOutput.h"
-#include "Listings.h"
-#include "MessageBoxes.h"
-#include "NewData.h"
-#include "ParamReader.h"
-#include "ParamWriter.h"
-#include "ReadDepartments.h"
-#include "ReadGoods.h"
-#include "SectionNavigator.h"
-#include "TableCursor.h"
-#include "WidgetFactory.h"
-#include "WindowTexts.h"
-#include "WorkerOperator.h"
-#include "WriteDepartments.h"
-#include "WriteGoods.h"
+#include "exchange/AllData.h"
+#include "exchange/folders/FolderExchange.h"
+#include "exchange/goods/ReadDepartments.h"
+#include "exchange/goods/ReadGoods.h"
+#include "exchange/goods/WriteDepartments.h"
+#include "exchange/goods/WriteGoods.h"
+#include "exchange/newdata/NewData.h"
+#include "exchange/params/ParamReader.h"
+#include "exchange/params/ParamWriter.h"
+#include "exchange/records/TableCursor.h"
+#include "exchange/session/EcrSession.h"
+#include "listings/ListingFill.h"
+#include "listings/Listings.h"
+#include "resources/WindowTexts.h"
+#include "ui/dialogs/FolderDialogs.h"
+#include "ui/dialogs/ListingOutput.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/FormHost.h"
+#include "ui/window/SectionNavigator.h"
+#include "ui/window/WidgetFactory.h"
+#include "ui/worker/WorkerOperator.h"
 
 namespace tw::ui {
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "TableClaims.h"
+#include "ui/worker/TableClaims.h"
 
 class QGroupBox;
 class QLineEdit;

@@ -1,5 +1,5 @@
-#include "ParamPanel.h"
-#include "ObjectNames.h"
+#include "ui/window/ObjectNames.h"
+#include "ui/window/ParamPanel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -10,15 +10,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "EditMask.h"
-#include "FormHost.h"
-#include "MessageBoxes.h"
-#include "ParamTexts.h"
-#include "SectionNavigator.h"
-#include "WidgetFactory.h"
-#include "WindowTexts.h"
 #include "link/VersionGroups.h"
+#include "resources/ParamTexts.h"
+#include "resources/WindowTexts.h"
 #include "store/DecimalSeparator.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/EditMask.h"
+#include "ui/window/FormHost.h"
+#include "ui/window/SectionNavigator.h"
+#include "ui/window/WidgetFactory.h"
 
 namespace tw::ui {
 

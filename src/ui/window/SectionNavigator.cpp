@@ -1,11 +1,11 @@
-#include "SectionNavigator.h"
-#include "ObjectNames.h"
+#include "ui/window/ObjectNames.h"
+#include "ui/window/SectionNavigator.h"
 
 #include <QApplication>
 #include <QLabel>
 
-#include "FormHost.h"
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
+#include "ui/window/FormHost.h"
 
 namespace tw::ui {
 

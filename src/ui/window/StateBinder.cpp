@@ -1,5 +1,5 @@
-#include "StateBinder.h"
-#include "ObjectNames.h"
+#include "ui/window/ObjectNames.h"
+#include "ui/window/StateBinder.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,12 +10,12 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "DiagnosticsPanelWidget.h"
-#include "EditMask.h"
-#include "MessageBoxes.h"
-#include "WidgetFactory.h"
-#include "WindowBindings.h"
 #include "store/DecimalSeparator.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/window/DiagnosticsPanelWidget.h"
+#include "ui/window/EditMask.h"
+#include "ui/window/WidgetFactory.h"
+#include "ui/window/WindowBindings.h"
 
 namespace tw::ui {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <optional>
 
-#include "WindowState.h"
+#include "exchange/session/WindowState.h"
 
 class QObject;
 class QWidget;

@@ -1,10 +1,10 @@
-#include "TableModel.h"
+#include "ui/window/TableModel.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
 #include "store/Table.h"
 
 namespace tw::ui {

@@ -1,4 +1,4 @@
-#include "WidgetFactory.h"
+#include "ui/window/WidgetFactory.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "WindowBindings.h"
-#include "ObjectNames.h"
+#include "ui/window/ObjectNames.h"
+#include "ui/window/WindowBindings.h"
 
 namespace tw::ui {
 

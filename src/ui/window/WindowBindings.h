@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "WindowState.h"
+#include "exchange/session/WindowState.h"
 
 namespace tw::ui {
 

@@ -1,11 +1,11 @@
-#include "RegisterWorker.h"
+#include "ui/worker/RegisterWorker.h"
 
 #include <chrono>
 
-#include "EcrSession.h"
-#include "WorkerOperator.h"
+#include "exchange/session/EcrSession.h"
 #include "link/SerialLine.h"
 #include "link/TracingPort.h"
+#include "ui/worker/WorkerOperator.h"
 
 namespace tw::ui {
 

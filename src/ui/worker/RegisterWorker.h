@@ -9,9 +9,9 @@
 #include <mutex>
 #include <vector>
 
-#include "TableClaims.h"
-#include "WindowSnapshot.h"
 #include "store/Status.h"
+#include "ui/worker/TableClaims.h"
+#include "ui/worker/WindowSnapshot.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "TableClaims.h"
+#include "ui/worker/TableClaims.h"
 
 #include "store/WorkingTables.h"
 

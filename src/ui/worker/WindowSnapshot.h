@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-#include "TableClaims.h"
-#include "WindowState.h"
+#include "exchange/session/WindowState.h"
 #include "link/ConnectionState.h"
+#include "ui/worker/TableClaims.h"
 
 namespace tw::ui {
 

@@ -1,9 +1,9 @@
-#include "WorkerOperator.h"
+#include "ui/worker/WorkerOperator.h"
 
-#include "EcrSession.h"
-#include "MessageBoxes.h"
-#include "RegisterWorker.h"
-#include "ArticleRangeDialog.h"
+#include "exchange/session/EcrSession.h"
+#include "ui/dialogs/ArticleRangeDialog.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/worker/RegisterWorker.h"
 
 namespace tw::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArticleRange.h"
+#include "exchange/goods/ArticleRange.h"
 #include "link/Operator.h"
 
 namespace tw::ui {

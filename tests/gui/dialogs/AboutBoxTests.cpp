@@ -1,7 +1,7 @@
 // The About box: its texts, its fixed size and its place over the main window.
 
 #include "DialogTestSupport.h"
-#include "AboutDialog.h"
+#include "ui/dialogs/AboutDialog.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,11 +2,11 @@
 // case); the destination folder is chosen or created with all its parents.
 
 #include "DialogTestSupport.h"
-#include "DialogTexts.h"
-#include "FolderDialogs.h"
 #include "RecordingMessageBoxes.h"
-#include "DestinationFolderDialog.h"
-#include "SourceFolderDialog.h"
+#include "resources/DialogTexts.h"
+#include "ui/dialogs/DestinationFolderDialog.h"
+#include "ui/dialogs/FolderDialogs.h"
+#include "ui/dialogs/SourceFolderDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // The article range dialog over a register of 2000 articles: what it offers, what
 // "Продолжить" refuses and where it puts the focus, and what a closed dialog leaves.
 
-#include "ArticleRange.h"
 #include "DialogTestSupport.h"
+#include "exchange/goods/ArticleRange.h"
 #include "RecordingMessageBoxes.h"
-#include "ArticleRangeDialog.h"
+#include "ui/dialogs/ArticleRangeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBoxes.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "DialogTestSupport.h"
 #include "RecordingMessageBoxes.h"
-#include "SearchTexts.h"
-#include "GoodsSearchDialog.h"
+#include "resources/SearchTexts.h"
 #include "store/Schemas.h"
 #include "store/Table.h"
+#include "ui/dialogs/GoodsSearchDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "FolderPicker.h"
 #include "store/DataOrigin.h"
+#include "ui/dialogs/FolderPicker.h"
 #include <QStatusBar>
 #include <QTableView>
 
 #include "MainWindowOnEmulator.h"
-#include "TableModel.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui::testing {
 

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "DiagnosticsPanelWidget.h"
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 #include "MainWindowOnEmulator.h"
+#include "ui/window/DiagnosticsPanelWidget.h"
 
 namespace tw::ui::testing {
 

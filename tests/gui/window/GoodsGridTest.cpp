@@ -11,9 +11,9 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 #include "MainWindowOnEmulator.h"
-#include "TableModel.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui::testing {
 

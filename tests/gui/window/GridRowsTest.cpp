@@ -9,8 +9,8 @@
 
 #include "MainWindowOnEmulator.h"
 #include "ModelChecker.h"
-#include "TableModel.h"
 #include "store/Table.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui::testing {
 

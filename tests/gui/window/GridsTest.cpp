@@ -9,10 +9,10 @@
 #include <QTableView>
 #include <gtest/gtest-spi.h>
 
-#include "FolderPicker.h"
 #include "MainWindowOnEmulator.h"
 #include "ModelChecker.h"
-#include "TableModel.h"
+#include "ui/dialogs/FolderPicker.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui::testing {
 

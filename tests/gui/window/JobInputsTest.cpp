@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <future>
 
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 #include "MainWindowOnEmulator.h"
 
 namespace tw::ui::testing {

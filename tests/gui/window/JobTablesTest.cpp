@@ -6,7 +6,7 @@
 #include <QTableView>
 
 #include "MainWindowOnEmulator.h"
-#include "WindowTexts.h"
+#include "resources/WindowTexts.h"
 
 namespace tw::ui::testing {
 

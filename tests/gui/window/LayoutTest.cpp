@@ -1,7 +1,7 @@
 // The window's frame: its size and buttons, and where its regions lie (client coordinates).
 
-#include "FormLayout.h"
 #include "MainWindowOnEmulator.h"
+#include "ui/window/FormLayout.h"
 
 namespace tw::ui::testing {
 

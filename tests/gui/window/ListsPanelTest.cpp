@@ -9,11 +9,11 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include "FolderPicker.h"
-#include "ListModels.h"
 #include "MainWindowOnEmulator.h"
-#include "SectionNavigator.h"
 #include "store/WorkingTables.h"
+#include "ui/dialogs/FolderPicker.h"
+#include "ui/window/ListModels.h"
+#include "ui/window/SectionNavigator.h"
 
 namespace tw::ui::testing {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 #include "MainWindowOnEmulator.h"
 #include "store/Schemas.h"
 #include "store/Table.h"

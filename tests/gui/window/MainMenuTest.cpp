@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "MainWindowOnEmulator.h"
-#include "AboutDialog.h"
+#include "ui/dialogs/AboutDialog.h"
 
 namespace tw::ui::testing {
 

@@ -16,15 +16,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "EcrSession.h"
 #include "EmulatedRegister.h"
-#include "FolderPicker.h"
+#include "exchange/session/EcrSession.h"
 #include "ModalSteps.h"
 #include "RecordingMessageBoxes.h"
-#include "MainWindow.h"
-#include "TempFolder.h"
 #include "store/DecimalSeparator.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
+#include "ui/dialogs/FolderPicker.h"
+#include "ui/window/MainWindow.h"
 
 namespace tw::ui::testing {
 

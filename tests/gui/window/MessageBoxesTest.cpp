@@ -7,8 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "MessageBoxes.h"
 #include "ModalSteps.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 namespace tw::ui {
 

@@ -8,15 +8,15 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include "DataSetFolder.h"
-#include "FolderPicker.h"
+#include "exchange/folders/DataSetFolder.h"
 #include "MainWindowOnEmulator.h"
-#include "OperationsPanel.h"
-#include "DestinationFolderDialog.h"
-#include "SourceFolderDialog.h"
-#include "TableModel.h"
 #include "store/CodePages.h"
 #include "store/DbfFormat.h"
+#include "ui/dialogs/DestinationFolderDialog.h"
+#include "ui/dialogs/FolderPicker.h"
+#include "ui/dialogs/SourceFolderDialog.h"
+#include "ui/window/OperationsPanel.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui::testing {
 

@@ -9,9 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "EditMask.h"
 #include "MainWindowOnEmulator.h"
-#include "WidgetFactory.h"
+#include "ui/window/EditMask.h"
+#include "ui/window/WidgetFactory.h"
 
 namespace tw::ui::testing {
 

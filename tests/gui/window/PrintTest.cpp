@@ -13,7 +13,7 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 #include "MainWindowOnEmulator.h"
 #include "PdfText.h"
 #include "QtPrinters.h"

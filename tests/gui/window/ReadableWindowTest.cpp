@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "CellEditing.h"
 #include "MainWindowOnEmulator.h"
-#include "TableModel.h"
+#include "ui/window/CellEditing.h"
+#include "ui/window/TableModel.h"
 
 namespace tw::ui::testing {
 

@@ -6,9 +6,9 @@
 #include <future>
 #include <gtest/gtest.h>
 
-#include "EcrSession.h"
-#include "RegisterWorker.h"
+#include "exchange/session/EcrSession.h"
 #include "TempFolder.h"
+#include "ui/worker/RegisterWorker.h"
 
 namespace tw::ui {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "MainWindowOnEmulator.h"
-#include "SectionNavigator.h"
+#include "ui/window/SectionNavigator.h"
 
 namespace tw::ui::testing {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <future>
 
-#include "EcrSession.h"
+#include "exchange/session/EcrSession.h"
 #include "MainWindowOnEmulator.h"
 #include "ModalSteps.h"
 

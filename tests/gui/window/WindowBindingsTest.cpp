@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowOnEmulator.h"
-#include "WindowBindings.h"
+#include "ui/window/WindowBindings.h"
 
 using namespace tw::exchange;
 using namespace tw::ui;

@@ -11,17 +11,17 @@
 #include <gtest/gtest.h>
 
 #include "CliInProcess.h"
-#include "EcrSession.h"
 #include "EmulatedRegister.h"
-#include "FolderExchange.h"
-#include "PdfText.h"
-#include "QtPrinters.h"
-#include "ScriptedOperator.h"
-#include "TempFolder.h"
+#include "exchange/folders/FolderExchange.h"
+#include "exchange/session/EcrSession.h"
 #include "link/SerialLine.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
+#include "PdfText.h"
+#include "QtPrinters.h"
+#include "ScriptedOperator.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
 
 using namespace tw;
 

@@ -1,11 +1,11 @@
 #include <QMap>
 #include <QRegularExpression>
 
-#include "ReadDepartments.h"
-#include "ReadGoods.h"
+#include "exchange/goods/ReadDepartments.h"
+#include "exchange/goods/ReadGoods.h"
+#include "exchange/goods/WriteDepartments.h"
+#include "exchange/goods/WriteGoods.h"
 #include "SessionOnEmulator.h"
-#include "WriteDepartments.h"
-#include "WriteGoods.h"
 #include "store/Schemas.h"
 
 using namespace tw;

@@ -1,7 +1,7 @@
-#include "AllData.h"
-#include "NewData.h"
-#include "ParamReader.h"
-#include "ParamWriter.h"
+#include "exchange/AllData.h"
+#include "exchange/newdata/NewData.h"
+#include "exchange/params/ParamReader.h"
+#include "exchange/params/ParamWriter.h"
 #include "SessionOnEmulator.h"
 
 using namespace tw;

@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "EcrSession.h"
 #include "EmulatedRegister.h"
+#include "exchange/session/EcrSession.h"
 #include "QtPrinters.h"
 #include "RecordingPort.h"
 #include "ScriptedOperator.h"
-#include "TempFolder.h"
 #include "store/DecimalSeparator.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
 
 namespace tw::test {
 

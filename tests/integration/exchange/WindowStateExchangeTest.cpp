@@ -1,7 +1,7 @@
-#include "FolderExchange.h"
-#include "SessionOnEmulator.h"
-#include "AllData.h"
+#include "exchange/AllData.h"
+#include "exchange/folders/FolderExchange.h"
 #include "link/SerialPort.h"
+#include "SessionOnEmulator.h"
 #include "store/Schemas.h"
 
 using namespace tw;

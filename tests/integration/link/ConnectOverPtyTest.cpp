@@ -6,11 +6,11 @@
 #include <mutex>
 #include <thread>
 
-#include "EcrSession.h"
-#include "PtyRig.h"
-#include "ScriptedOperator.h"
+#include "exchange/session/EcrSession.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
+#include "PtyRig.h"
+#include "ScriptedOperator.h"
 #include "store/Startup.h"
 
 using namespace tw;

@@ -1,12 +1,12 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "EcrSession.h"
-#include "PtyRig.h"
-#include "ScriptedOperator.h"
+#include "exchange/session/EcrSession.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
 #include "link/TracingPort.h"
+#include "PtyRig.h"
+#include "ScriptedOperator.h"
 #include "store/Startup.h"
 
 using namespace tw;

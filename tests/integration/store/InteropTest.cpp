@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "DecimalSeparator.h"
 #include "ExternalTools.h"
-#include "Schemas.h"
-#include "Table.h"
+#include "store/DecimalSeparator.h"
+#include "store/Schemas.h"
+#include "store/Table.h"
 
 using namespace tw::store;
 using namespace tw::store::interop;

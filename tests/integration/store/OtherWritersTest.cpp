@@ -7,11 +7,11 @@
 #include <iterator>
 #include <vector>
 
-#include "CodePages.h"
-#include "DataSetIntake.h"
 #include "ExternalTools.h"
-#include "Schemas.h"
-#include "Table.h"
+#include "store/CodePages.h"
+#include "store/DataSetIntake.h"
+#include "store/Schemas.h"
+#include "store/Table.h"
 
 using namespace tw::store;
 using namespace tw::store::interop;

@@ -1,7 +1,7 @@
-#include "ArticleRange.h"
-#include "ExchangeTexts.h"
+#include "exchange/goods/ArticleRange.h"
 #include "GoodsDeptFixture.h"
 #include "QtPrinters.h"
+#include "resources/ExchangeTexts.h"
 
 using namespace tw;
 using namespace tw::exchange;

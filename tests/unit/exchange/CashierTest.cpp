@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CashierRecord.h"
-#include "ParamDiagnostics.h"
+#include "exchange/params/CashierRecord.h"
+#include "exchange/params/ParamDiagnostics.h"
 #include "ParamFixture.h"
-#include "ParamTexts.h"
+#include "resources/ParamTexts.h"
 
 using namespace tw::exchange;
 using namespace tw::test::param;

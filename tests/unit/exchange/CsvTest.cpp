@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "CsvReader.h"
-#include "CsvTables.h"
+#include "exchange/csv/CsvReader.h"
+#include "exchange/csv/CsvTables.h"
 #include "FolderFixture.h"
 #include "store/CodePages.h"
 

@@ -1,10 +1,10 @@
-#include "DeptRecord.h"
-#include "DeptVerification.h"
-#include "ExchangeTexts.h"
+#include "exchange/goods/DeptRecord.h"
+#include "exchange/goods/DeptVerification.h"
+#include "exchange/goods/ReadDepartments.h"
+#include "exchange/goods/WriteDepartments.h"
 #include "GoodsDeptFixture.h"
 #include "QtPrinters.h"
-#include "ReadDepartments.h"
-#include "WriteDepartments.h"
+#include "resources/ExchangeTexts.h"
 
 using namespace tw;
 using namespace tw::exchange;

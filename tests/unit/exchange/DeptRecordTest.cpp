@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DeptRecord.h"
+#include "exchange/goods/DeptRecord.h"
 #include "GoodsDeptFixture.h"
 #include "QtPrinters.h"
 

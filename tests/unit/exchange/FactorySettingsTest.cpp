@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FactorySettings.h"
-#include "ParamFixture.h"
+#include "exchange/params/FactorySettings.h"
 #include "link/EcrConfig.h"
+#include "ParamFixture.h"
 
 using namespace tw::exchange;
 using namespace tw::test::param;

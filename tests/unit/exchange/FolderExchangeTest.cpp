@@ -1,9 +1,9 @@
 #include <QDirIterator>
 #include <cstdio>
 
-#include "DataSetCommit.h"
-#include "DataSetFolder.h"
-#include "FolderExchange.h"
+#include "exchange/folders/DataSetCommit.h"
+#include "exchange/folders/DataSetFolder.h"
+#include "exchange/folders/FolderExchange.h"
 #include "FolderFixture.h"
 #include "store/CodePages.h"
 #include "store/DbfFormat.h"

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "EcrSession.h"
 #include "EmulatorProcess.h"
+#include "exchange/session/EcrSession.h"
 #include "FakeClock.h"
 #include "FakePort.h"
 #include "ScriptedOperator.h"
 #include "SessionSetup.h"
-#include "TempFolder.h"
 #include "store/DecimalSeparator.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
 
 namespace tw::test {
 

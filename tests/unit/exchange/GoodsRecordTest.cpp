@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "exchange/goods/GoodsRecord.h"
 #include "GoodsDeptFixture.h"
-#include "GoodsRecord.h"
 #include "QtPrinters.h"
 #include "store/DecimalSeparator.h"
 

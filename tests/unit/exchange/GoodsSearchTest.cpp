@@ -1,8 +1,8 @@
-#include "GoodsSearch.h"
-#include "SearchTexts.h"
-#include "TempFolder.h"
+#include "exchange/goods/GoodsSearch.h"
+#include "resources/SearchTexts.h"
 #include "store/Schemas.h"
 #include "store/Table.h"
+#include "TempFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "MessageRecord.h"
-#include "ParamDiagnostics.h"
+#include "exchange/params/MessageRecord.h"
+#include "exchange/params/ParamDiagnostics.h"
 #include "ParamFixture.h"
-#include "ParamTexts.h"
+#include "resources/ParamTexts.h"
 
 using namespace tw::exchange;
 using namespace tw::test::param;

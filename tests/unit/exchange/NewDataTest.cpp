@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "exchange/newdata/NewData.h"
 #include "FolderFixture.h"
-#include "NewData.h"
 #include "store/CodePages.h"
 
 using namespace tw;

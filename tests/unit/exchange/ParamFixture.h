@@ -6,14 +6,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "EcrSession.h"
 #include "EmulatorProcess.h"
+#include "exchange/session/EcrSession.h"
 #include "FakeClock.h"
 #include "FakePort.h"
 #include "ScriptedOperator.h"
 #include "SessionSetup.h"
-#include "TempFolder.h"
 #include "store/Startup.h"
+#include "TempFolder.h"
 
 namespace tw::test::param {
 

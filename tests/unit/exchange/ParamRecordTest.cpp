@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CountersRecord.h"
-#include "ParamFixture.h"
+#include "exchange/params/RateText.h"
+#include "exchange/reports/CountersRecord.h"
 #include "link/ParameterRecord.h"
-#include "RateText.h"
+#include "ParamFixture.h"
 #include "store/DecimalSeparator.h"
 
 using namespace tw::exchange;

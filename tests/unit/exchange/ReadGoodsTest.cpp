@@ -1,8 +1,8 @@
-#include "ArticleRange.h"
-#include "ExchangeTexts.h"
+#include "exchange/goods/ArticleRange.h"
+#include "exchange/goods/ReadGoods.h"
 #include "GoodsDeptFixture.h"
 #include "QtPrinters.h"
-#include "ReadGoods.h"
+#include "resources/ExchangeTexts.h"
 
 using namespace tw;
 using namespace tw::exchange;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "exchange/reports/ReportIssue.h"
 #include "ParamFixture.h"
-#include "ParamTexts.h"
-#include "ReportIssue.h"
+#include "resources/ParamTexts.h"
 
 using namespace tw::exchange;
 using namespace tw::test::param;

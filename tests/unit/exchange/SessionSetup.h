@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "EcrSession.h"
 #include "EmulatorProcess.h"
+#include "exchange/session/EcrSession.h"
 #include "store/DecimalSeparator.h"
 #include "store/Startup.h"
 

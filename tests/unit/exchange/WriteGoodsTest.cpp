@@ -1,10 +1,10 @@
-#include "ArticleRange.h"
-#include "ExchangeTexts.h"
+#include "exchange/goods/ArticleRange.h"
+#include "exchange/goods/GoodsRecord.h"
+#include "exchange/goods/GoodsVerification.h"
+#include "exchange/goods/WriteGoods.h"
 #include "GoodsDeptFixture.h"
-#include "GoodsRecord.h"
-#include "GoodsVerification.h"
 #include "QtPrinters.h"
-#include "WriteGoods.h"
+#include "resources/ExchangeTexts.h"
 
 using namespace tw;
 using namespace tw::exchange;

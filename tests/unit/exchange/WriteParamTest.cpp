@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ParamCommands.h"
-#include "ParamFixture.h"
-#include "ParamTexts.h"
-#include "ParamWriter.h"
-#include "RateText.h"
+#include "exchange/params/ParamCommands.h"
+#include "exchange/params/ParamWriter.h"
+#include "exchange/params/RateText.h"
 #include "link/EcrCharset.h"
+#include "ParamFixture.h"
+#include "resources/ParamTexts.h"
 #include "store/DecimalSeparator.h"
 
 using namespace tw::exchange;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkFixture.h"
-#include "LinkTexts.h"
+#include "resources/LinkTexts.h"
 
 using namespace tw::link;
 using namespace tw::test;

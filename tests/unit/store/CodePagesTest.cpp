@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CodePages.h"
+#include "store/CodePages.h"
 
 using namespace tw::store;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Constraint.h"
+#include "store/Constraint.h"
 
 using tw::store::evaluateConstraint;
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "CodePages.h"
-#include "DataSetIntake.h"
-#include "DbfFormat.h"
+#include "store/CodePages.h"
+#include "store/DataSetIntake.h"
+#include "store/DbfFormat.h"
 #include "StoreFixture.h"
 
 using namespace tw::store;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "DbfFormat.h"
-#include "Schemas.h"
+#include "store/DbfFormat.h"
+#include "store/Schemas.h"
 
 using namespace tw::store;
 

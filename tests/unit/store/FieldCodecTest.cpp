@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "FieldCodec.h"
+#include "store/FieldCodec.h"
 
 using namespace tw::store::codec;
 

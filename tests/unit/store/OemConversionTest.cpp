@@ -1,10 +1,10 @@
 #include <QDir>
 
-#include "CodePages.h"
-#include "DbfFormat.h"
-#include "OemConversion.h"
+#include "store/CodePages.h"
+#include "store/DbfFormat.h"
+#include "store/OemConversion.h"
+#include "store/WorkingTables.h"
 #include "StoreFixture.h"
-#include "WorkingTables.h"
 
 using namespace tw::store;
 using tw::store::testing::StoreFixture;

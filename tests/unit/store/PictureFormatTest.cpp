@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PictureFormat.h"
+#include "store/PictureFormat.h"
 
 using tw::store::formatPicture;
 

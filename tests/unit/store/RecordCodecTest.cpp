@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "DecimalSeparator.h"
 #include "QtPrinters.h"
-#include "RecordCodec.h"
+#include "store/DecimalSeparator.h"
+#include "store/RecordCodec.h"
 
 using namespace tw::store;
 using namespace tw::store::codec;

@@ -2,9 +2,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "Startup.h"
+#include "store/Startup.h"
+#include "store/WorkingTables.h"
 #include "StoreFixture.h"
-#include "WorkingTables.h"
 
 using namespace tw::store;
 using tw::store::testing::StoreFixture;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-#include "Schemas.h"
-#include "Table.h"
+#include "store/Schemas.h"
+#include "store/Table.h"
 
 namespace tw::store::testing {
 

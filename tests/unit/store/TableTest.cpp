@@ -2,10 +2,10 @@
 #include <QStandardPaths>
 #include <limits>
 
-#include "CodePages.h"
-#include "DataOrigin.h"
-#include "DbfFormat.h"
-#include "DecimalSeparator.h"
+#include "store/CodePages.h"
+#include "store/DataOrigin.h"
+#include "store/DbfFormat.h"
+#include "store/DecimalSeparator.h"
 #include "StoreFixture.h"
 
 using namespace tw::store;
