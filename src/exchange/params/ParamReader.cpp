@@ -5,15 +5,14 @@
 #include "exchange/params/MessageReader.h"
 #include "exchange/params/MessageRecord.h"
 #include "exchange/params/ParamDiagnostics.h"
+#include "exchange/params/ParamFieldValues.h"
 #include "exchange/params/ParamQueries.h"
-#include "exchange/params/RateText.h"
 #include "exchange/records/RecordEdit.h"
 #include "exchange/records/RefusalLines.h"
 #include "exchange/records/TableCursor.h"
 #include "exchange/reports/CountersRecord.h"
 #include "exchange/session/EcrSession.h"
 #include "link/EcrConfigurator.h"
-#include "link/Identification.h"
 #include "link/ParameterRecord.h"
 #include "link/VersionGroups.h"
 #include "resources/ExchangeTexts.h"
@@ -90,7 +89,7 @@ Status storeCounters(store::Table& t, const CountersRecord& c)
 
 // Double-height and active marks of the messages table; the diagnostics lines of the rows
 // whose marks were refused.
-QStringList storeMessageFlags(store::Table& mesg, const link::ParameterValues& v, const link::EcrConfigRecord& config)
+QStringList storeMessageFlags(store::Table& mesg, const Parameters& p, const link::EcrConfigRecord& config)
 {
     QStringList refusals;
     if (!mesg.isOpen())
@@ -106,11 +105,11 @@ QStringList storeMessageFlags(store::Table& mesg, const link::ParameterValues& v
             [&](store::Table& t) {
                 RefusedValues r;
                 if (kind == 'S' && n >= 1 && n <= headerLines)
-                    r.check(t.setText("H_MSG", onMark(v.headerDoubleHeight(n))));
+                    r.check(t.setText("H_MSG", onMark(p.headerDoubleHeight[std::size_t(n - 1)])));
                 if (kind == 'F') {
                     if (config.finalQnt >= 1)
-                        r.check(t.setText("H_MSG", onMark(v.finalDoubleHeight())));
-                    r.check(t.setText("ON_OFF", onMark(n == v.activeFinal)));
+                        r.check(t.setText("H_MSG", onMark(p.finalDoubleHeight)));
+                    r.check(t.setText("ON_OFF", onMark(n == p.activeFinal)));
                 }
                 return r.status();
             },
@@ -124,64 +123,48 @@ QStringList storeMessageFlags(store::Table& mesg, const link::ParameterValues& v
     return refusals;
 }
 
-Status storeParameters(store::Table& t, const link::ParameterValues& v, bool extended, bool levyKind,
-                       std::optional<int> serviceCode)
+// The working table's record; the service code only when it is known.
+Status storeParameters(store::Table& t, const Parameters& p)
 {
     RefusedValues r;
     r.check(t.setFlag("OEM", false));
-    r.check(t.setFlag("Z5", v.shortestInterval()));
-    r.check(t.setFlag("ZZ", v.toJournal()));
-    r.check(t.setFlag("PRN_PC", v.copyToPc));
-    r.check(t.setFlag("PRN_OFF", v.printerOff));
-    r.check(t.setFlag("EKKA_OFF", v.powerSaving));
-    r.check(t.setFlag("SKID_OFF", v.discountsOff));
-    r.check(t.setFlag("NAC_OFF", v.markupsOff));
-    r.check(t.setInteger("VID_NLG", v.taxKind));
-    r.check(t.setInteger("VID_TOV", extended ? v.salesMode() : 0));
-    r.check(t.setFlag("FLAG_PAROL", v.ownServiceCode));
-    r.check(t.setInteger("NKONS", v.activeFinal));
-    r.check(t.setInteger("KOL_KASIR", v.cashiersSetUp));
-    r.check(t.setInteger("N_KASIR", v.cashierNumber));
-    r.check(t.setInteger("SKID_TAX", v.discountRate));
-    r.check(t.setInteger("NAC_TAX", v.markupRate));
+    r.check(t.setFlag("Z5", p.shortestInterval));
+    r.check(t.setFlag("ZZ", p.messagesToJournal));
+    r.check(t.setFlag("PRN_PC", p.copyToPc));
+    r.check(t.setFlag("PRN_OFF", p.printerOff));
+    r.check(t.setFlag("EKKA_OFF", p.powerSaving));
+    r.check(t.setFlag("SKID_OFF", p.discountsForbidden));
+    r.check(t.setFlag("NAC_OFF", p.markupsForbidden));
+    r.check(t.setInteger("VID_NLG", p.taxKind));
+    r.check(t.setInteger("VID_TOV", p.salesMode));
+    r.check(t.setFlag("FLAG_PAROL", p.ownServiceCode));
+    r.check(t.setInteger("NKONS", p.activeFinal));
+    r.check(t.setInteger("KOL_KASIR", p.cashiersSetUp));
+    r.check(t.setInteger("N_KASIR", p.cashierNumber));
+    r.check(t.setInteger("SKID_TAX", p.discountRate));
+    r.check(t.setInteger("NAC_TAX", p.markupRate));
     static const char* const taxFields[] = {"TAX1", "TAX2", "TAX3", "TAX4"};
     static const char* const levyFields[] = {"ADDTAX1", "ADDTAX2", "ADDTAX3", "ADDTAX4"};
-    for (int g = 0; g < 4 && g < v.taxRates.size(); ++g) {
-        r.check(t.setNumber(taxFields[g], v.taxRates[g] / 100.0));
-        r.check(t.setNumber(levyFields[g], levyKind && g < v.levyRates.size() ? v.levyRates[g] / 100.0 : 0.0));
+    for (int g = 0; g < p.rateGroups; ++g) {
+        r.check(t.setNumber(taxFields[g], p.taxRates[std::size_t(g)] / 100.0));
+        r.check(t.setNumber(levyFields[g], p.levyRates[std::size_t(g)] / 100.0));
     }
-    if (serviceCode)
-        r.check(t.setNumber("KOD_PAROL", *serviceCode));
+    if (p.serviceCode)
+        r.check(t.setNumber("KOD_PAROL", *p.serviceCode));
     return r.status();
 }
 
-void showParameters(EcrSession& s, const link::ParameterValues& v, bool extended, bool levyKind, int serviceCode)
+// Shows what the read found, the extended firmware's options on extended firmware only.
+void showReadParameters(EcrSession& s, const Parameters& p, bool extended)
 {
     ParamFields& f = s.window.params;
-    f.shortReceiptInterval = v.shortestInterval();
-    f.messagesToJournal = v.toJournal();
-    f.copyPrintToPc = v.copyToPc;
-    f.printerOff = v.printerOff;
-    f.powerSaving = v.powerSaving;
-    f.discountsForbidden = v.discountsOff;
-    f.markupsForbidden = v.markupsOff;
-    f.taxKind = v.taxKind;
-    if (link::isLevyVersion(s.state.EcrVersion))
-        s.window.link.levyRateFieldsEnabled = v.taxKind == link::VatAndLevies;
     if (extended) {
-        f.discountsInGoodsReport = v.discountsInGoodsReport();
-        f.onlineEventsToPc = v.onlineEvents();
-        f.salesBy = v.salesMode();
+        f.discountsInGoodsReport = p.discountsInGoodsReport;
+        f.onlineEventsToPc = p.onlineEvents;
+        f.salesBy = p.salesMode;
     }
     s.window.link.extendedControlsVisible = extended;
-    f.cashierCount = QString::number(v.cashiersSetUp);
-    f.discountRate = rateFixedText(v.discountRate);
-    f.markupRate = rateFixedText(v.markupRate);
-    for (int g = 0; g < 4 && g < v.taxRates.size(); ++g) {
-        f.vatField(g) = rateFixedText(v.taxRates[g]);
-        f.levyField(g) = rateFixedText(levyKind && g < v.levyRates.size() ? v.levyRates[g] : 0);
-    }
-    f.serviceCode = QString::number(serviceCode);
+    showParameters(s, p);
 }
 
 // The parameter record (counters, parameters, service code) with the message flags. False when
@@ -208,30 +191,29 @@ bool readParameterRecord(EcrSession& session, store::Table& param, RefusedValues
     const link::ParameterValues v = link::decodeParameters(*record, config, version);
     const bool extended = link::isExtendedVersion(version);
     const bool levyKind = link::isLevyVersion(version) && v.taxKind == link::VatAndLevies;
+    Parameters p = parametersOf(v, config, extended, levyKind);
 
     const bool flagsStored = tookEverything(session, session.window.diagnostics.listsPanel,
-                                            storeMessageFlags(session.tables.mesg(), v, config));
+                                            storeMessageFlags(session.tables.mesg(), p, config));
     if (extended)
         link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link)
             .takeBarcodeSettings(*record);
 
     // Asked before the record changes: a read given up here still keeps the parameters.
-    std::optional<int> serviceCode = link::Identification::DefaultServiceCode;
     if (v.ownServiceCode)
-        serviceCode = param_queries::serviceCode(session, kRoutine);
+        p.serviceCode = param_queries::serviceCode(session, kRoutine);
     rewind(param);
     Status paramsUnstored;
-    const Status changed = changeInPlace(
-        param, [&](store::Table& t) { return storeParameters(t, v, extended, levyKind, serviceCode); },
-        paramsUnstored);
+    const Status changed =
+        changeInPlace(param, [&](store::Table& t) { return storeParameters(t, p); }, paramsUnstored);
     if (!changed)
         return tableFailed(session, changed);
     refused.check(paramsUnstored);
     rewind(param);
-    if (!serviceCode)
+    if (!p.serviceCode)
         return false;
 
-    showParameters(session, v, extended, levyKind, *serviceCode);
+    showReadParameters(session, p, extended);
     session.window.operations.setParamOrigin(store::DataOrigin::Ecr);
     return flagsStored;
 }

@@ -128,7 +128,7 @@ QList<MessageDifference> compareMessages(EcrSession& s, QStringList& refusals)
     // A control table that did not open is listed by the read-back; there is nothing to compare.
     if (!ecr.isOpen())
         return {};
-    const ParamReadback& rb = s.paramReadback;
+    const Parameters& rb = s.paramReadback;
     QList<MessageDifference> found;
     rewind(own);
     rewind(ecr);
@@ -147,8 +147,8 @@ QList<MessageDifference> compareMessages(EcrSession& s, QStringList& refusals)
         if (ownText != ecrText)
             differ(AttrText, ownText, ecrText);
         if (kind == 'S' || kind == 'F') {
-            const QString expected =
-                kind == 'F' ? rb.finalMark : (nMsg >= 1 && nMsg <= 5 ? rb.headerMarks[std::size_t(nMsg - 1)] : QString());
+            const QString expected = onMark(kind == 'F' ? rb.finalDoubleHeight
+                                                        : nMsg >= 1 && nMsg <= 5 && rb.headerDoubleHeight[std::size_t(nMsg - 1)]);
             const QString ownMark = own.asText("H_MSG").trimmed();
             if (ownMark != expected)
                 differ(AttrDoubleHeight, ownMark, expected);
@@ -233,43 +233,16 @@ bool readParametersBack(EcrSession& session)
         return false;
     const link::EcrConfigRecord& config = session.state.EcrConfig;
     const link::ParameterValues v = link::decodeParameters(*record, config, session.state.EcrVersion);
-    ParamReadback& rb = session.paramReadback;
-    for (int k = 1; k <= 5; ++k) {
-        if (config.initialStrQnt >= k)
-            rb.headerMarks[std::size_t(k - 1)] = onMark(v.headerDoubleHeight(k));
-    }
-    if (config.finalQnt >= 1)
-        rb.finalMark = onMark(v.finalDoubleHeight());
-    rb.copyToPc = v.copyToPc;
-    rb.printerOff = v.printerOff;
-    rb.powerSaving = v.powerSaving;
-    rb.discountsOff = v.discountsOff;
-    rb.markupsOff = v.markupsOff;
-    rb.taxKind = v.taxKind;
-    if (link::isExtendedVersion(session.state.EcrVersion)) {
+    const bool extended = link::isExtendedVersion(session.state.EcrVersion);
+    Parameters found = parametersOf(v, config, extended, leviesApply(session));
+    if (extended)
         link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).takeBarcodeSettings(*record);
-        rb.discountsInGoodsReport = v.discountsInGoodsReport();
-        rb.onlineEvents = v.onlineEvents();
-        rb.salesMode = v.salesMode();
-    } else {
-        rb.salesMode = 0;
-    }
-    rb.activeFinal = v.activeFinal;
-    rb.cashiersSetUp = v.cashiersSetUp;
-    rb.discountRate = v.discountRate;
-    rb.markupRate = v.markupRate;
-    const bool levies = leviesApply(session);
-    for (int g = 0; g < 4 && g < v.taxRates.size(); ++g) {
-        rb.taxRates[std::size_t(g)] = v.taxRates[g];
-        rb.levyRates[std::size_t(g)] = levies && g < v.levyRates.size() ? v.levyRates[g] : 0;
-    }
-    rb.serviceCode = link::Identification::DefaultServiceCode;
     if (v.ownServiceCode) {
-        const std::optional<int> code = param_queries::serviceCode(session, QStringLiteral("R923"));
-        if (!code)
+        found.serviceCode = param_queries::serviceCode(session, QStringLiteral("R923"));
+        if (!found.serviceCode)
             return false;
-        rb.serviceCode = *code;
     }
+    session.paramReadback = found;
     return true;
 }
 
@@ -340,7 +313,7 @@ ChangeCheck compareTaxRates(EcrSession& session)
     if (!readParametersBack(session))
         return {ChangeCheck::Abandoned, {}};
     const ParamFields& f = session.window.params;
-    const ParamReadback& rb = session.paramReadback;
+    const Parameters& rb = session.paramReadback;
     QStringList changed;
     const int groups = rateGroups(session);
     for (int g = 0; g < groups; ++g) {
@@ -356,7 +329,7 @@ ChangeCheck compareTaxRates(EcrSession& session)
     return {changed.isEmpty() ? ChangeCheck::Unchanged : ChangeCheck::Changed, changed.join(QLatin1Char(','))};
 }
 
-QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadback& ecr, int groups, bool levies)
+QList<ParamDifference> compareParameters(const ParamFields& f, const Parameters& ecr, int groups, bool levies)
 {
     QList<ParamDifference> d;
     auto onOffCheck = [&](const QString& name, bool own, bool inEcr) {
@@ -378,11 +351,11 @@ QList<ParamDifference> compareParameters(const ParamFields& f, const ParamReadba
     onOffCheck(CopyToPcName, f.copyPrintToPc, ecr.copyToPc);
     onOffCheck(PrinterOffName, f.printerOff, ecr.printerOff);
     onOffCheck(PowerSavingName, f.powerSaving, ecr.powerSaving);
-    onOffCheck(DiscountsOffName, f.discountsForbidden, ecr.discountsOff);
-    onOffCheck(MarkupsOffName, f.markupsForbidden, ecr.markupsOff);
+    onOffCheck(DiscountsOffName, f.discountsForbidden, ecr.discountsForbidden);
+    onOffCheck(MarkupsOffName, f.markupsForbidden, ecr.markupsForbidden);
     rateCheck(DiscountRateName, f.discountRate, ecr.discountRate);
     rateCheck(MarkupRateName, f.markupRate, ecr.markupRate);
-    const QString code = QString::number(ecr.serviceCode);
+    const QString code = QString::number(ecr.serviceCode.value_or(link::Identification::DefaultServiceCode));
     if (f.serviceCode.trimmed() != code)
         d.append({paramHeading(ServiceCodeName), f.serviceCode.trimmed(), code});
     for (int g = 0; g < groups && g < 4; ++g)

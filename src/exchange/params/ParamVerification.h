@@ -6,7 +6,7 @@
 
 #include "exchange/params/ParamDiagnostics.h"
 #include "exchange/session/ParamFields.h"
-#include "exchange/session/ParamReadback.h"
+#include "exchange/session/Parameters.h"
 
 namespace tw::exchange {
 
@@ -41,7 +41,7 @@ ChangeCheck compareTaxRates(EcrSession& session);
 
 // The parameter comparisons: fields as the operator left them against the read-back. Only the
 // `groups` tax groups the register has (at most 4) are compared; levy rates only when `levies`.
-QList<ParamDifference> compareParameters(const ParamFields& fields, const ParamReadback& ecr, int groups, bool levies);
+QList<ParamDifference> compareParameters(const ParamFields& fields, const Parameters& ecr, int groups, bool levies);
 
 // Reads messages, cashiers and parameters back, marks and lists every difference and every
 // refusal of a table, and sums up. It only raises the error flags: what the write met before it

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <atomic>
 
-#include "exchange/session/ParamReadback.h"
+#include "exchange/session/Parameters.h"
 #include "exchange/session/WindowState.h"
 #include "link/Clock.h"
 #include "link/ComPort.h"
@@ -60,7 +60,7 @@ public:
     Status close();
 
     // The last parameter read-back.
-    ParamReadback paramReadback;
+    Parameters paramReadback;
 };
 
 } // namespace tw::exchange
