@@ -45,7 +45,6 @@ void clearWriteErrors(EcrSession& session)
     for (DiagnosticsPanel* panel : {&v.diagnostics.goodsPanel, &v.diagnostics.departmentsPanel, &v.diagnostics.parametersPanel, &v.diagnostics.listsPanel})
         panel->restore();
     session.stateChanged();
-    session.clock().sleepMs(5);
 }
 
 // The reading of readAll and readParts; with `confirm` a part whose table holds data is read
@@ -163,7 +162,6 @@ bool writeAll(EcrSession& session, ArticleRange goodsRange)
     }
     advance(25);
     session.supervisor.showLinkBack();
-    session.clock().sleepMs(5);
 
     session.setProcessCaption(texts::gd::kWritingDepts);
     advance(50);

@@ -23,7 +23,6 @@ void readDepartments(EcrSession& session)
     }
     session.window.diagnostics.departmentsPanel.restore();
     session.stateChanged();
-    session.clock().sleepMs(5);
     session.setProcessCaption(gt::kReadingDepts);
 
     session.supervisor.suspend();
@@ -33,7 +32,6 @@ void readDepartments(EcrSession& session)
 
     session.setProcessCaption(QString());
     session.supervisor.showLinkBack();
-    session.clock().sleepMs(5);
 }
 
 bool readDepartmentTable(EcrSession& session)

@@ -54,7 +54,6 @@ void readGoods(EcrSession& session, ArticleRangeChooser& chooser)
     v.grids.firstArticleText = QString::number(first);
     v.grids.lastArticleText = QString::number(last);
     v.diagnostics.goodsPanel.restore();
-    session.clock().sleepMs(5);
     session.setProcessCaption(gt::kReadingGoods);
 
     session.supervisor.suspend();
@@ -64,7 +63,6 @@ void readGoods(EcrSession& session, ArticleRangeChooser& chooser)
     session.supervisor.resume();
     session.setProcessCaption(QString());
     session.supervisor.showLinkBack();
-    session.clock().sleepMs(5);
 }
 
 bool readGoodsRange(EcrSession& session, int first, int last)
@@ -81,7 +79,6 @@ bool readGoodsRange(EcrSession& session, int first, int last)
     if (last - first >= 101) {
         v.link.frame.cancelButton.visible = true;
         v.link.frame.cancelButton.hint = gt::kCancelReadHint;
-        session.clock().sleepMs(15);
     }
     session.CancelRequested = false;
 

@@ -191,7 +191,6 @@ void readDepartmentsIntoControl(EcrSession& session)
         v.diagnostics.departmentsPanel.restore();
     }
     session.stateChanged();
-    session.clock().sleepMs(5);
 }
 
 } // namespace tw::exchange

@@ -142,7 +142,6 @@ void verifyGoods(EcrSession& session, const QList<ArticleRange>& runs, const QSe
     v.grids.goodsDiagnosticsTitle = gt::kGoodsControlRunning;
     v.diagnostics.goodsPanel.inFront = true;
     session.stateChanged();
-    session.clock().sleepMs(5);
 
     // One step per article read back and one per article compared.
     const int low = runs.isEmpty() ? 0 : runs.first().first - 1;
@@ -181,7 +180,6 @@ void verifyGoods(EcrSession& session, const QList<ArticleRange>& runs, const QSe
         v.diagnostics.goodsPanel.restore();
     }
     session.stateChanged();
-    session.clock().sleepMs(5);
 }
 
 } // namespace
@@ -251,7 +249,6 @@ void sendAndVerifyGoods(EcrSession& session, ArticleRange range, WriteScope scop
     if (last - first >= 101) {
         v.link.frame.cancelButton.visible = true;
         v.link.frame.cancelButton.hint = gt::kCancelWriteHint;
-        session.clock().sleepMs(15);
     }
     session.CancelRequested = false;
 

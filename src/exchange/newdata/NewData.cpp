@@ -43,7 +43,6 @@ bool fillNewDepartments(EcrSession& session)
     session.window.diagnostics.errors.departmentsFailed = false;
     session.window.diagnostics.departmentsPanel.restore();
     session.stateChanged();
-    session.clock().sleepMs(5);
     Status status = openEmpty(session, dept);
     const link::EcrConfigRecord& config = session.state.EcrConfig;
     const QByteArray firstGroup = config.taxCods.left(1);
@@ -77,7 +76,6 @@ bool fillNewGoods(EcrSession& session)
     v.diagnostics.errors.goodsFailed = false;
     v.diagnostics.goodsPanel.restore();
     session.stateChanged();
-    session.clock().sleepMs(5);
     v.grids.firstArticleText = v.grids.lastArticleText = QStringLiteral("1");
     Status status = openEmpty(session, goods);
     // Article 1 is a stored row, which the goods grid shows for editing and the file holds.

@@ -282,7 +282,6 @@ bool readParameters(EcrSession& session)
     view.diagnostics.errors.messagesFailed = false;
     view.diagnostics.errors.cashiersFailed = false;
     session.stateChanged();
-    session.clock().sleepMs(3);
     session.setProcessCaption(param_texts::ReadingParams);
 
     QString errors;
@@ -305,7 +304,6 @@ bool readParameters(EcrSession& session)
     session.setProcessCaption(QString());
     session.supervisor.showLinkBack();
     session.setStatus(errors.isEmpty() ? param_texts::ParamsReadOk : param_texts::ReadErrorsHead + errors);
-    session.clock().sleepMs(5);
     return errors.isEmpty();
 }
 

@@ -209,7 +209,6 @@ void summarise(EcrSession& s)
         v.diagnostics.parametersPanel.restore();
     }
     s.stateChanged();
-    s.clock().sleepMs(5);
     if (v.diagnostics.errors.messagesFailed || v.diagnostics.errors.cashiersFailed) {
         v.diagnostics.listsPanel.lines << SummaryEnd;
         v.diagnostics.listsPanel.show();
@@ -221,7 +220,6 @@ void summarise(EcrSession& s)
     if (!v.diagnostics.errors.parametersFailed && !v.diagnostics.errors.messagesFailed && !v.diagnostics.errors.cashiersFailed)
         s.setStatus(AllWrittenOk);
     s.stateChanged();
-    s.clock().sleepMs(5);
 }
 
 } // namespace

@@ -101,7 +101,6 @@ void ParamWriteStages::start()
     m_view.diagnostics.parametersPanel.lines.clear();
     m_view.diagnostics.listsPanel.lines.clear();
     m_s.stateChanged();
-    m_s.clock().sleepMs(3);
     if (m_f.printerOff != m_s.state.PrinterOff) {
         send(cmd::printerSwitch());
         m_s.state.PrinterOff = m_f.printerOff;
