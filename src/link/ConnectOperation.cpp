@@ -114,7 +114,7 @@ bool ConnectOperation::run()
     }
 
     m_view.connectButton.visible = false;
-    m_view.factoryNumber.text.clear();
+    m_view.factoryNumber.clear();
     for (WidgetState* w : {&m_view.fiscalState, &m_view.noLinkNotice, &m_view.linkText, &m_view.portCaption, &m_view.speedCaption,
                            &m_view.usedPort, &m_view.usedSpeed, &m_view.connectHint})
         w->visible = false;

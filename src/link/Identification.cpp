@@ -71,8 +71,7 @@ void Identification::readFactoryNumber()
     for (int i = 0; i < config.ecrNumLen; ++i)
         number.append(char(payloadByte(*numberReply, i)));
     m_state.EcrNumber = store::fromCp1251(ecrToText(number));
-    m_view.factoryNumber.text = m_state.EcrNumber;
-    m_view.factoryNumber.hint = texts::FactoryNumberHint;
+    m_view.factoryNumber = m_state.EcrNumber;
 
     const std::optional<QByteArray> record =
         m_exchange.askRegister(parameterQuery("ReadN_F", Acceptance::moreThan(10), AckMode::EveryTry));

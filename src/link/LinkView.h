@@ -94,7 +94,8 @@ struct LinkView
 
     // Connection group and labels.
     WidgetState connectButton;                        // "Установить соединение"
-    WidgetState factoryNumber;                          // factory number
+    // The factory number of the register connected or of the data set loaded; its field only shows it.
+    QString factoryNumber;
     WidgetState fiscalState = WidgetState::hidden();       // fiscal state
     WidgetState noLinkNotice = WidgetState::hidden();       // "нет связи"
     WidgetState linkText = WidgetState::hidden();        // link text

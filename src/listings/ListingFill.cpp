@@ -23,7 +23,7 @@ ListingFill makeListingFill(const exchange::WindowState& window, const link::Con
     namespace t = texts;
     const exchange::ParamFields& p = window.params;
     ListingFill fill;
-    fill.ecrNumber = window.link.factoryNumber.text.trimmed();
+    fill.ecrNumber = window.link.factoryNumber.trimmed();
     fill.date = today;
     fill.cashiersMax = QString::number(state.EcrConfig.cashiersQnt);
     fill.cashiersAllowed = p.cashierCount.trimmed();

@@ -25,7 +25,6 @@ inline const QString UnknownVersion = QStringLiteral("Неизвестная в�
 inline const QString LinkEstablished = QStringLiteral("Установлена связь с VELT -");
 inline const QString Fiscalized = QStringLiteral("фискализирован");
 inline const QString NotFiscalized = QStringLiteral("не фискализирован");
-inline const QString FactoryNumberHint = QStringLiteral("Заводской № ЭККА");
 inline const QString ReportsOwed = QStringLiteral("не выданы отчеты");
 inline const QString TaxGroupSuffix = QStringLiteral("-грп");
 inline const QString LevySalesItem = QStringLiteral("НДСвлж+Сб");

@@ -51,7 +51,7 @@ protected:
         store::WorkingTables& t = tables();
         for (store::Table* table : {&t.goodsTable, &t.deptTable, &t.paramTable, &t.mesgTable, &t.cashiersTable, &t.mfrParamTable})
             ASSERT_TRUE(t.openWorking(*table).isOk());
-        m_session->window.link.factoryNumber.text = kNumber;
+        m_session->window.link.factoryNumber = kNumber;
         m_session->state.EcrConfig.cashiersQnt = 8;
         m_session->window.params.cashierCount = QStringLiteral("3");
     }

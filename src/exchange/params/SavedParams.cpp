@@ -122,7 +122,7 @@ Status writeSavedParameters(EcrSession& session, store::Table& saved, bool oem)
         return Status::fail(texts::folder::kNotANumber.arg(bad->name, bad->text));
     Parameters p = std::get<Parameters>(values);
     p.activeFinal = activeFinalMessage(session.tables.mesg());
-    return storeSavedParameters(saved, p, oem, session.window.link.factoryNumber.text);
+    return storeSavedParameters(saved, p, oem, session.window.link.factoryNumber);
 }
 
 void showSavedParameters(EcrSession& session)
@@ -130,7 +130,7 @@ void showSavedParameters(EcrSession& session)
     store::Table& t = session.tables.param();
     if (!t.isOpen() || !t.first())
         return;
-    session.window.link.factoryNumber.text = t.asText("NEKKA");
+    session.window.link.factoryNumber = t.asText("NEKKA");
     const Parameters p = savedParameters(t);
     showParameters(session, p);
     session.window.params.salesBy = p.salesMode;

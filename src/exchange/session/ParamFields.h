@@ -10,9 +10,9 @@ namespace tw::exchange {
 // The parameter and tax controls of the main window the operator edits: exactly what each
 // control holds, texts as typed (decimal texts with the system separator). Reading the
 // parameters fills it, the parameter write and its verification read it, the folder save and
-// the listings use it. What the connection sets in these groups (factory number factoryNumber,
-// bar-code width barcodeWidth, tax-row captions and visibility, which controls are shown or
-// enabled) lives in link::LinkView.
+// the listings use it; as values they are Parameters (ParamFieldValues converts). What the
+// connection sets in these groups (the factory number, the bar-code width, the tax rows'
+// captions and visibility, which controls are shown or enabled) lives in link::LinkView.
 struct ParamFields
 {
     // "Параметры ЭККА"

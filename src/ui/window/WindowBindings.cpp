@@ -8,7 +8,7 @@ const std::vector<ControlBinding>& windowBindings()
     using A = ControlAspect;
     static const std::vector<ControlBinding> bindings = {
         {names::connectButton, A::Widget, [](WindowState& w) -> StateMember { return &w.link.connectButton; }},
-        {names::factoryNumberField, A::Widget, [](WindowState& w) -> StateMember { return &w.link.factoryNumber; }},
+        {names::factoryNumberField, A::Text, [](WindowState& w) -> StateMember { return &w.link.factoryNumber; }},
         {names::fiscalState, A::Widget, [](WindowState& w) -> StateMember { return &w.link.fiscalState; }},
         {names::noLinkNotice, A::Widget, [](WindowState& w) -> StateMember { return &w.link.noLinkNotice; }},
         {names::linkText, A::Widget, [](WindowState& w) -> StateMember { return &w.link.linkText; }},

@@ -258,7 +258,7 @@ TEST_F(FolderDialogs, FromDirGivesTheChosenFolderAndNothingWhenCancelled)
 
 // ---- destination folder ----
 
-// Replaces the text of factoryNumber by typing.
+// Replaces the text of the path field by typing.
 void typePath(QLineEdit& edit, const QString& path)
 {
     edit.selectAll();

@@ -77,7 +77,7 @@ TEST(WindowBindings, SharedControlsAreBoundToTheLowerLayer)
         return nullptr;
     };
     using A = ControlAspect;
-    EXPECT_EQ(boundTo("Edit1", A::Widget), &state.link.factoryNumber);
+    EXPECT_EQ(boundTo("Edit1", A::Text), &state.link.factoryNumber);
     EXPECT_EQ(boundTo("Label50", A::Widget), &state.link.barcodeWidth);
     EXPECT_EQ(boundTo("Label16", A::Widget), &state.link.taxGroupLabels[2]);
     EXPECT_EQ(boundTo("MaskEdit4", A::Visible), &state.link.taxGroupLabels[2].visible);

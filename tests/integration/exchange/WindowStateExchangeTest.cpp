@@ -33,7 +33,7 @@ TEST_F(WindowStateExchange, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer
                   QStringLiteral("tax_sums = 0"), QStringLiteral("payout_turnover = 0,0")})}));
     const QStringList expectedRows = {QString::fromUtf8("А-грп"), QString::fromUtf8("Б-грп"),
                                       QString::fromUtf8("Грп3 (hidden)"), QString::fromUtf8("Грп4 (hidden)")};
-    EXPECT_EQ(m_session->window.link.factoryNumber.text.trimmed(), QString::fromUtf8("ВЛ0042"));
+    EXPECT_EQ(m_session->window.link.factoryNumber.trimmed(), QString::fromUtf8("ВЛ0042"));
     EXPECT_EQ(taxRows(*m_session), expectedRows);
 
     ASSERT_TRUE(exchange::readAll(*m_session)) << m_session->window.frame().statusText.toStdString();
@@ -59,7 +59,7 @@ TEST_F(WindowStateExchange, TheConnectionsFactoryNumberAndTaxRowsReachEveryLayer
     exchange::EcrSession second(unopened, m_register.clock(), op, prepared.workingDir);
     second.operatorPauses = false;
     ASSERT_TRUE(exchange::loadFolder(second, folder));
-    EXPECT_EQ(second.window.link.factoryNumber.text.trimmed(), QString::fromUtf8("ВЛ0042"));
+    EXPECT_EQ(second.window.link.factoryNumber.trimmed(), QString::fromUtf8("ВЛ0042"));
     EXPECT_EQ(taxRows(second), expectedRows);
     EXPECT_TRUE(second.close().isOk());
 }

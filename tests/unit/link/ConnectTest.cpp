@@ -260,7 +260,7 @@ TEST_F(IdentificationTest, FactoryNumberAndFiscalState)
     identification.readFactoryNumber();
     EXPECT_EQ(port.written().count("K924"), 2);
     EXPECT_EQ(state.EcrNumber, QStringLiteral("АБ12345678"));
-    EXPECT_EQ(view.factoryNumber.text, state.EcrNumber);
+    EXPECT_EQ(view.factoryNumber, state.EcrNumber);
     EXPECT_TRUE(state.Fiscalized);
     EXPECT_EQ(view.fiscalState.text, QStringLiteral("фискализирован"));
 }
