@@ -18,6 +18,7 @@
 #include "store/DecimalSeparator.h"
 #include "ui/window/DiagnosticsPanelWidget.h"
 #include "ui/window/EditMask.h"
+#include "ui/window/RadioGroup.h"
 #include "ui/window/WidgetFactory.h"
 
 namespace tw::ui {
@@ -28,13 +29,14 @@ namespace t = texts;
 
 // Operations panel: two columns, "Прием" and "Передача", each a radio group over four rows
 // of small buttons; the path field overlays the middle rows of its column.
-void buildOperations(QWidget* panel)
+OperationsWidgets buildOperations(QWidget* panel)
 {
-    QGroupBox* group = makeGroup(panel, names::operationsGroup, t::kOperationsGroup, {4, 1, 180, 150});
-    makeRadioGroup(group, names::receiveChoice, t::kReceive, {t::kFromEcr, t::kFromFolder, t::kNewData}, {4, 14, 84, 56});
-    makeRadioGroup(group, names::transferChoice, t::kTransfer, {t::kToEcr, t::kToFolder, t::kToPrinter}, {92, 14, 84, 56});
-    for (const char* name : {names::receiveChoice, names::transferChoice})
-        for (QWidget* item : group->findChild<QGroupBox*>(QLatin1StringView(name))->findChildren<QWidget*>())
+    OperationsWidgets w;
+    QGroupBox* group = w.group = makeGroup(panel, names::operationsGroup, t::kOperationsGroup, {4, 1, 180, 150});
+    w.receiveChoice = makeRadioGroup(group, names::receiveChoice, t::kReceive, {t::kFromEcr, t::kFromFolder, t::kNewData}, {4, 14, 84, 56});
+    w.transferChoice = makeRadioGroup(group, names::transferChoice, t::kTransfer, {t::kToEcr, t::kToFolder, t::kToPrinter}, {92, 14, 84, 56});
+    for (RadioGroup* choice : {w.receiveChoice, w.transferChoice})
+        for (QWidget* item : choice->findChildren<QWidget*>())
             setPointSize(item, 7);
     struct Row
     {
@@ -53,37 +55,44 @@ void buildOperations(QWidget* panel)
     for (int column = 0; column < 2; ++column) {
         const int left = column == 0 ? 6 : 94;
         const Row* rows = column == 0 ? receive : transfer;
+        auto& buttons = column == 0 ? w.receiveButtons : w.transferButtons;
+        auto& labels = column == 0 ? w.receiveLabels : w.transferLabels;
         for (int i = 0; i < 4; ++i) {
             const int top = 75 + i * 15;
-            QPushButton* b = makeButton(group, rows[i].button, QString(), {left, top + 2, 12, 10});
+            QPushButton* b = buttons[size_t(i)] = makeButton(group, rows[i].button, QString(), {left, top + 2, 12, 10});
             b->setFocusPolicy(Qt::StrongFocus);
             // The button has no caption: its column and row name it for screen readers.
             b->setAccessibleName((column == 0 ? t::kReceive : t::kTransfer) + QStringLiteral(": ") + rows[i].caption);
-            QLabel* label = makeLabel(group, rows[i].label, rows[i].caption, {left + 16, top, 66, 14});
+            QLabel* label = labels[size_t(i)] = makeLabel(group, rows[i].label, rows[i].caption, {left + 16, top, 66, 14});
             label->setBuddy(b);
         }
     }
-    for (const auto& [label, edit, left] : {std::tuple{names::sourceFolderCaption, names::sourceFolderField, 6}, std::tuple{names::destinationFolderCaption, names::destinationFolderField, 94}}) {
-        makeLabel(group, label, t::kFolderPathCaption, {left, 88, 80, 13})->hide();
-        QLineEdit* path = makeEdit(group, edit, {left, 101, 82, 17});
+    for (const auto& [caption, field, label, edit, left] :
+         {std::tuple{&w.sourceFolderCaption, &w.sourceFolderField, names::sourceFolderCaption, names::sourceFolderField, 6},
+          std::tuple{&w.destinationFolderCaption, &w.destinationFolderField, names::destinationFolderCaption, names::destinationFolderField, 94}}) {
+        *caption = makeLabel(group, label, t::kFolderPathCaption, {left, 88, 80, 13});
+        (*caption)->hide();
+        QLineEdit* path = *field = makeEdit(group, edit, {left, 101, 82, 17});
         path->setReadOnly(true);
         path->setCursor(Qt::PointingHandCursor);
         path->setToolTip(t::kFolderPathHint);
         path->setAccessibleName((left == 6 ? t::kReceive : t::kTransfer) + QStringLiteral(": ") + t::kFolderPathCaption);
         path->hide();
     }
-    QCheckBox* oem = makeCheckBox(group, names::oemCheck, t::kOem, {94, 133, 82, 15});
+    QCheckBox* oem = w.oemCheck = makeCheckBox(group, names::oemCheck, t::kOem, {94, 133, 82, 15});
     oem->setToolTip(t::kOemHint);
     oem->hide();
-    QCheckBox* preview = makeCheckBox(group, names::previewCheck, t::kPreview, {94, 133, 82, 15});
+    QCheckBox* preview = w.previewCheck = makeCheckBox(group, names::previewCheck, t::kPreview, {94, 133, 82, 15});
     preview->setChecked(true);
     preview->hide();
+    return w;
 }
 
-void buildLinkGroup(QWidget* panel)
+LinkWidgets buildLinkGroup(QWidget* panel)
 {
-    QGroupBox* group = makeGroup(panel, names::linkGroup, t::kLinkGroup, {243, 1, 190, 150});
-    makeButton(group, names::connectButton, t::kConnect, {10, 22, 170, 25});
+    LinkWidgets w;
+    QGroupBox* group = w.group = makeGroup(panel, names::linkGroup, t::kLinkGroup, {243, 1, 190, 150});
+    w.connectButton = makeButton(group, names::connectButton, t::kConnect, {10, 22, 170, 25});
     QLabel* instructions = makeLabel(group, names::connectHint, t::kConnectInstructions, {10, 52, 170, 48});
     instructions->setWordWrap(true);
     instructions->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -92,11 +101,12 @@ void buildLinkGroup(QWidget* panel)
     setTextColour(link, 0, 0, 128);
     link->hide();
     makeLabel(group, names::portCaption, t::kComPort, {8, 40, 60, 16})->hide();
-    makeEdit(group, names::portField, {70, 38, 110, 19})->hide();
+    QLineEdit* port = makeEdit(group, names::portField, {70, 38, 110, 19});
+    port->hide();
     makeLabel(group, names::speedCaption, t::kSpeed, {8, 62, 60, 16})->hide();
-    makeEdit(group, names::speedField, {70, 60, 60, 19})->hide();
-    for (const char* name : {names::portField, names::speedField}) {
-        auto* e = group->findChild<QLineEdit*>(QLatin1StringView(name));
+    QLineEdit* speed = makeEdit(group, names::speedField, {70, 60, 60, 19});
+    speed->hide();
+    for (QLineEdit* e : {port, speed}) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
     }
@@ -116,6 +126,7 @@ void buildLinkGroup(QWidget* panel)
     progress->setGeometry(6, 132, 178, 12);
     progress->setTextVisible(false);
     progress->hide();
+    return w;
 }
 
 // A rate field at rest: 28 pixels wide, 7-point type, its edit mask from start-up on.
@@ -137,34 +148,33 @@ void lightBackground(QWidget* w, QPalette::ColorGroup group = QPalette::All)
     w->setPalette(p);
 }
 
-void buildParamSwitches(QGroupBox* params)
+void buildParamSwitches(QGroupBox* params, ParamWidgets& w)
 {
     struct Switch
     {
+        QCheckBox** box;
         const char* name;
         const QString& caption;
         const QString& hint;
     };
-    const Switch switches[] = {{names::copyPrintToPcCheck, t::kCopyToPc, t::kCopyToPcHint},
-                               {names::printerOffCheck, t::kPrinterOff, t::kPrinterOffHint},
-                               {names::powerSavingCheck, t::kPowerSaving, t::kPowerSavingHint},
-                               {names::shortReceiptIntervalCheck, t::kShortestInterval, t::kShortestIntervalHint},
-                               {names::messagesToJournalCheck, t::kToJournal, t::kToJournalHint}};
+    const Switch switches[] = {{&w.copyPrintToPcCheck, names::copyPrintToPcCheck, t::kCopyToPc, t::kCopyToPcHint},
+                               {&w.printerOffCheck, names::printerOffCheck, t::kPrinterOff, t::kPrinterOffHint},
+                               {&w.powerSavingCheck, names::powerSavingCheck, t::kPowerSaving, t::kPowerSavingHint},
+                               {&w.shortReceiptIntervalCheck, names::shortReceiptIntervalCheck, t::kShortestInterval, t::kShortestIntervalHint},
+                               {&w.messagesToJournalCheck, names::messagesToJournalCheck, t::kToJournal, t::kToJournalHint}};
     int top = 57;
     for (const Switch& s : switches) {
-        QCheckBox* box = makeCheckBox(params, s.name, s.caption, {4, top, 119, 13});
+        QCheckBox* box = *s.box = makeCheckBox(params, s.name, s.caption, {4, top, 119, 13});
         box->setToolTip(s.hint);
         setPointSize(box, 7);
         top += 12;
     }
 }
 
-// The parameter groups are dense: their switches and choices have small marks.
-const QString kSmallMarks = QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: 9px; height: 9px; }");
-
-void buildParamGroups(QWidget* client)
+ParamWidgets buildParamGroups(QWidget* client)
 {
-    QGroupBox* params = makeGroup(client, names::paramsGroup, t::kParamGroup, {452, 9, 126, 140});
+    ParamWidgets w;
+    QGroupBox* params = w.paramsGroup = makeGroup(client, names::paramsGroup, t::kParamGroup, {452, 9, 126, 140});
     lightBackground(params);
     makeLabel(params, names::paramsOrigin, QString(), {5, 12, 117, 11});
     makeLabel(params, names::factoryNumberCaption, t::kFactoryNumber, {5, 25, 40, 14});
@@ -174,8 +184,9 @@ void buildParamGroups(QWidget* client)
     number->setToolTip(t::kFactoryNumberHint);
     lightBackground(number);
     makeLabel(params, names::serviceCodeCaption, t::kServiceCode, {5, 42, 72, 14});
-    makeEdit(params, names::serviceCodeField, {78, 40, 44, 16})->setToolTip(t::kServiceCodeHint);
-    buildParamSwitches(params);
+    w.serviceCodeField = makeEdit(params, names::serviceCodeField, {78, 40, 44, 16});
+    w.serviceCodeField->setToolTip(t::kServiceCodeHint);
+    buildParamSwitches(params, w);
     QLabel* fiscal = makeLabel(params, names::fiscalState, QString(), {5, 115, 117, 12});
     setTextColour(fiscal, 255, 0, 0);
     fiscal->hide();
@@ -184,7 +195,7 @@ void buildParamGroups(QWidget* client)
     for (QLabel* l : params->findChildren<QLabel*>())
         setPointSize(l, 7);
 
-    QGroupBox* taxes = makeGroup(client, names::taxesGroup, t::kTaxGroup, {578, 8, 202, 141});
+    QGroupBox* taxes = w.taxesGroup = makeGroup(client, names::taxesGroup, t::kTaxGroup, {578, 8, 202, 141});
     setPointSize(makeLabel(taxes, names::taxesOrigin, QString(), {100, 0, 98, 13}), 7);
     setPointSize(makeLabel(taxes, "VatColumnLabel", t::kVatColumn, {38, 12, 40, 12}), 7);
     setPointSize(makeLabel(taxes, "LevyColumnLabel", t::kLevyColumn, {86, 12, 40, 12}), 7);
@@ -196,80 +207,85 @@ void buildParamGroups(QWidget* client)
     for (int i = 0; i < 4; ++i) {
         const int top = 23 + i * 15;
         setPointSize(makeLabel(taxes, rowLabels[i], QStringLiteral("Грп%1").arg(i + 1), {4, top + 2, 32, 13}), 7);
-        makeRateField(taxes, vat[i], {36, top, 28, 15}, t::kTaxRateMask);
+        w.vatRateFields[size_t(i)] = makeRateField(taxes, vat[i], {36, top, 28, 15}, t::kTaxRateMask);
         setPointSize(makeLabel(taxes, percent[i], t::kPercent, {66, top + 2, 12, 13}), 7);
-        QLineEdit* levyField = makeRateField(taxes, levy[i], {84, top, 28, 15}, t::kTaxRateMask);
+        QLineEdit* levyField = w.levyRateFields[size_t(i)] = makeRateField(taxes, levy[i], {84, top, 28, 15}, t::kTaxRateMask);
         lightBackground(levyField, QPalette::Disabled);
         setPointSize(makeLabel(taxes, levyPercent[i], t::kPercent, {114, top + 2, 12, 13}), 7);
     }
     // The wide fields of a magnified group lie over their "%" signs.
-    for (const char* const* names : {vat, levy})
-        for (int i = 0; i < 4; ++i)
-            taxes->findChild<QWidget*>(QLatin1StringView(names[i]))->raise();
-    QGroupBox* kind = makeRadioGroup(taxes, names::taxKindChoice, t::kTaxKind, {t::kVatIncluded, t::kVatAdded, t::kVatAndLevies},
-                                     {4, 84, 194, 30}, 3);
-    setRadioIndex(kind, -1);
+    for (const auto* fields : {&w.vatRateFields, &w.levyRateFields})
+        for (QLineEdit* field : *fields)
+            field->raise();
+    RadioGroup* kind = w.taxKindChoice = makeRadioGroup(taxes, names::taxKindChoice, t::kTaxKind,
+                                                        {t::kVatIncluded, t::kVatAdded, t::kVatAndLevies}, {4, 84, 194, 30}, 3);
+    kind->setIndex(-1);
     // "НДСвлж+Сб" takes the rest of the row.
-    QWidget* levyKind = kind->findChild<QWidget*>(QStringLiteral("RadioGroup1_item2"));
+    QAbstractButton* levyKind = kind->item(2);
     levyKind->resize(kind->width() - levyKind->x() - 2, levyKind->height());
-    QGroupBox* sales = makeRadioGroup(taxes, names::salesChoice, t::kSales, {t::kSalesByArticles, t::kSalesByCodes},
-                                      {126, 12, 74, 44});
-    for (QGroupBox* group : {kind, sales}) {
+    RadioGroup* sales = w.salesChoice = makeRadioGroup(taxes, names::salesChoice, t::kSales, {t::kSalesByArticles, t::kSalesByCodes},
+                                                       {126, 12, 74, 44});
+    for (RadioGroup* group : {kind, sales}) {
         setPointSize(group, 7);
         for (QWidget* item : group->findChildren<QWidget*>())
             setPointSize(item, 7);
     }
     sales->hide();
-    for (const auto& [name, caption, top] :
-         {std::tuple{names::onlineEventsCheck, t::kOnlineEvents, 115}, std::tuple{names::discountsInGoodsReportCheck, t::kDiscountsInGoodsReport, 127}}) {
-        QCheckBox* box = makeCheckBox(taxes, name, caption, {6, top, 192, 12});
-        setPointSize(box, 7);
-        box->hide();
+    for (const auto& [box, name, caption, top] :
+         {std::tuple{&w.onlineEventsCheck, names::onlineEventsCheck, t::kOnlineEvents, 115},
+          std::tuple{&w.discountsInGoodsReportCheck, names::discountsInGoodsReportCheck, t::kDiscountsInGoodsReport, 127}}) {
+        *box = makeCheckBox(taxes, name, caption, {6, top, 192, 12});
+        setPointSize(*box, 7);
+        (*box)->hide();
     }
+    return w;
+}
 
-    struct Small
-    {
-        const char* panel;
-        const char* group;
-        const char* box;
-        const char* rate;
-        const char* rateLabel;
-        const char* percentLabel;
-        const QString& title;
-        QRect place;
-    };
-    for (const Small& s : {Small{names::markupsPanel, names::markupsGroup, names::markupsForbiddenCheck, names::markupRateField, names::markupRateCaption, names::markupPercentLabel, t::kMarkups,
-                                 QRect(452, 146, 171, 41)},
-                           Small{names::discountsPanel, names::discountsGroup, names::discountsForbiddenCheck, names::discountRateField, names::discountRateCaption, names::discountPercentLabel, t::kDiscounts,
-                                 QRect(619, 146, 162, 41)}}) {
-        auto* raised = new QFrame(client);
-        raised->setObjectName(QLatin1StringView(s.panel));
-        raised->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        raised->setGeometry(s.place);
-        QGroupBox* group = makeGroup(raised, s.group, s.title, {2, 0, s.place.width() - 4, s.place.height() - 2});
-        makeCheckBox(group, s.box, t::kProhibited, {4, 17, 72, 16});
-        const int right = group->width() - 4;
-        makeLabel(group, s.percentLabel, t::kPercent, {right - 10, 19, 10, 13});
-        QLineEdit* rate = makeEdit(group, s.rate, {right - 44, 16, 32, 17});
-        setPointSize(rate, 7);
-        rate->setInputMask(inputMask(t::kWholeRateMask, store::decimalSeparator()));
-        rate->setText(textInMask(QStringLiteral("0"), rate->inputMask()));
-        setPointSize(makeLabel(group, s.rateLabel, t::kRate, {right - 75, 19, 31, 13}), 7);
-    }
-    for (const char* name : {names::paramsGroup, names::taxesGroup, names::markupsPanel, names::discountsPanel}) {
-        QWidget* group = client->findChild<QWidget*>(QLatin1StringView(name));
+// The object names of the controls of "Наценки" or "Скидки".
+struct MarkupOrDiscountNames
+{
+    const char* panel;
+    const char* group;
+    const char* forbiddenCheck;
+    const char* rateField;
+    const char* rateCaption;
+    const char* percentLabel;
+};
+
+MarkupOrDiscountWidgets buildMarkupOrDiscountGroup(QWidget* client, const MarkupOrDiscountNames& objectNames, const QString& title, const QRect& place)
+{
+    MarkupOrDiscountWidgets w;
+    auto* raised = w.panel = new QFrame(client);
+    raised->setObjectName(QLatin1StringView(objectNames.panel));
+    raised->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    raised->setGeometry(place);
+    QGroupBox* group = w.group = makeGroup(raised, objectNames.group, title, {2, 0, place.width() - 4, place.height() - 2});
+    w.forbiddenCheck = makeCheckBox(group, objectNames.forbiddenCheck, t::kProhibited, {4, 17, 72, 16});
+    const int right = group->width() - 4;
+    w.percentLabel = makeLabel(group, objectNames.percentLabel, t::kPercent, {right - 10, 19, 10, 13});
+    QLineEdit* rate = w.rateField = makeEdit(group, objectNames.rateField, {right - 44, 16, 32, 17});
+    setPointSize(rate, 7);
+    rate->setInputMask(inputMask(t::kWholeRateMask, store::decimalSeparator()));
+    rate->setText(textInMask(QStringLiteral("0"), rate->inputMask()));
+    w.rateCaption = makeLabel(group, objectNames.rateCaption, t::kRate, {right - 75, 19, 31, 13});
+    setPointSize(w.rateCaption, 7);
+    return w;
+}
+
+// The parameter groups are dense: their switches and choices have small marks.
+void useSmallMarks(std::initializer_list<QWidget*> groups)
+{
+    const QString smallMarks = QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: 9px; height: 9px; }");
+    for (QWidget* group : groups)
         for (QAbstractButton* mark : group->findChildren<QAbstractButton*>())
-            mark->setStyleSheet(kSmallMarks);
-    }
+            mark->setStyleSheet(smallMarks);
 }
 
 // Groups that cover a diagnostics panel paint their whole background.
-void makeOpaque(QWidget* client, std::initializer_list<const char*> names)
+void makeOpaque(std::initializer_list<QWidget*> groups)
 {
-    for (const char* name : names) {
-        QWidget* w = client->findChild<QWidget*>(QLatin1StringView(name));
+    for (QWidget* w : groups)
         w->setAutoFillBackground(true);
-    }
 }
 
 QTableView* makeGrid(QWidget* parent, const char* name, const QRect& place)
@@ -289,60 +305,67 @@ QTableView* makeGrid(QWidget* parent, const char* name, const QRect& place)
     return grid;
 }
 
-void buildLists(QWidget* client)
+ListWidgets buildLists(QWidget* client)
 {
-    QGroupBox* choice = makeRadioGroup(client, names::listChoice, QString(),
-                                       {t::kMessagesChoice, t::kCashiersChoice, t::kFactoryChoice},
-                                       {453, 170, 327, 38}, 3);
-    setPointSize(choice, 8, true);
-    auto* title = new QFrame(client);
+    ListWidgets w;
+    w.choice = makeRadioGroup(client, names::listChoice, QString(), {t::kMessagesChoice, t::kCashiersChoice, t::kFactoryChoice},
+                              {453, 170, 327, 38}, 3);
+    setPointSize(w.choice, 8, true);
+    auto* title = w.titlePanel = new QFrame(client);
     title->setObjectName(names::of(names::listTitlePanel));
     title->setFrameStyle(QFrame::Panel | QFrame::Raised);
     title->setGeometry(454, 208, 325, 15);
-    QLabel* caption = makeLabel(title, names::listTitle, t::kMessagesTitle, {4, 0, 180, 14});
+    QLabel* caption = w.title = makeLabel(title, names::listTitle, t::kMessagesTitle, {4, 0, 180, 14});
     setPointSize(caption, 8, true);
     makeLabel(title, names::listsOrigin, QString(), {190, 0, 130, 14});
-    makeGrid(client, names::messagesGrid, {453, 223, 327, 120})->setAccessibleName(t::kSectionMessages);
+    w.messagesGrid = makeGrid(client, names::messagesGrid, {453, 223, 327, 120});
+    w.messagesGrid->setAccessibleName(t::kSectionMessages);
     // The number of cashiers lies on its own strip above the cashiers grid, over whatever
     // lies behind the lists.
-    auto* countStrip = new QFrame(client);
+    auto* countStrip = w.cashierCountPanel = new QFrame(client);
     countStrip->setObjectName(QStringLiteral("CashierCountPanel"));
     countStrip->setGeometry(453, 223, 327, 22);
     countStrip->setAutoFillBackground(true);
-    makeLabel(countStrip, names::cashierCountCaption, t::kCashierCount, {3, 3, 150, 14})->hide();
-    QLineEdit* count = makeEdit(countStrip, names::cashierCountField, {157, 1, 24, 18});
+    w.cashierCountCaption = makeLabel(countStrip, names::cashierCountCaption, t::kCashierCount, {3, 3, 150, 14});
+    w.cashierCountCaption->hide();
+    QLineEdit* count = w.cashierCountField = makeEdit(countStrip, names::cashierCountField, {157, 1, 24, 18});
     count->setMaxLength(2);
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     count->hide();
-    makeLabel(countStrip, names::cashiersMaxCaption, QString(), {187, 3, 138, 14})->hide();
+    w.cashiersMaxCaption = makeLabel(countStrip, names::cashiersMaxCaption, QString(), {187, 3, 138, 14});
+    w.cashiersMaxCaption->hide();
     countStrip->hide();
-    QTableView* cashiers = makeGrid(client, names::cashiersGrid, {454, 245, 325, 98});
+    QTableView* cashiers = w.cashiersGrid = makeGrid(client, names::cashiersGrid, {454, 245, 325, 98});
     cashiers->setAccessibleName(t::kSectionCashiers);
     cashiers->hide();
     // The factory settings are only looked at: their grid lies on the light background.
-    QTableView* factory = makeGrid(client, names::factoryGrid, {453, 223, 327, 120});
+    QTableView* factory = w.factoryGrid = makeGrid(client, names::factoryGrid, {453, 223, 327, 120});
     factory->setAccessibleName(t::kSectionFactory);
     QPalette light = factory->palette();
     light.setColor(QPalette::Base, light.color(QPalette::Light));
     factory->setPalette(light);
     factory->hide();
+    return w;
 }
 
-void buildGrids(QWidget* client)
+GridWidgets buildGrids(QWidget* client)
 {
+    GridWidgets w;
     QLabel* goods = makeLabel(client, names::goodsCaption, t::kGoodsCaption, {9, 185, 120, 14});
     setPointSize(goods, 8, true);
     makeLabel(client, names::goodsOrigin, QString(), {135, 185, 150, 14});
     makeLabel(client, names::firstArticleCaption, t::kFromArticle, {298, 183, 30, 14});
-    makeEdit(client, names::firstArticleField, {330, 181, 31, 19})->setReadOnly(true);
+    QLineEdit* first = makeEdit(client, names::firstArticleField, {330, 181, 31, 19});
+    first->setReadOnly(true);
     makeLabel(client, names::lastArticleCaption, t::kToArticle, {368, 183, 34, 14});
-    makeEdit(client, names::lastArticleField, {403, 181, 31, 19})->setReadOnly(true);
-    for (const auto& [name, caption] : {std::pair{names::firstArticleField, &t::kFromArticle}, std::pair{names::lastArticleField, &t::kToArticle}}) {
-        auto* bound = client->findChild<QLineEdit*>(QLatin1StringView(name));
+    QLineEdit* last = makeEdit(client, names::lastArticleField, {403, 181, 31, 19});
+    last->setReadOnly(true);
+    for (const auto& [bound, caption] : {std::pair{first, &t::kFromArticle}, std::pair{last, &t::kToArticle}}) {
         bound->setFocusPolicy(Qt::NoFocus);
         bound->setAccessibleName(*caption);
     }
-    makeGrid(client, names::goodsGrid, {6, 206, 436, 271})->setAccessibleName(t::kGoodsCaption);
+    w.goodsGrid = makeGrid(client, names::goodsGrid, {6, 206, 436, 271});
+    w.goodsGrid->setAccessibleName(t::kGoodsCaption);
     auto* bar = new QProgressBar(client);
     bar->setObjectName(names::of(names::goodsProgressBar));
     bar->setOrientation(Qt::Vertical);
@@ -353,12 +376,15 @@ void buildGrids(QWidget* client)
     QLabel* depts = makeLabel(client, names::departmentsCaption, t::kDeptCaption, {453, 348, 60, 14});
     setPointSize(depts, 8, true);
     makeLabel(client, names::departmentsOrigin, QString(), {520, 348, 150, 14});
-    makeGrid(client, names::departmentsGrid, {452, 365, 327, 137})->setAccessibleName(t::kDeptCaption);
+    w.departmentsGrid = makeGrid(client, names::departmentsGrid, {452, 365, 327, 137});
+    w.departmentsGrid->setAccessibleName(t::kDeptCaption);
+    return w;
 }
 
-void buildDiagnostics(QWidget* client)
+DiagnosticsWidgets buildDiagnostics(QWidget* client)
 {
-    auto* goods = new DiagnosticsPanelWidget(client, names::goodsDiagnostics, names::goodsDiagnosticsMemo, names::goodsDiagnosticsButton, t::kGoodsDiagnostics,
+    DiagnosticsWidgets w;
+    auto* goods = w.goods = new DiagnosticsPanelWidget(client, names::goodsDiagnostics, names::goodsDiagnosticsMemo, names::goodsDiagnosticsButton, t::kGoodsDiagnostics,
                                              {6, 208, 434, 272, 0}, true, true);
     auto* bar = new QProgressBar(goods);
     bar->setObjectName(names::of(names::verificationProgressBar));
@@ -367,24 +393,26 @@ void buildDiagnostics(QWidget* client)
     bar->hide();
     auto* title = makeLabel(goods, names::goodsDiagnosticsTitle, QString(), {54, 3, 240, 16});
     title->hide();
-    new DiagnosticsPanelWidget(client, names::departmentsDiagnostics, names::departmentsDiagnosticsMemo, names::departmentsDiagnosticsButton, t::kDeptDiagnostics, {454, 365, 323, 135, 444},
+    w.departments = new DiagnosticsPanelWidget(client, names::departmentsDiagnostics, names::departmentsDiagnosticsMemo, names::departmentsDiagnosticsButton, t::kDeptDiagnostics, {454, 365, 323, 135, 444},
                                true, false);
-    new DiagnosticsPanelWidget(client, names::paramsDiagnostics, names::paramsDiagnosticsMemo, names::paramsDiagnosticsButton, t::kParamDiagnostics, {451, 20, 328, 157, 444},
+    w.params = new DiagnosticsPanelWidget(client, names::paramsDiagnostics, names::paramsDiagnosticsMemo, names::paramsDiagnosticsButton, t::kParamDiagnostics, {451, 20, 328, 157, 444},
                                false, false);
-    new DiagnosticsPanelWidget(client, names::listsDiagnostics, names::listsDiagnosticsMemo, names::listsDiagnosticsButton, t::kMessageDiagnostics,
+    w.lists = new DiagnosticsPanelWidget(client, names::listsDiagnostics, names::listsDiagnosticsMemo, names::listsDiagnosticsButton, t::kMessageDiagnostics,
                                {453, 208, 324, 134, 444}, false, false);
-    for (auto* panel : client->findChildren<DiagnosticsPanelWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (DiagnosticsPanelWidget* panel : {w.goods, w.departments, w.params, w.lists}) {
         panel->minimizeButton()->setFocusPolicy(Qt::NoFocus);
         panel->memo()->setFocusPolicy(Qt::ClickFocus);
         panel->lower();
     }
+    return w;
 }
 
-void buildFrame(QWidget* client)
+FrameWidgets buildFrame(QWidget* client)
 {
+    FrameWidgets w;
     QLabel* active = makeLabel(client, names::activeSectionCaption, t::kActiveSection, {4, 483, 108, 16});
     setTextColour(active, 0, 0, 128);
-    QLabel* section = makeLabel(client, names::activeSection, t::kSectionOperations, {115, 483, 225, 16});
+    QLabel* section = w.activeSection = makeLabel(client, names::activeSection, t::kSectionOperations, {115, 483, 225, 16});
     QFont f = section->font();
     f.setPixelSize(12);
     f.setBold(true);
@@ -392,7 +420,7 @@ void buildFrame(QWidget* client)
     setTextColour(section, 245, 0, 0);
     QLabel* key = makeLabel(client, names::sectionKeyCaption, t::kSectionKey, {344, 484, 100, 16});
     setTextColour(key, 0, 0, 128);
-    QPushButton* cancel = makeButton(client, names::cancelButton, t::kCancel, {344, 486, 99, 19});
+    QPushButton* cancel = w.cancelButton = makeButton(client, names::cancelButton, t::kCancel, {344, 486, 99, 19});
     setPointSize(cancel, 8, true);
     setTextColour(cancel, 255, 0, 0);
     cancel->setFocusPolicy(Qt::NoFocus);
@@ -404,34 +432,34 @@ void buildFrame(QWidget* client)
     QFont bold = status->font();
     bold.setBold(true);
     status->setFont(bold);
+    return w;
 }
 
 // The window's tab order: the operations panel first, then the link group, the parameter
 // groups, the goods grid, the lists and the departments grid.
-void chainTabOrder(QWidget* client)
+void chainTabOrder(const FormWidgets& form)
 {
-    const char* order[] = {names::receiveChoice, names::transferChoice, names::receiveGoodsButton,   names::receiveDepartmentsButton,   names::receiveParamsButton,    names::sourceFolderField,
-                           names::receiveAllButton,     names::transferGoodsButton,    names::transferDepartmentsButton,   names::transferParamsButton,   names::destinationFolderField,      names::transferAllButton,
-                           names::oemCheck,  names::previewCheck,   names::connectButton,   names::serviceCodeField,     names::copyPrintToPcCheck,  names::printerOffCheck,
-                           names::powerSavingCheck,   names::shortReceiptIntervalCheck,  names::messagesToJournalCheck, names::vatRate1Field, names::vatRate2Field,
-                           names::vatRate3Field,   names::vatRate4Field,   names::levyRate1Field, names::levyRate2Field, names::levyRate3Field,  names::levyRate4Field,
-                           names::taxKindChoice, names::salesChoice, names::onlineEventsCheck, names::discountsInGoodsReportCheck, names::markupsForbiddenCheck,  names::markupRateField,
-                           names::discountsForbiddenCheck,   names::discountRateField,   names::goodsGrid,
-                           names::listChoice, names::messagesGrid,     names::cashierCountField,    names::cashiersGrid,   names::factoryGrid,    names::departmentsGrid};
-    QWidget* previous = nullptr;
-    for (const char* name : order) {
-        QWidget* w = client->findChild<QWidget*>(QLatin1StringView(name));
-        if (!w)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
+    const OperationsWidgets& o = form.operations;
+    const ParamWidgets& p = form.params;
+    const ListWidgets& l = form.lists;
+    QWidget* const order[] = {o.receiveChoice, o.transferChoice, o.receiveButtons[0], o.receiveButtons[1], o.receiveButtons[2],
+                              o.sourceFolderField, o.receiveButtons[3], o.transferButtons[0], o.transferButtons[1],
+                              o.transferButtons[2], o.destinationFolderField, o.transferButtons[3], o.oemCheck, o.previewCheck,
+                              form.link.connectButton, p.serviceCodeField, p.copyPrintToPcCheck, p.printerOffCheck,
+                              p.powerSavingCheck, p.shortReceiptIntervalCheck, p.messagesToJournalCheck, p.vatRateFields[0],
+                              p.vatRateFields[1], p.vatRateFields[2], p.vatRateFields[3], p.levyRateFields[0],
+                              p.levyRateFields[1], p.levyRateFields[2], p.levyRateFields[3], p.taxKindChoice, p.salesChoice,
+                              p.onlineEventsCheck, p.discountsInGoodsReportCheck, form.markups.forbiddenCheck,
+                              form.markups.rateField, form.discounts.forbiddenCheck, form.discounts.rateField,
+                              form.grids.goodsGrid, l.choice, l.messagesGrid, l.cashierCountField, l.cashiersGrid,
+                              l.factoryGrid, form.grids.departmentsGrid};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace
 
-void buildForm(QWidget* client)
+FormWidgets buildForm(QWidget* client)
 {
     client->setFixedSize(kClientWidth, kClientHeight);
     auto* top = new QFrame(client);
@@ -442,24 +470,36 @@ void buildForm(QWidget* client)
     QPalette light = top->palette();
     light.setColor(QPalette::Window, light.color(QPalette::Light));
     top->setPalette(light);
-    buildOperations(top);
-    buildLinkGroup(top);
+    FormWidgets form;
+    form.operations = buildOperations(top);
+    form.link = buildLinkGroup(top);
     QLabel* owed = makeLabel(top, names::reportsOwed, QString(), {192, 14, 56, 140});
     owed->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     owed->setWordWrap(true); // "не выданы отчеты" takes three lines in its narrow column
     setTextColour(owed, 255, 0, 0);
     owed->hide();
 
-    buildParamGroups(client);
-    buildGrids(client);
-    buildLists(client);
-    buildDiagnostics(client);
-    buildFrame(client);
-    makeOpaque(client, {names::paramsGroup, names::taxesGroup, names::markupsPanel, names::discountsPanel, names::listChoice, names::listTitlePanel});
+    form.params = buildParamGroups(client);
+    form.markups = buildMarkupOrDiscountGroup(client,
+                                  {names::markupsPanel, names::markupsGroup, names::markupsForbiddenCheck, names::markupRateField,
+                                   names::markupRateCaption, names::markupPercentLabel},
+                                  t::kMarkups, {452, 146, 171, 41});
+    form.discounts = buildMarkupOrDiscountGroup(client,
+                                    {names::discountsPanel, names::discountsGroup, names::discountsForbiddenCheck,
+                                     names::discountRateField, names::discountRateCaption, names::discountPercentLabel},
+                                    t::kDiscounts, {619, 146, 162, 41});
+    useSmallMarks({form.params.paramsGroup, form.params.taxesGroup, form.markups.panel, form.discounts.panel});
+    form.grids = buildGrids(client);
+    form.lists = buildLists(client);
+    form.diagnostics = buildDiagnostics(client);
+    form.frame = buildFrame(client);
+    makeOpaque({form.params.paramsGroup, form.params.taxesGroup, form.markups.panel, form.discounts.panel, form.lists.choice,
+                form.lists.titlePanel});
     // The markup and discount panels lie over the top edge of the list choice.
-    for (const char* name : {names::markupsPanel, names::discountsPanel})
-        client->findChild<QWidget*>(QLatin1StringView(name))->raise();
-    chainTabOrder(client);
+    for (QFrame* panel : {form.markups.panel, form.discounts.panel})
+        panel->raise();
+    chainTabOrder(form);
+    return form;
 }
 
 } // namespace tw::ui

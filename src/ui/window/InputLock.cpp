@@ -1,19 +1,18 @@
 #include "ui/window/InputLock.h"
-#include "ui/window/ObjectNames.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QWidget>
+
+#include "ui/window/FormWidgets.h"
+#include "ui/window/RadioGroup.h"
 
 namespace tw::ui {
 
 namespace {
-
-// The groups whose every field and switch a job may take its values from.
-constexpr const char* kFeedingGroups[] = {names::paramsGroup, names::taxesGroup, names::markupsGroup, names::discountsGroup, "CashierCountPanel"};
-// The operations panel's choices, options and path fields.
-constexpr const char* kOperationsInputs[] = {names::receiveChoice, names::transferChoice, names::oemCheck, names::previewCheck, names::sourceFolderField, names::destinationFolderField};
 
 bool pressKey(int key)
 {
@@ -22,21 +21,20 @@ bool pressKey(int key)
 
 } // namespace
 
-InputLock::InputLock(QWidget* client)
+InputLock::InputLock(const FormWidgets& form)
 {
-    for (const char* name : kFeedingGroups) {
-        auto* group = client->findChild<QWidget*>(QLatin1StringView(name));
-        if (!group)
-            continue;
+    // The groups whose every field and switch a job may take its values from.
+    for (QWidget* group : std::initializer_list<QWidget*>{form.params.paramsGroup, form.params.taxesGroup, form.markups.group,
+                                                          form.discounts.group, form.lists.cashierCountPanel}) {
         for (QLineEdit* field : group->findChildren<QLineEdit*>())
             m_fields.insert(field, field->isReadOnly());
         for (QAbstractButton* button : group->findChildren<QAbstractButton*>())
             m_clickables.insert(button);
     }
-    for (const char* name : kOperationsInputs) {
-        auto* control = client->findChild<QWidget*>(QLatin1StringView(name));
-        if (!control)
-            continue;
+    // The operations panel's choices, options and path fields.
+    const OperationsWidgets& o = form.operations;
+    for (QWidget* control : std::initializer_list<QWidget*>{o.receiveChoice, o.transferChoice, o.oemCheck, o.previewCheck,
+                                                            o.sourceFolderField, o.destinationFolderField}) {
         m_clickables.insert(control);
         for (QAbstractButton* item : control->findChildren<QAbstractButton*>())
             m_clickables.insert(item);

@@ -8,9 +8,10 @@
 class QEvent;
 class QLineEdit;
 class QObject;
-class QWidget;
 
 namespace tw::ui {
+
+struct FormWidgets;
 
 // What feeds an operation takes no input while one runs, the way a modal operation would have
 // it: the parameter and tax fields and switches, the cashier count, the data set choices and
@@ -19,7 +20,7 @@ namespace tw::ui {
 class InputLock
 {
 public:
-    explicit InputLock(QWidget* client);
+    explicit InputLock(const FormWidgets& form);
 
     void setLocked(bool locked);
     bool locked() const { return m_locked; }

@@ -1,8 +1,8 @@
 #include "ui/window/ListsPanel.h"
-#include "ui/window/ObjectNames.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
+#include <QButtonGroup>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +15,8 @@
 #include "ui/window/FormHost.h"
 #include "ui/window/ListModels.h"
 #include "ui/window/MessagesGrid.h"
+#include "ui/window/RadioGroup.h"
 #include "ui/window/SectionNavigator.h"
-#include "ui/window/WidgetFactory.h"
 
 namespace tw::ui {
 
@@ -34,21 +34,17 @@ constexpr int kNarrowestColumn = 12;
 
 } // namespace
 
-ListsPanel::ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sections)
+ListsPanel::ListsPanel(FormHost& host, QWidget* client, const ListWidgets& widgets, SectionNavigator& sections)
     : QObject(client)
     , m_host(host)
-    , m_client(client)
-    , m_choice(client->findChild<QGroupBox*>(names::of(names::listChoice)))
-    , m_title(client->findChild<QLabel*>(names::of(names::listTitle)))
-    , m_count(client->findChild<QLineEdit*>(names::of(names::cashierCountField)))
+    , m_widgets(widgets)
     , m_messages(new MessageTableModel(this))
     , m_cashiers(new CashierTableModel(this))
     , m_factory(new FactoryTableModel(this))
 {
-    for (const auto& [name, model] : {std::pair<const char*, TableModel*>{names::messagesGrid, m_messages},
-                                      std::pair<const char*, TableModel*>{names::cashiersGrid, m_cashiers},
-                                      std::pair<const char*, TableModel*>{names::factoryGrid, m_factory}}) {
-        auto* grid = static_cast<QTableView*>(child(name));
+    for (const auto& [grid, model] : {std::pair<QTableView*, TableModel*>{widgets.messagesGrid, m_messages},
+                                      std::pair<QTableView*, TableModel*>{widgets.cashiersGrid, m_cashiers},
+                                      std::pair<QTableView*, TableModel*>{widgets.factoryGrid, m_factory}}) {
         grid->setModel(model);
         grid->setItemDelegate(new CellEditing(grid));
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -58,35 +54,29 @@ ListsPanel::ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sectio
         model->onRefused = [this](const QString& message) { m_host.boxes().inform(m_host.form(), QString(), message); };
     }
     // The last column takes what the others leave, so that no row is lost to a scroll bar.
-    for (const char* name : {names::messagesGrid, names::cashiersGrid, names::factoryGrid}) {
-        QHeaderView* titles = static_cast<QTableView*>(child(name))->horizontalHeader();
+    for (QTableView* grid : {widgets.messagesGrid, widgets.cashiersGrid, widgets.factoryGrid}) {
+        QHeaderView* titles = grid->horizontalHeader();
         titles->setMinimumSectionSize(kNarrowestColumn);
         titles->setStretchLastSection(true);
     }
-    static_cast<QTableView*>(child(names::factoryGrid))->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widgets.factoryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto* messagesGrid = static_cast<QTableView*>(child(names::messagesGrid));
-    m_messagesGrid = new MessagesGrid(host, messagesGrid, m_messages);
+    m_messagesGrid = new MessagesGrid(host, widgets.messagesGrid, m_messages);
     sections.setHooks(
-        messagesGrid, [this] { m_messagesGrid->entered(); }, [this] { m_messagesGrid->left(); });
+        widgets.messagesGrid, [this] { m_messagesGrid->entered(); }, [this] { m_messagesGrid->left(); });
 
-    for (QAbstractButton* item : m_choice->findChildren<QAbstractButton*>())
+    for (QAbstractButton* item : widgets.choice->buttons()->buttons())
         connect(item, &QAbstractButton::clicked, this, &ListsPanel::showChosenList);
-    connect(m_count, &QLineEdit::textEdited, this, &ListsPanel::cashierCountTyped);
-}
-
-QWidget* ListsPanel::child(const char* name) const
-{
-    return m_client->findChild<QWidget*>(QLatin1StringView(name));
+    connect(widgets.cashierCountField, &QLineEdit::textEdited, this, &ListsPanel::cashierCountTyped);
 }
 
 void ListsPanel::showChosenList()
 {
-    const int choice = radioIndex(m_choice);
+    const int choice = m_widgets.choice->index();
     const QString titles[] = {texts::kMessagesListTitle, texts::kCashiersListTitle, texts::kFactoryListTitle};
     if (choice < Messages || choice > Factory)
         return;
-    m_title->setText(titles[choice]);
+    m_widgets.title->setText(titles[choice]);
     const auto show = [](QWidget* w, bool shown) {
         if (shown)
             w->raise();
@@ -95,11 +85,13 @@ void ListsPanel::showChosenList()
         w->setVisible(shown);
     };
     // The count above the cashiers comes to the front with them.
-    for (const char* name : {"CashierCountPanel", names::cashierCountCaption, names::cashierCountField, names::cashiersMaxCaption})
-        show(child(name), choice == Cashiers);
-    show(child(names::messagesGrid), choice == Messages);
-    show(child(names::cashiersGrid), choice == Cashiers);
-    show(child(names::factoryGrid), choice == Factory);
+    const ListWidgets& w = m_widgets;
+    for (QWidget* count : std::initializer_list<QWidget*>{w.cashierCountPanel, w.cashierCountCaption, w.cashierCountField,
+                                                          w.cashiersMaxCaption})
+        show(count, choice == Cashiers);
+    show(w.messagesGrid, choice == Messages);
+    show(w.cashiersGrid, choice == Cashiers);
+    show(w.factoryGrid, choice == Factory);
 }
 
 void ListsPanel::cashierCountTyped(const QString& text)
@@ -117,7 +109,7 @@ void ListsPanel::cashierCountTyped(const QString& text)
         return;
     // The text stays as typed, for the operator to correct.
     m_host.boxes().inform(m_host.form(), QString(), refusal);
-    m_count->setFocus(Qt::OtherFocusReason);
+    m_widgets.cashierCountField->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tw::ui

@@ -2,10 +2,9 @@
 
 #include <QObject>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QTableView;
+#include "ui/window/FormWidgets.h"
+
+class QWidget;
 
 namespace tw::ui {
 
@@ -22,7 +21,8 @@ class SectionNavigator;
 class ListsPanel : public QObject
 {
 public:
-    ListsPanel(FormHost& host, QWidget* client, SectionNavigator& sections);
+    // client: the window's client area, which owns the panel.
+    ListsPanel(FormHost& host, QWidget* client, const ListWidgets& widgets, SectionNavigator& sections);
 
     // The grids' models, which the window attaches to the tables.
     MessageTableModel* messagesModel() const { return m_messages; }
@@ -38,13 +38,8 @@ public:
     MessagesGrid& messages() { return *m_messagesGrid; }
 
 private:
-    QWidget* child(const char* name) const;
-
     FormHost& m_host;
-    QWidget* m_client;
-    QGroupBox* m_choice;
-    QLabel* m_title;
-    QLineEdit* m_count;
+    const ListWidgets m_widgets;
     MessageTableModel* m_messages;
     CashierTableModel* m_cashiers;
     FactoryTableModel* m_factory;

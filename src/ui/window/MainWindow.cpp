@@ -33,6 +33,7 @@
 #include "ui/window/ListsPanel.h"
 #include "ui/window/OperationsPanel.h"
 #include "ui/window/ParamPanel.h"
+#include "ui/window/RadioGroup.h"
 #include "ui/window/SectionNavigator.h"
 #include "ui/window/TableModel.h"
 #include "ui/worker/ChangeNotice.h"
@@ -89,36 +90,33 @@ MainWindow::MainWindow(const QString& workingDir, const QStringList& portArgumen
     setFont(formFont());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
-    buildForm(client);
+    m_form = buildForm(client);
     setCentralWidget(client);
     buildMenu();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     centreOnScreen();
 
     m_binder = std::make_unique<StateBinder>(this);
-    m_sections = new SectionNavigator(*this, client);
+    m_sections = new SectionNavigator(*this, client, m_form);
     buildGrids();
-    m_lists = new ListsPanel(*this, client, *m_sections);
-    for (const auto& [table, model, name] :
-         {std::tuple<ShownTable, TableModel*, const char*>{ShownTable::Goods, m_goodsModel, names::goodsGrid},
-          {ShownTable::Departments, m_deptModel, names::departmentsGrid},
-          {ShownTable::Messages, m_lists->messagesModel(), names::messagesGrid},
-          {ShownTable::Cashiers, m_lists->cashiersModel(), names::cashiersGrid},
-          {ShownTable::Factory, m_lists->factoryModel(), names::factoryGrid}}) {
-        auto* view = client->findChild<QTableView*>(QLatin1StringView(name));
+    m_lists = new ListsPanel(*this, client, m_form.lists, *m_sections);
+    for (const auto& [table, model, view] :
+         {std::tuple<ShownTable, TableModel*, QTableView*>{ShownTable::Goods, m_goodsModel, m_form.grids.goodsGrid},
+          {ShownTable::Departments, m_deptModel, m_form.grids.departmentsGrid},
+          {ShownTable::Messages, m_lists->messagesModel(), m_form.lists.messagesGrid},
+          {ShownTable::Cashiers, m_lists->cashiersModel(), m_form.lists.cashiersGrid},
+          {ShownTable::Factory, m_lists->factoryModel(), m_form.lists.factoryGrid}})
         m_grids.push_back({table, model, view, new GridBusyNote(view)});
-    }
-    m_operations = new OperationsPanel(*this, client);
-    m_params = new ParamPanel(*this, client);
-    m_inputLock = std::make_unique<InputLock>(client);
+    m_operations = new OperationsPanel(*this, client, m_form.operations);
+    m_params = new ParamPanel(*this, client, m_form.params, m_form.markups, m_form.discounts);
+    m_inputLock = std::make_unique<InputLock>(m_form);
 
-    connect(client->findChild<QPushButton*>(names::of(names::connectButton)), &QPushButton::clicked, this,
-            &MainWindow::connectRegister);
-    connect(client->findChild<QPushButton*>(names::of(names::cancelButton)), &QPushButton::clicked, this,
-            [this] { m_worker->requestCancel(); });
+    connect(m_form.link.connectButton, &QPushButton::clicked, this, &MainWindow::connectRegister);
+    connect(m_form.frame.cancelButton, &QPushButton::clicked, this, [this] { m_worker->requestCancel(); });
+    // By the window state's panels: goods, departments, parameters, lists.
+    const DiagnosticsWidgets& diagnostics = m_form.diagnostics;
     int index = 0;
-    for (const char* name : {names::goodsDiagnostics, names::departmentsDiagnostics, names::paramsDiagnostics, names::listsDiagnostics}) {
-        auto* panel = dynamic_cast<DiagnosticsPanelWidget*>(client->findChild<QWidget*>(QLatin1StringView(name)));
+    for (DiagnosticsPanelWidget* panel : {diagnostics.goods, diagnostics.departments, diagnostics.params, diagnostics.lists}) {
         connect(panel->minimizeButton(), &QPushButton::clicked, this, [this, index] { minimizeClicked(index); });
         ++index;
     }
@@ -142,7 +140,7 @@ MainWindow::MainWindow(const QString& workingDir, const QStringList& portArgumen
     m_caretRest.setInterval(kCaretRestMs);
     connect(&m_caretRest, &QTimer::timeout, this, [] { QApplication::setCursorFlashTime(0); });
     m_caretRest.start();
-    client->findChild<QWidget*>(names::of(names::receiveChoice))->setFocus();
+    m_form.operations.receiveChoice->setFocus();
 }
 
 MainWindow::~MainWindow()
@@ -169,8 +167,9 @@ void MainWindow::buildMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName(names::of(names::mainMenu));
     QMenu* search = bar->addMenu(texts::kSearchMenu);
-    search->menuAction()->setObjectName(names::of(names::searchMenu));
-    search->menuAction()->setEnabled(false);
+    m_searchMenu = search->menuAction();
+    m_searchMenu->setObjectName(names::of(names::searchMenu));
+    m_searchMenu->setEnabled(false);
     m_searchItem = addItem(search, names::searchItem, texts::kSearchMenu);
     m_searchItem->setShortcut(Qt::Key_F2);
     m_searchItem->setEnabled(false); // F2 works only while "Поиск" is enabled
@@ -185,8 +184,9 @@ void MainWindow::buildMenu()
     });
 
     QMenu* reports = bar->addMenu(texts::kReportsMenu);
-    reports->menuAction()->setObjectName(names::of(names::reportsMenu));
-    reports->menuAction()->setEnabled(false);
+    m_reportsMenu = reports->menuAction();
+    m_reportsMenu->setObjectName(names::of(names::reportsMenu));
+    m_reportsMenu->setEnabled(false);
     for (const auto& [name, number] : {std::pair{names::report501Item, "501"}, std::pair{names::report502Item, "502"},
                                        std::pair{names::report503Item, "503"}, std::pair{names::report510Item, "510"}}) {
         const QString report = QLatin1StringView(number);
@@ -212,8 +212,9 @@ void MainWindow::buildGrids()
 {
     m_goodsModel = new GoodsTableModel(this);
     m_deptModel = new DeptTableModel(this);
-    for (const auto& [name, model] : {std::pair{names::goodsGrid, m_goodsModel}, std::pair{names::departmentsGrid, m_deptModel}}) {
-        auto* grid = centralWidget()->findChild<QTableView*>(QLatin1StringView(name));
+    QTableView* goodsGrid = m_form.grids.goodsGrid;
+    QTableView* deptGrid = m_form.grids.departmentsGrid;
+    for (const auto& [grid, model] : {std::pair{goodsGrid, m_goodsModel}, std::pair{deptGrid, m_deptModel}}) {
         grid->setModel(model);
         grid->setItemDelegate(new CellEditing(grid));
         QFont titles = grid->horizontalHeader()->font();
@@ -224,11 +225,9 @@ void MainWindow::buildGrids()
                 grid->setColumnWidth(c, model->columns()[size_t(c)].width);
         model->onRefused = [this](const QString& message) { m_boxes.inform(this, QString(), message); };
     }
-    auto* goodsGrid = centralWidget()->findChild<QTableView*>(names::of(names::goodsGrid));
-    auto* goodsBehaviour = new GoodsGrid(*this, goodsGrid, m_goodsModel, findChild<QAction*>(names::of(names::searchMenu)));
+    auto* goodsBehaviour = new GoodsGrid(*this, goodsGrid, m_goodsModel, m_searchMenu);
     m_sections->setHooks(
         goodsGrid, [goodsBehaviour] { goodsBehaviour->entered(); }, [goodsBehaviour] { goodsBehaviour->left(); });
-    auto* deptGrid = centralWidget()->findChild<QTableView*>(names::of(names::departmentsGrid));
     auto* deptBehaviour = m_deptGrid = new DeptGrid(*this, deptGrid, m_deptModel);
     m_sections->setHooks(
         deptGrid, [deptBehaviour] { deptBehaviour->entered(); }, [deptBehaviour] { deptBehaviour->left(); });
@@ -241,12 +240,11 @@ void MainWindow::buildGrids()
     n1->setShortcutContext(Qt::WidgetShortcut);
     connect(n1, &QAction::triggered, this, &MainWindow::searchGoods);
     // F2 and "Поиск по значению" follow "Поиск": only in the goods grid's searchable columns.
-    QAction* searchMenu = findChild<QAction*>(names::of(names::searchMenu));
-    connect(searchMenu, &QAction::enabledChanged, this, [this, n1](bool enabled) {
+    connect(m_searchMenu, &QAction::enabledChanged, this, [this, n1](bool enabled) {
         m_searchItem->setEnabled(enabled);
         n1->setEnabled(enabled);
     });
-    n1->setEnabled(searchMenu->isEnabled());
+    n1->setEnabled(m_searchMenu->isEnabled());
     connect(goodsGrid, &QWidget::customContextMenuRequested, this, [goodsGrid, byValue](const QPoint& at) {
         const QModelIndex cell = goodsGrid->indexAt(at);
         if (cell.isValid() && cell.column() <= GoodsTableModel::F_ODIN) {
@@ -261,7 +259,7 @@ void MainWindow::searchGoods()
     store::Table* goods = m_goodsModel->table();
     if (!goods)
         return; // no goods: nothing to find
-    auto* grid = centralWidget()->findChild<QTableView*>(names::of(names::goodsGrid));
+    QTableView* grid = m_form.grids.goodsGrid;
     const QModelIndex current = grid->currentIndex();
     const int column = current.isValid() ? current.column() : 0;
     const auto moveTo = [this, grid, column](int row) {
@@ -399,10 +397,8 @@ void MainWindow::showSnapshot()
     m_inputLock->setLocked(working);
     if (m_operations)
         m_operations->setBusy(working);
-    auto* connectButton = centralWidget()->findChild<QWidget*>(names::of(names::connectButton));
-    connectButton->setEnabled(m_shown.window.link.connectButton.enabled && !working);
-    if (QAction* reports = findChild<QAction*>(names::of(names::reportsMenu)))
-        reports->setEnabled(m_shown.window.link.reportsMenu.enabled && !working);
+    m_form.link.connectButton->setEnabled(m_shown.window.link.connectButton.enabled && !working);
+    m_reportsMenu->setEnabled(m_shown.window.link.reportsMenu.enabled && !working);
     m_csvMenu->setBusy(working);
     attachGrids();
     m_deptGrid->showSalesColumns(m_shown.window.link.deptSalesColumnsVisible);

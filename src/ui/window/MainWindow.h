@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/window/FormHost.h"
+#include "ui/window/FormWidgets.h"
 #include "ui/window/StateBinder.h"
 
 class QAction;
@@ -81,6 +82,7 @@ private:
 
     MessageBoxes& m_boxes;
     std::unique_ptr<RegisterWorker> m_worker;
+    FormWidgets m_form;
     WindowSnapshot m_shown;        // the newest snapshot with the operator's pending edits
     WindowSnapshot m_fromWorker;   // the newest snapshot as the worker published it
     std::deque<std::pair<quint64, RegisterWorker::Edit>> m_pendingEdits;
@@ -94,7 +96,9 @@ private:
     bool m_noticeWhileAnswering = false; // a notice came while a question was on screen
     bool m_showing = false;
     bool m_closing = false;
-    QAction* m_searchItem = nullptr;
+    QAction* m_searchMenu = nullptr; // "Поиск" on the menu bar
+    QAction* m_searchItem = nullptr; // its item (F2)
+    QAction* m_reportsMenu = nullptr;
     TableModel* m_goodsModel = nullptr;
     TableModel* m_deptModel = nullptr;
     DeptGrid* m_deptGrid = nullptr;

@@ -3,9 +3,10 @@
 #include <QLatin1StringView>
 
 // The object names of the main window's widgets and menu items, as the form has always called
-// them: whoever finds a control by name (the window's own panels, the binding of the window
+// them: the layout gives them, and whoever finds a control by name (the binding of the window
 // state, the tests, screen readers' scripts) takes it from here, so a misspelt name does not
-// compile. Everywhere else the code names things by what they are.
+// compile. The window's own code reaches its controls through FormWidgets and names things by
+// what they are.
 namespace tw::ui::names {
 
 inline constexpr char mainWindow[] = "TForm1"; // the main window
@@ -169,7 +170,7 @@ inline constexpr char hint[] = "Label1";
 inline constexpr char cancelHint[] = "Label2";
 } // namespace search
 
-// A name as a string, for findChild() and setObjectName().
+// A name as a string, for setObjectName() and findChild().
 inline QLatin1StringView of(const char* name)
 {
     return QLatin1StringView(name);

@@ -1,8 +1,8 @@
-#include "ui/window/ObjectNames.h"
 #include "ui/window/OperationsPanel.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDate>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +27,8 @@
 #include "ui/dialogs/ListingOutput.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/window/FormHost.h"
+#include "ui/window/RadioGroup.h"
 #include "ui/window/SectionNavigator.h"
-#include "ui/window/WidgetFactory.h"
 #include "ui/worker/WorkerOperator.h"
 
 namespace tw::ui {
@@ -41,11 +41,6 @@ enum Choice
     Folder = 1,
     NewOrPrinter = 2,
 };
-
-const char* const kReceiveButtons[] = {names::receiveGoodsButton, names::receiveDepartmentsButton, names::receiveParamsButton, names::receiveAllButton};
-const char* const kReceiveLabels[] = {names::receiveGoodsLabel, names::receiveDepartmentsLabel, names::receiveParamsLabel, names::receiveAllLabel};
-const char* const kTransferButtons[] = {names::transferGoodsButton, names::transferDepartmentsButton, names::transferParamsButton, names::transferAllButton};
-const char* const kTransferLabels[] = {names::transferGoodsLabel, names::transferDepartmentsLabel, names::transferParamsLabel, names::transferAllLabel};
 
 // The operations of the eight buttons, run on the register's thread.
 void readGoodsJob(exchange::EcrSession& s, RegisterWorker& worker)
@@ -185,22 +180,22 @@ QString pathStatus(const QString& path, bool source)
                   : texts::kDestinationPathStatus + path + texts::kDestinationPathStatusTail;
 }
 
-OperationsPanel::OperationsPanel(FormHost& host, QWidget* client)
+OperationsPanel::OperationsPanel(FormHost& host, QWidget* client, const OperationsWidgets& widgets)
     : QObject(client)
     , m_host(host)
-    , m_client(client)
-    , m_receive(client->findChild<QGroupBox*>(names::of(names::receiveChoice)))
-    , m_transfer(client->findChild<QGroupBox*>(names::of(names::transferChoice)))
-    , m_source(client->findChild<QLineEdit*>(names::of(names::sourceFolderField)))
-    , m_destination(client->findChild<QLineEdit*>(names::of(names::destinationFolderField)))
+    , m_widgets(widgets)
+    , m_receive(widgets.receiveChoice)
+    , m_transfer(widgets.transferChoice)
+    , m_source(widgets.sourceFolderField)
+    , m_destination(widgets.destinationFolderField)
 {
-    for (QAbstractButton* radio : m_receive->findChildren<QAbstractButton*>())
-        connect(radio, &QAbstractButton::clicked, this, [this] { receiveChoiceChanged(radioIndex(m_receive)); });
-    for (QAbstractButton* radio : m_transfer->findChildren<QAbstractButton*>())
-        connect(radio, &QAbstractButton::clicked, this, [this] { transferChoiceChanged(radioIndex(m_transfer)); });
+    for (QAbstractButton* radio : m_receive->buttons()->buttons())
+        connect(radio, &QAbstractButton::clicked, this, [this] { receiveChoiceChanged(m_receive->index()); });
+    for (QAbstractButton* radio : m_transfer->buttons()->buttons())
+        connect(radio, &QAbstractButton::clicked, this, [this] { transferChoiceChanged(m_transfer->index()); });
     for (int row = 0; row < 4; ++row) {
-        auto* receive = static_cast<QPushButton*>(child(kReceiveButtons[row]));
-        auto* transfer = static_cast<QPushButton*>(child(kTransferButtons[row]));
+        QPushButton* receive = m_widgets.receiveButtons[size_t(row)];
+        QPushButton* transfer = m_widgets.transferButtons[size_t(row)];
         connect(receive, &QPushButton::clicked, this, [this, row] { receiveClicked(row); });
         connect(transfer, &QPushButton::clicked, this, [this, row] { transferClicked(row); });
         receive->installEventFilter(this);
@@ -211,7 +206,7 @@ OperationsPanel::OperationsPanel(FormHost& host, QWidget* client)
         connect(field, &QLineEdit::textChanged, this, [this, field] { pathChanged(field); });
         field->setToolTip(pathHint(QString()));
     }
-    auto* oem = static_cast<QAbstractButton*>(child(names::oemCheck));
+    QCheckBox* oem = m_widgets.oemCheck;
     connect(oem, &QAbstractButton::toggled, this, [this](bool on) {
         m_host.edit([on](exchange::WindowState& s) { s.operations.oemCodePage = on; });
     });
@@ -220,17 +215,12 @@ OperationsPanel::OperationsPanel(FormHost& host, QWidget* client)
     m_transfer->installEventFilter(this);
 }
 
-QWidget* OperationsPanel::child(const char* name) const
-{
-    return m_client->findChild<QWidget*>(QLatin1StringView(name));
-}
-
 void OperationsPanel::setBusy(bool busy)
 {
     const bool enabled = m_host.shown().window.link.dataControlsEnabled && !busy;
     for (int row = 0; row < 4; ++row) {
-        child(kReceiveButtons[row])->setEnabled(enabled);
-        child(kTransferButtons[row])->setEnabled(enabled);
+        m_widgets.receiveButtons[size_t(row)]->setEnabled(enabled);
+        m_widgets.transferButtons[size_t(row)]->setEnabled(enabled);
     }
 }
 
@@ -241,15 +231,15 @@ void OperationsPanel::clearStatusText()
 
 void OperationsPanel::showPathField(bool receive, bool shown)
 {
-    const char* const* buttons = receive ? kReceiveButtons : kTransferButtons;
-    const char* const* labels = receive ? kReceiveLabels : kTransferLabels;
-    for (int row = 0; row < 3; ++row) {
-        child(buttons[row])->setVisible(!shown);
-        child(labels[row])->setVisible(!shown);
+    const auto& buttons = receive ? m_widgets.receiveButtons : m_widgets.transferButtons;
+    const auto& labels = receive ? m_widgets.receiveLabels : m_widgets.transferLabels;
+    for (size_t row = 0; row < 3; ++row) {
+        buttons[row]->setVisible(!shown);
+        labels[row]->setVisible(!shown);
     }
-    child(buttons[3])->setVisible(true);
-    child(labels[3])->setVisible(true);
-    child(receive ? names::sourceFolderCaption : names::destinationFolderCaption)->setVisible(shown);
+    buttons[3]->setVisible(true);
+    labels[3]->setVisible(true);
+    (receive ? m_widgets.sourceFolderCaption : m_widgets.destinationFolderCaption)->setVisible(shown);
     (receive ? m_source : m_destination)->setVisible(shown);
 }
 
@@ -266,14 +256,14 @@ void OperationsPanel::receiveChoiceChanged(int choice)
 
 void OperationsPanel::transferChoiceChanged(int choice)
 {
-    child(names::previewCheck)->setVisible(choice == NewOrPrinter);
+    m_widgets.previewCheck->setVisible(choice == NewOrPrinter);
     if (choice == Folder) {
-        child(names::oemCheck)->setVisible(true);
+        m_widgets.oemCheck->setVisible(true);
         showPathField(false, true);
         chooseDestination();
         return;
     }
-    child(names::oemCheck)->setVisible(false);
+    m_widgets.oemCheck->setVisible(false);
     m_host.edit([](exchange::WindowState& s) { s.operations.destinationFolder.clear(); });
     showPathField(false, false);
 }
@@ -325,13 +315,13 @@ bool OperationsPanel::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (field)
             pathEntered(field);
-        else if (watched == child(names::oemCheck))
+        else if (watched == m_widgets.oemCheck)
             m_host.edit([](exchange::WindowState& s) { s.frame().setStatus(texts::kOemStatus); });
         else if (watched == m_receive || watched == m_transfer)
             focusNeighbour(static_cast<QWidget*>(watched), true); // the choices are made with the mouse
         break;
     case QEvent::FocusOut:
-        if (field || watched == child(names::oemCheck))
+        if (field || watched == m_widgets.oemCheck)
             pathLeft();
         else
             clearStatusText(); // the radio groups and the small buttons
@@ -371,7 +361,7 @@ void OperationsPanel::receiveClicked(int row)
                 p->restore();
         });
     }
-    start(kReceiveOperations[row][radioIndex(m_receive)], receiveClaims(row, m_host.shown().tables));
+    start(kReceiveOperations[row][m_receive->index()], receiveClaims(row, m_host.shown().tables));
 }
 
 void OperationsPanel::transferClicked(int row)
@@ -387,7 +377,7 @@ void OperationsPanel::transferClicked(int row)
             s.diagnostics.errors.departmentsFailed = false;
             s.diagnostics.departmentsPanel.restore();
         });
-    const int choice = radioIndex(m_transfer);
+    const int choice = m_transfer->index();
     if (choice == NewOrPrinter)
         print(kPrintSets[row]);
     else
@@ -414,7 +404,7 @@ void OperationsPanel::print(listings::PrintSet set)
         }
         claims.with(TableUse::Read, {printedTable(kind)});
     }
-    const bool preview = static_cast<QAbstractButton*>(child(names::previewCheck))->isChecked();
+    const bool preview = m_widgets.previewCheck->isChecked();
     RegisterWorker& worker = m_host.worker();
     m_host.runJob([set, preview, &worker](exchange::EcrSession& s) { printListings(s, worker, set, preview); },
                   claims);

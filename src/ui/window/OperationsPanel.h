@@ -2,9 +2,9 @@
 
 #include <QObject>
 
+#include "ui/window/FormWidgets.h"
 #include "ui/worker/TableClaims.h"
 
-class QGroupBox;
 class QLineEdit;
 class QWidget;
 
@@ -28,7 +28,8 @@ public:
     // An operation of a button, run on the register's thread.
     using Operation = void (*)(exchange::EcrSession&, RegisterWorker&);
 
-    OperationsPanel(FormHost& host, QWidget* client);
+    // client: the window's client area, which owns the panel.
+    OperationsPanel(FormHost& host, QWidget* client, const OperationsWidgets& widgets);
 
     // While an operation runs the buttons that would start another one are disabled.
     void setBusy(bool busy);
@@ -52,14 +53,13 @@ private:
     void print(listings::PrintSet set);
     void start(Operation operation, TableClaims claims);
     void clearStatusText();
-    QWidget* child(const char* name) const;
 
     FormHost& m_host;
-    QWidget* m_client;
-    QGroupBox* m_receive;
-    QGroupBox* m_transfer;
-    QLineEdit* m_source;
-    QLineEdit* m_destination;
+    const OperationsWidgets m_widgets;
+    RadioGroup* const m_receive;
+    RadioGroup* const m_transfer;
+    QLineEdit* const m_source;
+    QLineEdit* const m_destination;
 };
 
 // The texts of a path field: its hint and the status line while it has the focus.

@@ -1,4 +1,3 @@
-#include "ui/window/ObjectNames.h"
 #include "ui/window/ParamPanel.h"
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/window/EditMask.h"
 #include "ui/window/FormHost.h"
+#include "ui/window/RadioGroup.h"
 #include "ui/window/SectionNavigator.h"
 #include "ui/window/WidgetFactory.h"
 
@@ -35,32 +35,17 @@ void setGroupSize(const std::array<QLineEdit*, 4>& group, bool magnified)
     }
 }
 
-// The switches whose click only records the new state.
-struct Switch
-{
-    const char* name;
-    bool ParamFields::*member;
-};
-constexpr Switch kSwitches[] = {
-    {names::copyPrintToPcCheck, &ParamFields::copyPrintToPc},   {names::powerSavingCheck, &ParamFields::powerSaving},
-    {names::shortReceiptIntervalCheck, &ParamFields::shortReceiptInterval}, {names::messagesToJournalCheck, &ParamFields::messagesToJournal},
-    {names::onlineEventsCheck, &ParamFields::onlineEventsToPc},   {names::discountsInGoodsReportCheck, &ParamFields::discountsInGoodsReport},
-    {names::markupsForbiddenCheck, &ParamFields::markupsForbidden},   {names::discountsForbiddenCheck, &ParamFields::discountsForbidden},
-};
-
 } // namespace
 
-ParamPanel::ParamPanel(FormHost& host, QWidget* client) : QObject(client), m_host(host), m_client(client)
+ParamPanel::ParamPanel(FormHost& host, QWidget* client, const ParamWidgets& params, const MarkupOrDiscountWidgets& markups,
+                       const MarkupOrDiscountWidgets& discounts)
+    : QObject(client)
+    , m_host(host)
+    , m_client(client)
+    , m_params(params)
+    , m_markups(markups)
+    , m_discounts(discounts)
 {
-    const char* vat[] = {names::vatRate1Field, names::vatRate2Field, names::vatRate3Field, names::vatRate4Field};
-    const char* levy[] = {names::levyRate1Field, names::levyRate2Field, names::levyRate3Field, names::levyRate4Field};
-    for (int g = 0; g < 4; ++g) {
-        m_vat[size_t(g)] = client->findChild<QLineEdit*>(QLatin1StringView(vat[g]));
-        m_levy[size_t(g)] = client->findChild<QLineEdit*>(QLatin1StringView(levy[g]));
-    }
-    m_markupRate = client->findChild<QLineEdit*>(names::of(names::markupRateField));
-    m_discountRate = client->findChild<QLineEdit*>(names::of(names::discountRateField));
-    m_serviceCode = client->findChild<QLineEdit*>(names::of(names::serviceCodeField));
     connectRateFields();
     connectSwitches();
     connectChoices();
@@ -70,7 +55,7 @@ void ParamPanel::connectRateFields()
 {
     for (int g = 0; g < 4; ++g) {
         for (const bool isVat : {true, false}) {
-            QLineEdit* field = (isVat ? m_vat : m_levy)[size_t(g)];
+            QLineEdit* field = (isVat ? m_params.vatRateFields : m_params.levyRateFields)[size_t(g)];
             field->installEventFilter(this);
             // The text as the field shows it, blanks of the mask included.
             connect(field, &QLineEdit::textEdited, this, [this, field, g, isVat] {
@@ -82,55 +67,59 @@ void ParamPanel::connectRateFields()
         }
     }
     for (const auto& [field, member] :
-         {std::pair{m_markupRate, &ParamFields::markupRate}, std::pair{m_discountRate, &ParamFields::discountRate}}) {
+         {std::pair{m_markups.rateField, &ParamFields::markupRate}, std::pair{m_discounts.rateField, &ParamFields::discountRate}}) {
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, field, member] {
             const QString text = field->displayText();
             m_host.edit([text, member](WindowState& s) { s.params.*member = text; });
         });
     }
-    m_serviceCode->installEventFilter(this);
-    connect(m_serviceCode, &QLineEdit::textEdited, this, [this](const QString& text) {
+    m_params.serviceCodeField->installEventFilter(this);
+    connect(m_params.serviceCodeField, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_host.edit([text](WindowState& s) { s.params.serviceCode = text; });
     });
 }
 
 void ParamPanel::connectSwitches()
 {
-    for (const Switch& sw : kSwitches) {
-        auto* box = m_client->findChild<QCheckBox*>(QLatin1StringView(sw.name));
-        const auto member = sw.member;
+    // The switches whose click only records the new state.
+    const std::pair<QCheckBox*, bool ParamFields::*> switches[] = {
+        {m_params.copyPrintToPcCheck, &ParamFields::copyPrintToPc},
+        {m_params.powerSavingCheck, &ParamFields::powerSaving},
+        {m_params.shortReceiptIntervalCheck, &ParamFields::shortReceiptInterval},
+        {m_params.messagesToJournalCheck, &ParamFields::messagesToJournal},
+        {m_params.onlineEventsCheck, &ParamFields::onlineEventsToPc},
+        {m_params.discountsInGoodsReportCheck, &ParamFields::discountsInGoodsReport},
+        {m_markups.forbiddenCheck, &ParamFields::markupsForbidden},
+        {m_discounts.forbiddenCheck, &ParamFields::discountsForbidden},
+    };
+    for (const auto& [box, member] : switches) {
         connect(box, &QCheckBox::clicked, this, [this, member](bool checked) {
             m_host.edit([member, checked](WindowState& s) { s.params.*member = checked; });
         });
     }
     // "запрещены" hides the rate whenever it is set, by a click or by a read.
-    for (const char* name : {names::markupsForbiddenCheck, names::discountsForbiddenCheck}) {
-        auto* box = m_client->findChild<QCheckBox*>(QLatin1StringView(name));
-        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) { showRate(box, !checked); });
-    }
-    connect(m_client->findChild<QCheckBox*>(names::of(names::printerOffCheck)), &QCheckBox::clicked, this,
-            &ParamPanel::printerSwitchClicked);
+    for (const MarkupOrDiscountWidgets* group : {&m_markups, &m_discounts})
+        connect(group->forbiddenCheck, &QCheckBox::toggled, this, [this, group](bool checked) { showRate(*group, !checked); });
+    connect(m_params.printerOffCheck, &QCheckBox::clicked, this, &ParamPanel::printerSwitchClicked);
 }
 
 void ParamPanel::connectChoices()
 {
-    auto* kind = m_client->findChild<QGroupBox*>(names::of(names::taxKindChoice));
-    connect(kind->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, &ParamPanel::taxKindClicked);
-    auto* sales = m_client->findChild<QGroupBox*>(names::of(names::salesChoice));
-    connect(sales->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this,
+    RadioGroup* kind = m_params.taxKindChoice;
+    connect(kind->buttons(), &QButtonGroup::idClicked, this, &ParamPanel::taxKindClicked);
+    RadioGroup* sales = m_params.salesChoice;
+    connect(sales->buttons(), &QButtonGroup::idClicked, this,
             [this](int item) { m_host.edit([item](WindowState& s) { s.params.salesBy = item; }); });
     // The choices are made with the mouse: the groups hand the focus on.
-    for (QGroupBox* group : {kind, sales})
+    for (RadioGroup* group : {kind, sales})
         group->installEventFilter(this);
 }
 
-void ParamPanel::showRate(QCheckBox* prohibited, bool shown)
+void ParamPanel::showRate(const MarkupOrDiscountWidgets& group, bool shown)
 {
-    const bool markups = prohibited->objectName() == names::of(names::markupsForbiddenCheck);
-    for (const char* name : markups ? std::array{names::markupRateCaption, names::markupRateField, names::markupPercentLabel}
-                                    : std::array{names::discountRateCaption, names::discountRateField, names::discountPercentLabel})
-        m_client->findChild<QWidget*>(QLatin1StringView(name))->setVisible(shown);
+    for (QWidget* w : std::initializer_list<QWidget*>{group.rateCaption, group.rateField, group.percentLabel})
+        w->setVisible(shown);
     m_client->update();
 }
 
@@ -138,7 +127,7 @@ void ParamPanel::printerSwitchClicked(bool checked)
 {
     // The printer of a fiscalized register stays on.
     if (checked && m_host.shown().connection.Fiscalized) {
-        m_client->findChild<QCheckBox*>(names::of(names::printerOffCheck))->setChecked(false);
+        m_params.printerOffCheck->setChecked(false);
         checked = false;
     }
     m_host.edit([checked](WindowState& s) { s.params.printerOff = checked; });
@@ -157,19 +146,19 @@ void ParamPanel::taxKindClicked(int item)
 
 void ParamPanel::serviceCodeEntered()
 {
-    const QString text = m_serviceCode->text();
+    const QString text = m_params.serviceCodeField->text();
     QString kept = text.trimmed().isEmpty() ? QString() : text;
     while (kept.endsWith(u' '))
         kept.chop(1);
     if (kept == text)
         return;
-    m_serviceCode->setText(kept);
+    m_params.serviceCodeField->setText(kept);
     m_host.edit([kept](WindowState& s) { s.params.serviceCode = kept; });
 }
 
 const ParamPanel::RateGroup* ParamPanel::groupOf(const QObject* field) const
 {
-    for (const RateGroup* group : {&m_vat, &m_levy})
+    for (const RateGroup* group : {&m_params.vatRateFields, &m_params.levyRateFields})
         if (std::find(group->begin(), group->end(), field) != group->end())
             return group;
     return nullptr;
@@ -200,7 +189,7 @@ bool ParamPanel::arrowKey(QWidget* field, int key)
     if (key != Qt::Key_Up && key != Qt::Key_Down)
         return false;
     // In the markup and discount rates both arrows go back, to their "запрещены" box.
-    const bool forward = key == Qt::Key_Down && field != m_markupRate && field != m_discountRate;
+    const bool forward = key == Qt::Key_Down && field != m_markups.rateField && field != m_discounts.rateField;
     focusNeighbour(field, forward);
     return true;
 }
@@ -212,9 +201,9 @@ bool ParamPanel::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
         if (const RateGroup* group = groupOf(watched))
             setGroupSize(*group, true);
-        else if (watched == m_markupRate || watched == m_discountRate)
+        else if (watched == m_markups.rateField || watched == m_discounts.rateField)
             setPointSize(widget, 8);
-        else if (watched == m_serviceCode)
+        else if (watched == m_params.serviceCodeField)
             serviceCodeEntered();
         else if (qobject_cast<QGroupBox*>(watched))
             focusNeighbour(widget, true);
@@ -226,7 +215,7 @@ bool ParamPanel::eventFilter(QObject* watched, QEvent* event)
             break;
         if (groupOf(watched))
             rateFieldLeft(static_cast<QLineEdit*>(watched), QApplication::focusWidget());
-        else if (watched == m_markupRate || watched == m_discountRate)
+        else if (watched == m_markups.rateField || watched == m_discounts.rateField)
             setPointSize(widget, 7);
         break;
     }

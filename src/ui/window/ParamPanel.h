@@ -3,7 +3,8 @@
 #include <QObject>
 #include <array>
 
-class QCheckBox;
+#include "ui/window/FormWidgets.h"
+
 class QLineEdit;
 class QWidget;
 
@@ -20,7 +21,9 @@ class FormHost;
 class ParamPanel : public QObject
 {
 public:
-    ParamPanel(FormHost& host, QWidget* client);
+    // client: the window's client area, which owns the panel.
+    ParamPanel(FormHost& host, QWidget* client, const ParamWidgets& params, const MarkupOrDiscountWidgets& markups,
+               const MarkupOrDiscountWidgets& discounts);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,16 +39,14 @@ private:
     void serviceCodeEntered();
     void printerSwitchClicked(bool checked);
     void taxKindClicked(int item);
-    void showRate(QCheckBox* prohibited, bool shown);
+    void showRate(const MarkupOrDiscountWidgets& group, bool shown);
     bool arrowKey(QWidget* field, int key);
 
     FormHost& m_host;
     QWidget* m_client;
-    RateGroup m_vat{};
-    RateGroup m_levy{};
-    QLineEdit* m_markupRate = nullptr;
-    QLineEdit* m_discountRate = nullptr;
-    QLineEdit* m_serviceCode = nullptr;
+    const ParamWidgets m_params;
+    const MarkupOrDiscountWidgets m_markups;
+    const MarkupOrDiscountWidgets m_discounts;
 };
 
 // Widths and type sizes of the rate fields: a group at rest and magnified.

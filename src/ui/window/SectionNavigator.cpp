@@ -1,20 +1,20 @@
-#include "ui/window/ObjectNames.h"
 #include "ui/window/SectionNavigator.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 
 #include "resources/WindowTexts.h"
 #include "ui/window/FormHost.h"
+#include "ui/window/RadioGroup.h"
 
 namespace tw::ui {
 
 namespace {
-
-// Section controls, outer ones first: a field inside a group enters the group first.
-const char* const kSectionControls[] = {names::operationsGroup, names::linkGroup, names::paramsGroup, names::taxesGroup, names::markupsGroup,
-                                        names::discountsGroup, names::goodsGrid,   names::listChoice, names::messagesGrid, names::cashierCountField,
-                                        names::cashiersGrid,   names::factoryGrid,   names::departmentsGrid};
 
 bool contains(QWidget* container, QWidget* w)
 {
@@ -37,24 +37,16 @@ void focusNeighbour(QWidget* from, bool forward)
     neighbourTabStop(from, forward)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-SectionNavigator::SectionNavigator(FormHost& host, QWidget* client)
-    : QObject(client), m_host(host), m_client(client), m_caption(client->findChild<QLabel*>(names::of(names::activeSection)))
+SectionNavigator::SectionNavigator(FormHost& host, QWidget* client, const FormWidgets& form)
+    : QObject(client), m_host(host), m_client(client), m_form(form), m_caption(form.frame.activeSection)
 {
-    for (const char* name : kSectionControls)
-        if (QWidget* w = child(name))
-            m_sections << w;
+    // Outer ones first: a field inside a group enters the group first.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             form.operations.group, form.link.group, form.params.paramsGroup, form.params.taxesGroup, form.markups.group,
+             form.discounts.group, form.grids.goodsGrid, form.lists.choice, form.lists.messagesGrid,
+             form.lists.cashierCountField, form.lists.cashiersGrid, form.lists.factoryGrid, form.grids.departmentsGrid})
+        m_sections << w;
     connect(qApp, &QApplication::focusChanged, this, &SectionNavigator::focusChanged);
-}
-
-QWidget* SectionNavigator::child(const char* name) const
-{
-    return m_client->findChild<QWidget*>(QLatin1StringView(name));
-}
-
-bool SectionNavigator::visible(const char* name) const
-{
-    QWidget* w = child(name);
-    return w && w->isVisible();
 }
 
 void SectionNavigator::setSection(int section, const QString& caption)
@@ -92,43 +84,43 @@ void SectionNavigator::focusChanged(QWidget* old, QWidget* now)
 bool SectionNavigator::enter(QWidget* container)
 {
     const OpenTables& open = m_host.shown().tables;
-    const QString name = container->objectName();
+    const FormWidgets& f = m_form;
     // A list whose table is closed passes the focus on and clears the section.
-    auto passOn = [this](const char* next) {
+    auto passOn = [this](QWidget* next) {
         setSection(0, QString());
-        child(next)->setFocus(Qt::OtherFocusReason);
+        next->setFocus(Qt::OtherFocusReason);
         return false;
     };
-    if (name == names::of(names::operationsGroup))
+    if (container == f.operations.group)
         setSection(1, texts::kSectionOperations);
-    else if (name == names::of(names::linkGroup))
+    else if (container == f.link.group)
         setSection(2, texts::kSectionLink);
-    else if (name == names::of(names::paramsGroup))
+    else if (container == f.params.paramsGroup)
         setSection(3, texts::kSectionParams);
-    else if (name == names::of(names::taxesGroup))
+    else if (container == f.params.taxesGroup)
         setSection(4, texts::kSectionTaxes);
-    else if (name == names::of(names::markupsGroup) || name == names::of(names::discountsGroup))
+    else if (container == f.markups.group || container == f.discounts.group)
         setSection(5, texts::kSectionMarkups);
-    else if (name == names::of(names::goodsGrid))
-        return open.goods ? (setSection(6, texts::kSectionGoods), true) : passOn(names::listChoice);
-    else if (name == names::of(names::listChoice)) {
+    else if (container == f.grids.goodsGrid)
+        return open.goods ? (setSection(6, texts::kSectionGoods), true) : passOn(f.lists.choice);
+    else if (container == f.lists.choice) {
         setSection(7, texts::kSectionLists);
         neighbourTabStop(container)->setFocus(Qt::TabFocusReason);
         return false;
-    } else if (name == names::of(names::messagesGrid))
-        return open.mesg ? (setSection(8, texts::kSectionMessages), true) : passOn(names::departmentsGrid);
-    else if (name == names::of(names::cashiersGrid) || name == names::of(names::cashierCountField))
-        return open.cashiers ? (setSection(8, texts::kSectionCashiers), true) : passOn(names::departmentsGrid);
-    else if (name == names::of(names::factoryGrid))
-        return open.mfrParam ? (setSection(8, texts::kSectionFactory), true) : passOn(names::departmentsGrid);
-    else if (name == names::of(names::departmentsGrid))
-        return open.dept ? (setSection(9, texts::kSectionDepartments), true) : passOn(names::receiveChoice);
+    } else if (container == f.lists.messagesGrid)
+        return open.mesg ? (setSection(8, texts::kSectionMessages), true) : passOn(f.grids.departmentsGrid);
+    else if (container == f.lists.cashiersGrid || container == f.lists.cashierCountField)
+        return open.cashiers ? (setSection(8, texts::kSectionCashiers), true) : passOn(f.grids.departmentsGrid);
+    else if (container == f.lists.factoryGrid)
+        return open.mfrParam ? (setSection(8, texts::kSectionFactory), true) : passOn(f.grids.departmentsGrid);
+    else if (container == f.grids.departmentsGrid)
+        return open.dept ? (setSection(9, texts::kSectionDepartments), true) : passOn(f.operations.receiveChoice);
     return true;
 }
 
 void SectionNavigator::leave(QWidget* container)
 {
-    const QString name = container->objectName();
+    const FormWidgets& f = m_form;
     const auto statusLine = [this](bool emptyText, bool off) {
         m_host.edit([emptyText, off](exchange::WindowState& s) {
             if (emptyText)
@@ -137,53 +129,59 @@ void SectionNavigator::leave(QWidget* container)
                 s.frame().statusOn = false;
         });
     };
-    if (name == names::of(names::goodsGrid) || name == names::of(names::cashiersGrid) || name == names::of(names::factoryGrid)
-        || (name == names::of(names::messagesGrid) && m_host.shown().tables.mesg)) {
+    if (container == f.grids.goodsGrid || container == f.lists.cashiersGrid || container == f.lists.factoryGrid
+        || (container == f.lists.messagesGrid && m_host.shown().tables.mesg)) {
         m_caption->clear();
         statusLine(true, true);
-    } else if (name == names::of(names::departmentsGrid) || name == names::of(names::messagesGrid)) {
+    } else if (container == f.grids.departmentsGrid || container == f.lists.messagesGrid) {
         statusLine(true, false);
-    } else if (name == names::of(names::operationsGroup) || name == names::of(names::linkGroup)) {
+    } else if (container == f.operations.group || container == f.link.group) {
         statusLine(false, true);
-    } else if (name.startsWith(u"GroupBox")) {
+    } else if (container == f.params.paramsGroup || container == f.params.taxesGroup || container == f.markups.group
+               || container == f.discounts.group) {
         statusLine(true, true);
     }
 }
 
 void SectionNavigator::nextSection()
 {
-    const char* target = nullptr;
+    const FormWidgets& f = m_form;
+    QWidget* target = nullptr;
     switch (ActiveSection) {
     case 1:
-        target = visible(names::connectButton) ? names::connectButton : names::serviceCodeField;
+        target = f.link.connectButton->isVisible() ? static_cast<QWidget*>(f.link.connectButton) : f.params.serviceCodeField;
         break;
     case 2:
-        target = names::serviceCodeField;
+        target = f.params.serviceCodeField;
         break;
     case 3:
-        target = names::vatRate1Field;
+        target = f.params.vatRateFields[0];
         break;
     case 4:
-        target = names::markupsForbiddenCheck;
+        target = f.markups.forbiddenCheck;
         break;
     case 5:
-        target = names::goodsGrid;
+        target = f.grids.goodsGrid;
         break;
     case 6:
-        target = names::listChoice;
+        target = f.lists.choice;
         break;
     case 7:
-        target = visible(names::messagesGrid) ? names::messagesGrid : visible(names::factoryGrid) ? names::factoryGrid : visible(names::cashiersGrid) ? names::cashierCountField : nullptr;
+        target = f.lists.messagesGrid->isVisible() ? f.lists.messagesGrid
+                 : f.lists.factoryGrid->isVisible() ? f.lists.factoryGrid
+                 : f.lists.cashiersGrid->isVisible() ? static_cast<QWidget*>(f.lists.cashierCountField)
+                                                     : nullptr;
         break;
     case 8:
-        target = QApplication::focusWidget() == child(names::cashierCountField) ? names::cashiersGrid : names::departmentsGrid;
+        target = QApplication::focusWidget() == f.lists.cashierCountField ? static_cast<QWidget*>(f.lists.cashiersGrid)
+                                                                          : f.grids.departmentsGrid;
         break;
     default: // 0 and 9
-        target = names::receiveChoice;
+        target = f.operations.receiveChoice;
         break;
     }
     if (target)
-        child(target)->setFocus(Qt::OtherFocusReason);
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tw::ui

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QObject>
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 #include <functional>
+
+#include "ui/window/FormWidgets.h"
 
 class QLabel;
 class QWidget;
@@ -18,7 +20,9 @@ class FormHost;
 class SectionNavigator : public QObject
 {
 public:
-    SectionNavigator(FormHost& host, QWidget* client);
+    // client: the window's client area, which owns the navigator; the focus moving inside it
+    // is what it follows.
+    SectionNavigator(FormHost& host, QWidget* client, const FormWidgets& form);
 
     int ActiveSection = 1;
     // What a control does itself when the focus enters or leaves it, run after the section's
@@ -33,11 +37,10 @@ private:
     bool enter(QWidget* container);
     void leave(QWidget* container);
     void setSection(int section, const QString& caption);
-    QWidget* child(const char* name) const;
-    bool visible(const char* name) const;
 
     FormHost& m_host;
     QWidget* m_client;
+    const FormWidgets m_form;
     QLabel* m_caption;
     QList<QPointer<QWidget>> m_sections; // controls with entry rules, innermost last
     QHash<QWidget*, std::pair<std::function<void()>, std::function<void()>>> m_hooks;

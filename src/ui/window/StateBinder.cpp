@@ -3,7 +3,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QGroupBox>
+#include <QButtonGroup>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,14 +15,13 @@
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/window/DiagnosticsPanelWidget.h"
 #include "ui/window/EditMask.h"
+#include "ui/window/RadioGroup.h"
 #include "ui/window/WidgetFactory.h"
 #include "ui/window/WindowBindings.h"
 
 namespace tw::ui {
 
 namespace {
-
-
 
 // A field already showing the text keeps its caret: the operator may be typing in it.
 void setEditText(QLineEdit* edit, const QString& text)
@@ -108,27 +108,45 @@ bool differs(ControlAspect aspect, const StateMember& a, const StateMember& b)
 
 } // namespace
 
-StateBinder::StateBinder(QWidget* window) : m_window(window) {}
-
-QObject* StateBinder::control(const char* objectName)
+std::vector<QObject*> findBoundControls(const QObject* window)
 {
-    const QString name = QLatin1StringView(objectName);
-    auto found = m_controls.find(name);
-    if (found == m_controls.end())
-        found = m_controls.insert(name, m_window->findChild<QObject*>(name));
-    return found.value();
+    QHash<QLatin1StringView, QObject*> byName; // a control bound for several aspects is looked for once
+    std::vector<QObject*> controls;
+    for (const ControlBinding& b : windowBindings()) {
+        const QLatin1StringView name(b.objectName);
+        auto found = byName.constFind(name);
+        if (found == byName.constEnd())
+            found = byName.insert(name, window->findChild<QObject*>(name));
+        controls.push_back(found.value());
+    }
+    return controls;
+}
+
+StateBinder::StateBinder(QWidget* window)
+{
+    const std::vector<ControlBinding>& bindings = windowBindings();
+    const std::vector<QObject*> controls = findBoundControls(window);
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        if (!controls[i])
+            qFatal("The window has no control named %s, which the window state is bound to", bindings[i].objectName);
+        m_controls.emplace_back(controls[i]);
+        if (QLatin1StringView(bindings[i].objectName) == names::of(names::statusLine))
+            m_statusLine = qobject_cast<QStatusBar*>(controls[i]);
+    }
 }
 
 void StateBinder::show(const exchange::WindowState& state)
 {
     exchange::WindowState next = state;
-    for (const ControlBinding& b : windowBindings()) {
+    const std::vector<ControlBinding>& bindings = windowBindings();
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const ControlBinding& b = bindings[i];
         const StateMember now = b.member(next);
         if (m_shown && !differs(b.aspect, now, b.member(*m_shown)))
             continue;
-        QObject* o = control(b.objectName);
+        QObject* o = m_controls[i];
         if (!o)
-            continue;
+            continue; // gone with the window
         switch (b.aspect) {
         case ControlAspect::Widget:
             showWidgetState(o, *std::get<link::WidgetState*>(now));
@@ -153,13 +171,14 @@ void StateBinder::show(const exchange::WindowState& state)
                 box->setChecked(*std::get<bool*>(now));
             break;
         case ControlAspect::Index:
-            if (auto* group = qobject_cast<QGroupBox*>(o))
-                setRadioIndex(group, *std::get<int*>(now));
+            if (auto* group = qobject_cast<RadioGroup*>(o))
+                group->setIndex(*std::get<int*>(now));
             break;
         case ControlAspect::Items:
             if (auto* offered = std::get_if<bool*>(&now)) {
                 // The optional last item of a radio group.
-                const auto items = o->findChildren<QAbstractButton*>();
+                auto* group = qobject_cast<RadioGroup*>(o);
+                const auto items = group ? group->buttons()->buttons() : QList<QAbstractButton*>();
                 if (!items.isEmpty())
                     items.last()->setVisible(**offered);
             }
@@ -200,7 +219,7 @@ void StateBinder::show(const exchange::WindowState& state)
 
 void StateBinder::showStatusLine(const exchange::WindowState& state)
 {
-    auto* line = qobject_cast<QStatusBar*>(control(names::statusLine));
+    QStatusBar* line = m_statusLine;
     if (!line)
         return;
     // The text is kept while the line is off and shown again when it comes back on.

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/window/RadioGroup.h"
+
 namespace tw::ui {
 
 namespace {
@@ -47,12 +49,11 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, co
     return place(new QGroupBox(title, parent), name, where);
 }
 
-QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items,
-                          const QRect& where, int columns)
+RadioGroup* makeRadioGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items,
+                           const QRect& where, int columns)
 {
-    QGroupBox* group = makeGroup(parent, name, title, where);
+    RadioGroup* group = place(new RadioGroup(title, parent), name, where);
     group->setFocusPolicy(Qt::TabFocus);
-    auto* buttons = new QButtonGroup(group);
     const int rows = (int(items.size()) + columns - 1) / columns;
     const int columnWidth = (where.width() - 8) / columns;
     const int rowHeight = std::max(14, (where.height() - 18) / std::max(rows, 1));
@@ -61,31 +62,17 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& titl
         radio->setObjectName(QLatin1StringView(name) + QStringLiteral("_item") + QString::number(i));
         radio->setFocusPolicy(Qt::NoFocus);
         radio->setGeometry(6 + (i / rows) * columnWidth, 15 + (i % rows) * rowHeight, columnWidth - 4, rowHeight);
-        buttons->addButton(radio, i);
+        group->buttons()->addButton(radio, i);
     }
     if (!items.isEmpty())
-        buttons->button(0)->setChecked(true);
+        group->setIndex(0);
     return group;
 }
 
 int radioIndex(const QGroupBox* group)
 {
-    const auto* buttons = group->findChild<QButtonGroup*>();
-    return buttons ? buttons->checkedId() : -1;
-}
-
-void setRadioIndex(QGroupBox* group, int index)
-{
-    auto* buttons = group->findChild<QButtonGroup*>();
-    if (!buttons)
-        return;
-    if (QAbstractButton* b = buttons->button(index)) {
-        b->setChecked(true);
-    } else if (QAbstractButton* checked = buttons->checkedButton()) {
-        buttons->setExclusive(false);
-        checked->setChecked(false);
-        buttons->setExclusive(true);
-    }
+    const auto* radios = qobject_cast<const RadioGroup*>(group);
+    return radios ? radios->index() : -1;
 }
 
 void setPointSize(QWidget* widget, int points, bool bold)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowOnEmulator.h"
+#include "ui/window/StateBinder.h"
 #include "ui/window/WindowBindings.h"
 
 using namespace tw::exchange;
@@ -117,8 +118,30 @@ class BoundControls : public MainWindowOnEmulator
 TEST_F(BoundControls, EveryOneIsInTheWindow)
 {
     openWindowOnly();
-    for (const ControlBinding& b : windowBindings())
+    for (const ControlBinding& b : windowBindings()) {
         EXPECT_NE(m_window->findChild<QObject*>(QLatin1StringView(b.objectName)), nullptr) << b.objectName;
+        // Two controls of one name would leave the binding to whichever is found first.
+        EXPECT_EQ(m_window->findChildren<QObject*>(QLatin1StringView(b.objectName)).size(), 1) << b.objectName;
+    }
+}
+
+// The binder finds each control once, up front: a control the window lacks is missed at the
+// bindings of its name, and at no other.
+TEST_F(BoundControls, AControlThatLostItsNameIsMissedWhereItIsBound)
+{
+    openWindowOnly();
+    const char* lost = "Label31"; // the fiscal state
+    m_window->findChild<QObject*>(QLatin1StringView(lost))->setObjectName(QStringLiteral("Renamed"));
+    const std::vector<ControlBinding>& bindings = windowBindings();
+    const std::vector<QObject*> found = findBoundControls(m_window.get());
+    ASSERT_EQ(found.size(), bindings.size());
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const char* name = bindings[i].objectName;
+        if (qstrcmp(name, lost) == 0)
+            EXPECT_EQ(found[i], nullptr);
+        else
+            EXPECT_EQ(found[i], m_window->findChild<QObject*>(QLatin1StringView(name))) << name;
+    }
 }
 
 } // namespace tw::ui::testing
