@@ -1,6 +1,8 @@
 // Reading and writing 2,000 articles against the emulator pacing both directions at the real
 // byte time of 38400 baud. Each is reported as wall time over the wire-time lower bound: all
-// bytes both ways x 10 bits / 38400. Goals: reading within 1.3x, writing within 2x.
+// bytes both ways x 10 bits / 38400 (goals: reading within 1.04x, writing and verifying within
+// 1.2x), with where the time went: wire, the protocol's pauses, waiting for the register, and
+// the program's own work per article.
 //
 // The read is also made through the line trace (TILLWRIGHT_TRACE), into a temporary file or the
 // file given as the only argument, alternating with plain reads, and reported against them: the
@@ -29,6 +31,7 @@
 #include "RecordingPort.h"
 #include "ScriptedOperator.h"
 #include "store/Startup.h"
+#include "TimeSplit.h"
 #include "TempFolder.h"
 
 using namespace tw;
@@ -40,12 +43,15 @@ constexpr int kArticles = 2000;
 constexpr int kTraceRounds = 2;
 constexpr int kChanged = 20;
 
+constexpr double kReadGoal = 1.04;
+constexpr double kWriteGoal = 1.2;
+
 void report(const char* what, qint64 wallMs, const test::RecordingPort& port, double goal)
 {
     const qint64 bytes = port.bytesWritten() + port.bytesRead();
     const double wireMs = double(bytes) * 10.0 * 1000.0 / kSpeed;
     std::printf("%s %d articles: %lld ms wall, %lld bytes on the wire (%.0f ms at %d baud), ratio %.2f "
-                "(goal: within %.1fx)\n",
+                "(goal: within %.2fx)\n",
                 what, kArticles, static_cast<long long>(wallMs), static_cast<long long>(bytes), wireMs, kSpeed,
                 double(wallMs) / wireMs, goal);
 }
@@ -76,15 +82,17 @@ struct ReadTime
     qint64 bytes = 0; // both ways
 };
 
-bool timedRead(exchange::EcrSession& session, test::RecordingPort& port, ReadTime& took)
+bool timedRead(exchange::EcrSession& session, test::RecordingPort& port, bench::TimeSplit& time, ReadTime& took)
 {
     port.clear();
+    time.start();
     QElapsedTimer wall;
     wall.start();
     const std::clock_t cpu = std::clock();
     const bool read = exchange::readGoodsRange(session, 1, kArticles);
     took.cpuMs = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
     took.wallMs = wall.elapsed();
+    time.stop();
     took.bytes = port.bytesWritten() + port.bytesRead();
     return read;
 }
@@ -112,9 +120,11 @@ int main(int argc, char** argv)
     link::SerialPort serial;
     SwitchedPort switched(serial);
     test::RecordingPort port(switched);
-    link::SystemClock clock;
+    bench::SplitPort split(port);
+    bench::SplitClock clock;
+    bench::TimeSplit time(clock, split);
     test::ScriptedOperator op;
-    exchange::EcrSession session(port, clock, op, prepared.workingDir);
+    exchange::EcrSession session(split, clock, op, prepared.workingDir);
     session.operatorPauses = false;
     if (!session.connect({QStringLiteral("1")})) {
         std::fprintf(stderr, "the register was not identified\n");
@@ -130,12 +140,14 @@ int main(int argc, char** argv)
     ReadTime plain[kTraceRounds];
     ReadTime traced[kTraceRounds];
     for (int round = 0; round < kTraceRounds; ++round) {
-        if (!timedRead(session, port, plain[round])) {
+        if (!timedRead(session, port, time, plain[round])) {
             std::fprintf(stderr, "the read failed\n");
             return 1;
         }
-        if (round == 0)
-            report("reading", plain[0].wallMs, port, 1.3);
+        if (round == 0) {
+            report("reading", plain[0].wallMs, port, kReadGoal);
+            time.print("reading", kArticles);
+        }
 
         QString error;
         std::unique_ptr<link::LineTrace> trace = link::LineTrace::openFile(traceFile, &error);
@@ -145,7 +157,7 @@ int main(int argc, char** argv)
         }
         link::TracingPort tracing(serial, std::move(trace));
         switched.switchTo(tracing);
-        const bool read = timedRead(session, port, traced[round]);
+        const bool read = timedRead(session, port, time, traced[round]);
         switched.switchTo(serial);
         if (!read) {
             std::fprintf(stderr, "the traced read failed\n");
@@ -172,9 +184,12 @@ int main(int argc, char** argv)
     port.clear();
     QElapsedTimer wall;
     wall.start();
+    time.start();
     exchange::sendAndVerifyGoods(session, {1, kArticles});
+    time.stop();
     const qint64 fullMs = wall.elapsed();
-    report("writing and verifying", fullMs, port, 2.0);
+    report("writing and verifying", fullMs, port, kWriteGoal);
+    time.print("writing and verifying", kArticles);
     if (session.window.diagnostics.errors.goodsFailed)
         std::fprintf(stderr, "the verification found differences\n");
 
@@ -194,7 +209,7 @@ int main(int argc, char** argv)
     int programmed = 0;
     for (const QByteArray& line : port.lines())
         programmed += line.startsWith("KK611=") ? 1 : 0;
-    report("writing only what changed of", changedMs, port, 2.0);
+    report("writing only what changed of", changedMs, port, kWriteGoal);
     std::printf("articles programmed by the write of only what changed: %d of %d changed\n", programmed, kChanged);
     std::printf("only what changed / everything: %lld ms / %lld ms = %.3f (goal: at most 0.35)\n",
                 static_cast<long long>(changedMs), static_cast<long long>(fullMs), double(changedMs) / double(fullMs));

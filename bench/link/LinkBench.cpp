@@ -1,6 +1,8 @@
 // Two measurements against the register emulator on a pseudo-terminal:
-//  1. the identification's wall time against the sum of the pauses the protocol itself
-//     prescribes (every sleep the engine asks its clock for);
+//  1. the identification's wall time against the pauses the protocol itself prescribes (every
+//     sleep the engine asks its clock for) plus the wire time of every byte both ways at 4800
+//     baud (goal: within 1.1x), and against the pauses alone (goal: within 1.3x), with where
+//     the time went;
 //  2. the CPU time the program spends while connected and idle for 10 s, answering polls as
 //     the supervision does between operations (goal: under 1% of one core).
 
@@ -17,27 +19,11 @@
 #include "ScriptedOperator.h"
 #include "store/Startup.h"
 #include "TempFolder.h"
+#include "TimeSplit.h"
 
 using namespace tw;
 
 namespace {
-
-// The system clock, counting the pauses asked of it.
-class PauseCountingClock : public link::Clock
-{
-public:
-    std::int64_t nowMs() const override { return m_clock.nowMs(); }
-    void sleepMs(int ms) override
-    {
-        m_paused += ms;
-        m_clock.sleepMs(ms);
-    }
-    std::int64_t paused() const { return m_paused; }
-
-private:
-    link::SystemClock m_clock;
-    std::int64_t m_paused = 0;
-};
 
 double cpuSeconds()
 {
@@ -70,24 +56,29 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(prepared.status.message()));
         return 1;
     }
-    link::SerialPort port;
-    PauseCountingClock clock;
+    link::SerialPort serial;
+    bench::SplitPort port(serial);
+    bench::SplitClock clock;
+    bench::TimeSplit time(clock, port);
     test::ScriptedOperator op;
     exchange::EcrSession session(port, clock, op, prepared.workingDir);
 
-    QElapsedTimer wall;
-    wall.start();
+    time.start();
     if (!session.connect({QStringLiteral("1")})) {
         std::fprintf(stderr, "identification failed\n");
         return 1;
     }
-    const double identifyMs = double(wall.elapsed());
-    std::printf("identification (register at 4800 baud, paced): %.0f ms wall, %lld ms of prescribed pauses, "
-                "ratio %.2f\n",
-                identifyMs, static_cast<long long>(clock.paused()), identifyMs / double(clock.paused()));
+    time.stop();
+    std::printf("identification (register at 4800 baud, paced): %.0f ms wall, %.0f ms of prescribed pauses and "
+                "%.0f ms of wire, ratio %.2f to both (goal: within 1.1x), %.2f to the pauses alone (goal: within "
+                "1.3x)\n",
+                time.wallMs(), time.pausesMs(), time.wireMs(), time.wallMs() / (time.pausesMs() + time.wireMs()),
+                time.wallMs() / time.pausesMs());
+    time.print("identification", 0);
 
     const double cpuBefore = cpuSeconds();
-    wall.restart();
+    QElapsedTimer wall;
+    wall.start();
     int ticks = 0;
     while (wall.elapsed() < idleSeconds * 1000) {
         session.supervisor.tick();
