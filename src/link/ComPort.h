@@ -60,6 +60,8 @@ public:
     int speed() const { return m_speed; }
     const QString& devicePath() const { return m_devicePath; }
     OpenFailure lastOpenFailure() const { return m_port.lastOpenFailure(); }
+    // A line for the line trace, when one is kept.
+    void traceNote(const QString& text) { m_port.traceNote(text); }
 
 private:
     ReadResult readOneReply(int maxLength, int byteTimeoutMs);

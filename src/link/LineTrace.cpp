@@ -137,6 +137,14 @@ void LineTrace::portClosed(const QString& device)
     flush();
 }
 
+void LineTrace::note(const QString& text)
+{
+    const std::int64_t now = elapsedMs();
+    endGathered();
+    addLine(now, "note", text.toUtf8());
+    flush();
+}
+
 std::int64_t LineTrace::startWrite()
 {
     const std::int64_t now = elapsedMs();

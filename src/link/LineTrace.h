@@ -21,7 +21,8 @@ QByteArray traceText(QByteArrayView bytes, bool startsReply = false);
 QByteArray traceHex(QByteArrayView bytes);
 
 // The text file a dealer reads when a register misbehaves: every byte that went over the line,
-// which way, when, and every open and close of a port. One line per event:
+// which way, when, every open and close of a port, and what the program notes besides (how a
+// save put its data set in place). One line per event:
 //
 //   09:56:57.948      3694  open     /dev/pts/3 at 19200 baud
 //   09:57:02.576      8322  ECR->PC  0D                                  <CR>
@@ -62,6 +63,8 @@ public:
     // `reason`: why an open failed, when known.
     void portOpened(const QString& device, int speed, bool succeeded, const QString& reason = {});
     void portClosed(const QString& device);
+    // A line of the program's own, written at once: "note" and the text.
+    void note(const QString& text);
     // Ends and writes the register's line being gathered (the program is about to write);
     // returns the time to pass to wrote().
     std::int64_t startWrite();

@@ -30,6 +30,10 @@ public:
 
     // One received byte, or nothing when none arrived within the time-out.
     virtual std::optional<char> readByte(int timeoutMs) = 0;
+
+    // A line of the program's own for the port's trace, when it keeps one (what a save did with
+    // its folder); nothing by default.
+    virtual void traceNote(const QString& text) { Q_UNUSED(text); }
 };
 
 } // namespace tw::link

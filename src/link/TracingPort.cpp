@@ -61,6 +61,11 @@ std::optional<char> TracingPort::readByte(int timeoutMs)
     return byte;
 }
 
+void TracingPort::traceNote(const QString& text)
+{
+    m_trace->note(text);
+}
+
 QString traceFileFromEnvironment()
 {
     return qEnvironmentVariable(TraceFileVariable);

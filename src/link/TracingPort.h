@@ -25,6 +25,7 @@ public:
     OpenFailure lastOpenFailure() const override { return m_inner.lastOpenFailure(); }
     int write(const QByteArray& bytes, int timeoutMs) override;
     std::optional<char> readByte(int timeoutMs) override;
+    void traceNote(const QString& text) override;
 
     const LineTrace& trace() const { return *m_trace; }
 

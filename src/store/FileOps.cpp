@@ -8,6 +8,11 @@
 #include "resources/StoreTexts.h"
 #include "store/FileLock.h"
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace tw::store {
 
 Status writeFileOver(const QString& target, const QByteArray& bytes)
@@ -44,6 +49,21 @@ Status createFolder(const QString& path)
     if (!QDir().mkpath(path))
         return Status::fail(QString::fromUtf8(texts::kCannotCreateFolder).arg(path));
     return Status::ok();
+}
+
+bool syncToDisk(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
 }
 
 } // namespace tw::store

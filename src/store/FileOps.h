@@ -16,4 +16,7 @@ Status writeFileOver(const QString& target, const QByteArray& bytes);
 // Creates a folder with all missing parents.
 Status createFolder(const QString& path);
 
+// Flushes a file, or a folder (its entries: what was renamed into or out of it), to the disk.
+bool syncToDisk(const QString& path);
+
 } // namespace tw::store

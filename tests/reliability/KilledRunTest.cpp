@@ -1,47 +1,38 @@
 // The command line killed (SIGKILL) at seeded pseudo-random moments while it saves a data set
-// over an existing one and while it loads one. After every kill the folder holds the old or the
-// new data set whole, in one code page; the next run there starts without a word and leaves
-// nothing the killed run staged; the private working folders of killed runs do not pile up.
+// over an existing one and while it loads one. Right after every kill, before any other run,
+// the folder holds the old or the new data set whole, byte for byte, in one code page, and
+// nothing else: a killed load leaves it as it was. The next run there starts without a word and
+// leaves nothing the killed run staged, in the folder or beside it; the private working folders
+// of killed runs do not pile up.
 //
 // The 50 kills of each operation run as CTest cases of ten kills each. The clean runs they take
 // their kill moments from are made once, by a fixture case (KilledRunTest.CleanRunsAreRecorded)
 // that records them in $TILLWRIGHT_KILL_RECORDS; a case run without it makes its own.
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <random>
 
 #include "CliProcess.h"
 #include "EmulatorProcess.h"
+#include "KilledDataSetChecks.h"
 #include "SmallRegister.h"
 #include "TempFolder.h"
+#include "TimedCliRuns.h"
 
 using namespace tw;
+using test::DataSetLeft;
+using test::entriesOf;
+using test::killSeed;
+using test::Timing;
 
 namespace {
 
 constexpr int kKills = 50;
 constexpr int kKillsPerCase = 10;
 
-// The seed of the kill moments; TILLWRIGHT_KILL_SEED replays another run's.
-unsigned killSeed()
-{
-    bool ok = false;
-    const unsigned seed = qEnvironmentVariable("TILLWRIGHT_KILL_SEED").toUInt(&ok);
-    return ok ? seed : 20261213u;
-}
-
-const QStringList kDataSetFiles = {QStringLiteral("C_MfrPar.dbf"), QStringLiteral("C_cashiers.dbf"),
-                                   QStringLiteral("C_dept.dbf"),   QStringLiteral("C_goods.dbf"),
-                                   QStringLiteral("C_mesg.dbf"),   QStringLiteral("C_param.dbf")};
+const QStringList& kDataSetFiles = test::dataSetFileNames();
 
 class KilledRunTest : public ::testing::Test
 {
@@ -79,34 +70,7 @@ protected:
     // Starts the command, kills it after `delayMs`; false when it had ended by itself.
     bool killAfter(const QStringList& args, int delayMs, int run)
     {
-        QProcess p;
-        p.setProcessEnvironment(environment(run));
-        p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")), cliArgs(args));
-        EXPECT_TRUE(p.waitForStarted(10000));
-        const bool ended = p.waitForFinished(delayMs);
-        if (!ended) {
-            p.kill();
-            EXPECT_TRUE(p.waitForFinished(10000));
-        }
-        return !ended;
-    }
-
-    // What the folder holds once the next run has finished what a killed save had left there:
-    // its files, with those of a staging folder marked complete moved over them.
-    QMap<QString, QByteArray> settled(const QString& dir) const
-    {
-        QMap<QString, QByteArray> files = test::filesIn(dir);
-        for (const QString& staging : QDir(dir).entryList({QStringLiteral(".tillwright-saving-*")}, QDir::Dirs | QDir::Hidden)) {
-            const QString path = QDir(dir).filePath(staging);
-            if (!QFileInfo::exists(QDir(path).filePath(QStringLiteral("COMPLETE"))))
-                continue;
-            const QMap<QString, QByteArray> staged = test::filesIn(path);
-            for (auto f = staged.cbegin(); f != staged.cend(); ++f)
-                if (f.key() != QStringLiteral("COMPLETE"))
-                    files[f.key()] = f.value();
-        }
-        files.remove(QStringLiteral(".tillwright-saving.lock"));
-        return files;
+        return test::killAfter(cliArgs(args), environment(run), delayMs);
     }
 
     // The next run in the folder: loads the data set (and so settles it) and prints it to a PDF.
@@ -119,43 +83,15 @@ protected:
         EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
         EXPECT_EQ(next.err.trimmed().toStdString(), QStringLiteral("Listings written to %1.").arg(pdf).toStdString())
             << "nothing but its result";
-        QStringList entries = QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        entries.sort();
-        EXPECT_EQ(entries, kDataSetFiles) << "nothing staged or locked is left";
+        EXPECT_EQ(entriesOf(m_dir), kDataSetFiles) << "nothing staged or locked is left";
+        EXPECT_EQ(entriesOf(m_folder.path()).filter(QStringLiteral("tillwright")), QStringList())
+            << "nor anything beside the folder";
     }
 
     // The private working folders (and their locks) left in the temporary folder.
     QStringList privateHomes() const
     {
         return QDir(m_tmp).entryList({QStringLiteral("tillwright-cli-*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-    // Runs the command to its end (with --verbose, which shows its status lines) and says when
-    // it ended and when its standard error first showed each of `marks`, in ms from its start.
-    struct Timing
-    {
-        int exitCode = -1;
-        QList<qint64> marks;
-        qint64 endMs = 0;
-        QString err;
-    };
-    static QJsonObject toJson(const Timing& t)
-    {
-        QJsonArray marks;
-        for (qint64 m : t.marks)
-            marks.append(double(m));
-        return {{QStringLiteral("exitCode"), t.exitCode}, {QStringLiteral("endMs"), double(t.endMs)},
-                {QStringLiteral("marks"), marks}, {QStringLiteral("err"), t.err}};
-    }
-    static Timing fromJson(const QJsonObject& o)
-    {
-        Timing t;
-        t.exitCode = o[QStringLiteral("exitCode")].toInt(-1);
-        t.endMs = qint64(o[QStringLiteral("endMs")].toDouble());
-        for (const QJsonValue& m : o[QStringLiteral("marks")].toArray())
-            t.marks << qint64(m.toDouble());
-        t.err = o[QStringLiteral("err")].toString();
-        return t;
     }
 
     // Where the fixture case records the clean runs and the cases their outcomes; empty when
@@ -189,46 +125,21 @@ protected:
     {
         QFile recorded(QDir(records()).filePath(operation + QStringLiteral(".json")));
         if (!records().isEmpty() && recorded.open(QIODevice::ReadOnly))
-            return fromJson(QJsonDocument::fromJson(recorded.readAll()).object());
+            return Timing::fromJson(QJsonDocument::fromJson(recorded.readAll()).object());
         return run();
     }
 
+    // Runs the command to its end and times it (TimedCliRuns.h).
     Timing timeRun(const QStringList& args, const QStringList& marks)
     {
-        QProcess p;
-        p.setProcessEnvironment(environment(0));
-        QElapsedTimer clock;
-        clock.start();
-        p.start(QDir(test::programDir()).filePath(QStringLiteral("tillwright-cli")),
-                cliArgs(QStringList{QStringLiteral("--verbose")} + args));
-        Timing t;
-        t.marks = QList<qint64>(marks.size(), -1);
-        QByteArray err;
-        while (p.state() != QProcess::NotRunning && clock.elapsed() < test::kRunBoundMs) {
-            p.waitForReadyRead(5);
-            err += p.readAllStandardError();
-            for (qsizetype i = 0; i < marks.size(); ++i)
-                if (t.marks[i] < 0 && QString::fromUtf8(err).contains(marks[i]))
-                    t.marks[i] = clock.elapsed();
-        }
-        p.waitForFinished(10000);
-        t.endMs = clock.elapsed();
-        t.exitCode = p.exitCode();
-        t.err = QString::fromUtf8(err + p.readAllStandardError());
-        return t;
+        return test::timeRun(cliArgs(args), environment(0), marks);
     }
 
     // Kill moments: a third over the whole run, the rest over the phase that matters, with a
     // little margin on both sides.
     static std::vector<int> killMoments(qint64 runMs, qint64 phaseFrom, qint64 phaseTo)
     {
-        std::mt19937 random(killSeed());
-        std::uniform_real_distribution<double> whole(0.0, double(runMs) * 1.05);
-        std::uniform_real_distribution<double> phase(double(std::max<qint64>(0, phaseFrom - 50)), double(phaseTo + 50));
-        std::vector<int> moments;
-        for (int i = 0; i < kKills; ++i)
-            moments.push_back(int(i % 3 == 0 ? whole(random) : phase(random)));
-        return moments;
+        return test::killMoments(kKills, runMs, phaseFrom, phaseTo, 50);
     }
 
     test::TempFolder m_folder;
@@ -262,7 +173,7 @@ TEST_F(KilledRunTest, CleanRunsAreRecorded)
     for (const auto& [name, timing] : {std::pair{QStringLiteral("save"), save}, std::pair{QStringLiteral("load"), load}}) {
         QFile f(dir.filePath(name + QStringLiteral(".json")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(toJson(timing)).toJson());
+        f.write(QJsonDocument(timing.toJson()).toJson());
     }
 }
 
@@ -303,12 +214,11 @@ TEST_P(KilledRuns, ASaveOverADataSetLeavesTheOldOrTheNewOneWhole)
         ASSERT_TRUE(test::putFiles(m_dir, m_old));
         killAfter({QStringLiteral("read"), m_dir, QStringLiteral("--oem")}, moment, run);
 
-        const QMap<QString, QByteArray> left = settled(m_dir);
-        const bool isOld = left == m_old;
-        const bool isNew = left == fresh;
-        EXPECT_TRUE(isOld || isNew) << "a mixed or broken data set: " << left.keys().join(u' ').toStdString();
-        oldSeen += isOld ? 1 : 0;
-        newSeen += isNew ? 1 : 0;
+        // As the kill left it, before any run could finish or undo anything.
+        const QMap<QString, QByteArray> left = test::filesIn(m_dir);
+        const DataSetLeft which = test::expectOldOrNewDataSetAlone(m_dir, m_old, fresh);
+        oldSeen += which == DataSetLeft::Old ? 1 : 0;
+        newSeen += which == DataSetLeft::New ? 1 : 0;
 
         nextRunThere(run);
         EXPECT_EQ(test::filesIn(m_dir), left) << "the next run finishes the save the kill interrupted, or drops it";
@@ -341,7 +251,8 @@ TEST_P(KilledRuns, ALoadLeavesTheDataSetAsItWas)
             continue;
         SCOPED_TRACE(QStringLiteral("kill %1 at %2 ms, seed %3").arg(run).arg(moment).arg(killSeed()).toStdString());
         killAfter({QStringLiteral("--yes"), QStringLiteral("write"), m_dir}, moment, run);
-        EXPECT_EQ(settled(m_dir), m_old) << "a load never changes the data set";
+        EXPECT_EQ(test::filesIn(m_dir), m_old) << "a load never changes the data set";
+        EXPECT_EQ(entriesOf(m_dir), kDataSetFiles) << "and adds nothing to its folder";
         nextRunThere(run);
         EXPECT_EQ(test::filesIn(m_dir), m_old);
         EXPECT_EQ(privateHomes(), QStringList()) << "the next run removed the killed run's private folder";

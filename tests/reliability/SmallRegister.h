@@ -16,6 +16,11 @@ constexpr int kRunBoundMs = 240000;
 // 40 articles programmed), with `extra` lines added; returns its path.
 QString smallRegisterProfile(const QString& folder, const QString& name, const QStringList& extra = {});
 
+// The data set the small register with `extra` profile lines gives, read in process into
+// `folder`/`name` with the read's `options` (such as --oem); returns its files.
+QMap<QString, QByteArray> smallRegisterDataSet(const QString& folder, const QString& name, const QStringList& extra = {},
+                                               const QStringList& options = {});
+
 // A data set as another shop's register gives it, then edited with another tool: the small
 // register's own with another header line, cashier and discount rate, an article's price and a
 // department's name changed. Made in `folder`; returns its files.

@@ -4,6 +4,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace tw::cli {
 
 namespace {
@@ -25,6 +31,29 @@ QString randomName()
     for (int i = 0; i < 10; ++i)
         name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
     return name;
+}
+
+// A lock file its run never finished writing: killed between creating it and writing who holds
+// it. Such a lock is never stale to QLockFile, which cannot tell whose it is; but QLockFile holds
+// a lock on the open file from the moment it creates it, so an unheld, unreadable lock file has
+// no run behind it.
+bool isOrphanedLockFile(const QString& lockFile)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lockOf(lockFile.chopped(kLockSuffix.size()))->getLockInfo(&pid, &host, &application))
+        return false;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return unheld;
+#else
+    return false;
+#endif
 }
 
 } // namespace
@@ -84,6 +113,8 @@ int removeAbandonedHomes(const QString& tempDir)
         const std::unique_ptr<QLockFile> lock = lockOf(folder);
         if (lock->tryLock(0))
             lock->unlock();
+        else if (isOrphanedLockFile(entry.filePath()))
+            QFile::remove(entry.filePath());
     }
     return removed;
 }

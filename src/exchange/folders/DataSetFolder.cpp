@@ -1,6 +1,7 @@
 #include "exchange/folders/DataSetFolder.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace tw::exchange {
 
@@ -35,6 +36,13 @@ bool holdsDataSet(const QString& folder)
 {
     const QStringList found = findDataSetFiles(folder);
     return std::none_of(found.cbegin(), found.cend(), [](const QString& p) { return p.isEmpty(); });
+}
+
+bool isDataSetFileName(const QString& name)
+{
+    return std::any_of(kDataSetFiles.cbegin(), kDataSetFiles.cend(), [&](const DataSetFile& file) {
+        return name.compare(QLatin1StringView(file.savedName), Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace tw::exchange

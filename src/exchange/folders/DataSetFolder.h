@@ -35,4 +35,7 @@ QStringList findDataSetFiles(const QString& folder);
 // Whether the folder holds all six files.
 bool holdsDataSet(const QString& folder);
 
+// Whether a file name is one of the six, in any letter case.
+bool isDataSetFileName(const QString& name);
+
 } // namespace tw::exchange

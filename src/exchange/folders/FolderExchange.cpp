@@ -2,12 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <cstdio>
 
 #include "exchange/folders/DataSetCommit.h"
 #include "exchange/folders/DataSetFolder.h"
 #include "exchange/folders/SavedConfig.h"
+#include "exchange/folders/StagedDataSet.h"
 #include "exchange/goods/ReadGoods.h"
 #include "exchange/params/SavedParams.h"
 #include "exchange/records/TableCursor.h"
@@ -18,6 +17,7 @@
 #include "store/CodePages.h"
 #include "store/DataSetIntake.h"
 #include "store/FileOps.h"
+#include "store/FolderLock.h"
 #include "store/OemConversion.h"
 #include "store/Schemas.h"
 
@@ -85,10 +85,10 @@ QString missingDataMessage(store::WorkingTables& tables)
 
 // Holds the folder and settles what an interrupted save left there; false (after telling the
 // operator) when the folder cannot be used now.
-bool prepareFolder(EcrSession& session, const DataSetFolderLock& lock, const QString& folder)
+bool prepareFolder(EcrSession& session, const store::FolderLock& lock, const QString& folder)
 {
-    if (!lock.error().isEmpty()) {
-        session.op().inform(QString(), lock.error());
+    if (!lock.held()) {
+        session.op().inform(QString(), tf::kFolderBusy + folder);
         return false;
     }
     const Status settled = settleInterruptedSaves(folder);
@@ -180,14 +180,13 @@ bool saveToFolder(EcrSession& session, const QString& folder, bool oem)
         return false;
     }
 
-    const DataSetFolderLock lock(destination);
+    store::FolderLock lock(destination, kFolderLockWaitMs);
     if (!prepareFolder(session, lock, destination))
         return false;
 
-    // The new data set is prepared in a folder of its own beside the old one.
-    QTemporaryDir staging(pathInFolder(destination, QString::fromLatin1(kStagingPrefix) + QStringLiteral("XXXXXX")));
-    staging.setAutoRemove(false); // a marked staging folder must outlive a failed commit
-    const QString stagingPath = staging.isValid() ? staging.path() : pathInFolder(destination, QStringLiteral(".unwritable"));
+    // The new data set is prepared in a folder of its own, beside the old one or inside it.
+    StagedDataSet staging(destination, lock);
+    const QString& stagingPath = staging.path();
     bool allCopied = true;
     for (const SaveStep& step : kSaveSteps) {
         session.setProcessCaption(step.progress);
@@ -220,14 +219,14 @@ bool saveToFolder(EcrSession& session, const QString& folder, bool oem)
         Status placed;
         if (oem)
             placed = store::convertToOem(stagingPath, QStringLiteral("/"));
-        if (placed)
-            placed = commitStagedDataSet(stagingPath, destination);
+        if (placed) {
+            placed = staging.commit();
+            session.com.traceNote(staging.route());
+        }
         if (!placed)
             session.op().inform(QString(), placed.message() + u'\r' + tf::kNothingSaved);
         saved = placed.isOk();
     }
-    if (!QFileInfo::exists(pathInFolder(stagingPath, QString::fromLatin1(kStagingComplete))))
-        staging.remove();
     if (saved) {
         const QString done = oem ? tf::kSavedOem : tf::kSaved;
         session.setProcessCaption(done);
@@ -251,7 +250,8 @@ bool loadFolder(EcrSession& session, const QString& folder)
         session.op().inform(QString(), tf::kSourceMissing);
         return false;
     }
-    const DataSetFolderLock lock(source);
+    // Held, but nothing is written into the folder unless a killed save is to be finished there.
+    const store::FolderLock lock(source, kFolderLockWaitMs);
     if (!prepareFolder(session, lock, source))
         return false;
     const QStringList files = findDataSetFiles(source);

@@ -94,6 +94,17 @@ protected:
         return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
     }
 
+    // The line a save noted in the trace file.
+    static QString traceNote(const QString& trace)
+    {
+        QFile f(trace);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << trace.toStdString();
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.contains(" note "))
+                return QString::fromUtf8(line);
+        return QString();
+    }
+
     QString memory()
     {
         m_register.stop();
@@ -503,15 +514,20 @@ TEST_F(DataSetCliOverPty, ACablePulledDuringTheGoodsReadLeavesTheDataSetAsItWas)
     EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
+// A folder that holds a file of the shop's besides its data set is saved file by file: the files
+// are renamed in once the new data set is marked complete.
 TEST_F(DataSetCliOverPty, ASaveKilledBetweenItsRenamesIsFinishedByTheNextUseOfTheFolder)
 {
     // Yesterday's data set, from a register with 60 articles.
     startRegister();
     const QString folder = m_folder.filePath(QStringLiteral("shop"));
     ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
-    const auto filesIn = [](const QString& dir) {
+    const QString shopsOwn = QStringLiteral("notes.txt");
+    const auto filesIn = [&](const QString& dir) {
         QMap<QString, QByteArray> files;
         for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files)) {
+            if (f.fileName() == shopsOwn)
+                continue;
             QFile file(f.filePath());
             files[f.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
@@ -519,6 +535,8 @@ TEST_F(DataSetCliOverPty, ASaveKilledBetweenItsRenamesIsFinishedByTheNextUseOfTh
     };
     const QMap<QString, QByteArray> yesterday = filesIn(folder);
     ASSERT_EQ(yesterday.size(), 6);
+    const QByteArray notes = "stock taken on Monday\n";
+    ASSERT_TRUE(test::putFiles(folder, {{shopsOwn, notes}}));
 
     // Today some goods have been sold.
     m_register.stop();
@@ -563,7 +581,117 @@ TEST_F(DataSetCliOverPty, ASaveKilledBetweenItsRenamesIsFinishedByTheNextUseOfTh
         EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
         EXPECT_EQ(filesIn(folder), today) << "killed before rename " << killedAt;
         EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".tillwright-saving-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+        EXPECT_EQ(test::filesIn(folder).value(shopsOwn), notes) << "the shop's own file stays";
     }
+}
+
+// A folder that holds only its data set is exchanged whole for one beside it with the new data
+// set. Killed just before the exchange or just after it, the read leaves the folder with
+// yesterday's or today's data set whole, and the staging folder beside it with the other; the
+// next use of the folder removes that and changes nothing else.
+TEST_F(DataSetCliOverPty, AnExchangeKilledJustBeforeOrAfterItLeavesOneDataSetWhole)
+{
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("shop"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    const QMap<QString, QByteArray> yesterday = test::filesIn(folder);
+    ASSERT_EQ(yesterday.size(), 6);
+    m_register.stop();
+    QFile::remove(statePath());
+    startRegister({}, {QStringLiteral("sold_articles = 3,5-9")});
+    const QString reference = m_folder.filePath(QStringLiteral("reference"));
+    ASSERT_EQ(cli({QStringLiteral("read"), reference}).exitCode, 0);
+    const QMap<QString, QByteArray> today = test::filesIn(reference);
+    ASSERT_NE(today, yesterday);
+    const QString staging = m_folder.filePath(QStringLiteral(".shop.tillwright-saving"));
+
+    for (const bool after : {false, true}) {
+        SCOPED_TRACE(after ? "killed just after the exchange" : "killed just before the exchange");
+        ASSERT_TRUE(test::putFiles(folder, yesterday));
+        QProcessEnvironment killer;
+        killer.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KILL_AT_RENAME));
+        killer.insert(QStringLiteral("TW_KILL_RENAME_DIR"), folder);
+        killer.insert(QStringLiteral("TW_KILL_RENAME_AT"), QStringLiteral("1"));
+        if (after)
+            killer.insert(QStringLiteral("TW_KILL_RENAME_AFTER"), QStringLiteral("1"));
+        QProcess killed;
+        launchCli(killed, {QStringLiteral("read"), folder}, killer);
+        ASSERT_TRUE(killed.waitForFinished(300000));
+        ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit) << killed.readAllStandardError().toStdString();
+
+        const QMap<QString, QByteArray> inFolder = after ? today : yesterday;
+        EXPECT_EQ(test::filesIn(folder), inFolder) << "six files, all of one data set";
+        EXPECT_EQ(test::filesIn(staging), after ? yesterday : today);
+
+        const CliRun write = cli({QStringLiteral("--yes"), QStringLiteral("write"), folder, QStringLiteral("--only"),
+                                  QStringLiteral("params")});
+        EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
+        EXPECT_EQ(test::filesIn(folder), inFolder);
+        EXPECT_FALSE(QFileInfo::exists(staging));
+    }
+}
+
+// The line trace says how a save put its data set in place and, when not whole, why not.
+TEST_F(DataSetCliTest, TheTraceSaysHowTheDataSetWasPutInPlace)
+{
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("shop"));
+    const QString trace = m_folder.filePath(QStringLiteral("trace.txt"));
+    const auto savedNote = [&] {
+        QFile::remove(trace);
+        const CliRun read = cli({QStringLiteral("--trace"), trace, QStringLiteral("read"), folder});
+        EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+        return traceNote(trace);
+    };
+    const QString canonical = QFileInfo(m_folder.path()).canonicalFilePath() + QStringLiteral("/shop");
+    const QString whole = savedNote();
+    EXPECT_TRUE(whole.contains(QStringLiteral("the data set in %1 is exchanged whole").arg(canonical))) << whole.toStdString();
+    ASSERT_TRUE(test::putFiles(folder, {{QStringLiteral("notes.txt"), "stock taken on Monday\n"}}));
+    const QString fileByFile = savedNote();
+    EXPECT_TRUE(fileByFile.contains(QStringLiteral("the data set in %1 is replaced file by file").arg(canonical)))
+        << fileByFile.toStdString();
+    EXPECT_TRUE(fileByFile.contains(QStringLiteral("the folder holds more than the data set: notes.txt")))
+        << fileByFile.toStdString();
+}
+
+// Where the file system refuses to exchange the two folders (as vfat and network file systems
+// do), the staged data set moves into the folder and goes in file by file: the folder ends with
+// the same data set as one exchanged whole, the trace says why, and nothing is left in the
+// folder or beside it.
+TEST_F(DataSetCliTest, ADataSetTheFileSystemWillNotExchangeGoesInFileByFile)
+{
+    startRegister();
+    const QString folder = m_folder.filePath(QStringLiteral("shop"));
+    ASSERT_EQ(cli({QStringLiteral("read"), folder}).exitCode, 0);
+    const QString prices = m_folder.filePath(QStringLiteral("goods.csv"));
+    ASSERT_EQ(cli({QStringLiteral("export"), folder, QStringLiteral("--goods"), prices}).exitCode, 0);
+    QFile csv(prices);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = csv.readAll().split('\n');
+    csv.close();
+    QList<QByteArray> first = lines[1].split(',');
+    first[2] = "12.34"; // the first article's price
+    lines[1] = first.join(',');
+    ASSERT_TRUE(test::putFiles(m_folder.path(), {{QStringLiteral("goods.csv"), lines.join('\n')}}));
+    const QString whole = m_folder.filePath(QStringLiteral("whole"));
+    ASSERT_TRUE(QDir().mkpath(whole) && test::putFiles(whole, test::filesIn(folder)));
+    ASSERT_EQ(cli({QStringLiteral("import"), whole, QStringLiteral("--goods"), prices}).exitCode, 0);
+    ASSERT_NE(test::filesIn(whole), test::filesIn(folder));
+
+    QProcessEnvironment refusing;
+    refusing.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(REFUSE_EXCHANGE));
+    const QString trace = m_folder.filePath(QStringLiteral("trace.txt"));
+    QProcess imported;
+    launchCli(imported, {QStringLiteral("--trace"), trace, QStringLiteral("import"), folder, QStringLiteral("--goods"), prices},
+              refusing);
+    ASSERT_TRUE(imported.waitForFinished(60000));
+    EXPECT_EQ(imported.exitCode(), 0) << imported.readAllStandardError().toStdString();
+    EXPECT_EQ(test::filesIn(folder), test::filesIn(whole));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 6);
+    EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(QStringLiteral(".shop.tillwright-saving"))));
+    const QString note = traceNote(trace);
+    EXPECT_TRUE(note.contains(QStringLiteral("is replaced file by file"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("the folders cannot exchange names: Invalid argument"))) << note.toStdString();
 }
 
 // A price list edited in LibreOffice Calc and saved over the goods file of a data set: Calc

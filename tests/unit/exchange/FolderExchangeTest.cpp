@@ -11,7 +11,10 @@
 #include "store/Schemas.h"
 
 using namespace tw;
+using tw::test::dataSetBytes;
 using tw::test::FolderFixture;
+using tw::test::sortedDataSetNames;
+using tw::test::writeDataSet;
 
 namespace {
 
@@ -49,15 +52,6 @@ protected:
         return m_operator.messages.isEmpty() ? QString() : m_operator.messages.last().second;
     }
 };
-
-QStringList sortedDataSetNames()
-{
-    QStringList names;
-    for (const exchange::DataSetFile& f : exchange::kDataSetFiles)
-        names << QString::fromLatin1(f.savedName);
-    names.sort();
-    return names;
-}
 
 } // namespace
 
@@ -303,42 +297,20 @@ TEST_F(FolderExchangeTest, FileNamesInOtherLetterCaseAreFound)
 {
     fillAllTables();
     ASSERT_TRUE(save(m_dataSet));
+    QStringList upper;
     for (const exchange::DataSetFile& f : exchange::kDataSetFiles) {
         const QString name = QString::fromLatin1(f.savedName);
         QFile::rename(QDir(m_dataSet).filePath(name), QDir(m_dataSet).filePath(name.toUpper()));
+        upper << name.toUpper();
     }
+    upper.sort();
     EXPECT_TRUE(exchange::holdsDataSet(m_dataSet));
     ASSERT_TRUE(load(m_dataSet)) << lastMessage().toStdString();
     // Saving again replaces the files under their own names instead of adding a second set.
     ASSERT_TRUE(save(m_dataSet));
     EXPECT_EQ(filesIn(m_dataSet).size(), 6);
+    EXPECT_EQ(filesIn(m_dataSet), upper);
 }
-
-namespace {
-
-// The six files of a data set folder by name, with their bytes.
-QMap<QString, QByteArray> dataSetBytes(const QString& folder)
-{
-    QMap<QString, QByteArray> bytes;
-    for (const exchange::DataSetFile& f : exchange::kDataSetFiles) {
-        QFile file(QDir(folder).filePath(QString::fromLatin1(f.savedName)));
-        bytes[QString::fromLatin1(f.savedName)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    return bytes;
-}
-
-void writeDataSet(const QString& folder, const QMap<QString, QByteArray>& bytes, int count = 6)
-{
-    for (const exchange::DataSetFile& f : exchange::kDataSetFiles) {
-        if (count-- <= 0)
-            return;
-        QFile file(QDir(folder).filePath(QString::fromLatin1(f.savedName)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes[QString::fromLatin1(f.savedName)]);
-    }
-}
-
-} // namespace
 
 // What a save killed at some point leaves in the folder is settled by the next save or load
 // there: a data set marked complete is moved in whole, an unmarked one is thrown away.
@@ -364,10 +336,12 @@ TEST_F(FolderExchangeTest, AnInterruptedSaveIsFinishedOrThrownAwayBeforeTheFolde
         int movedIn;  // of them, renamed into the folder before the kill
         Next next;
         bool becomesNew;
+        bool upperCase = false; // staged under the letter case of the folder's files, as a save whose
+                                // exchange was refused leaves them
     } cases[] = {
         {true, 6, 3, Next::Load, true},  {true, 6, 0, Next::Load, true},  {true, 6, 5, Next::Load, true},
         {false, 4, 0, Next::Load, false}, {false, 6, 0, Next::Load, false}, {true, 6, 2, Next::Save, true},
-        {false, 2, 0, Next::Save, false},
+        {false, 2, 0, Next::Save, false}, {true, 6, 2, Next::Load, true, true},
     };
     for (const auto& c : cases) {
         const QString staging = QDir(m_dataSet).filePath(QStringLiteral(".tillwright-saving-killed"));
@@ -383,6 +357,10 @@ TEST_F(FolderExchangeTest, AnInterruptedSaveIsFinishedOrThrownAwayBeforeTheFolde
             ASSERT_EQ(std::rename(QFile::encodeName(QDir(staging).filePath(name)).constData(),
                                   QFile::encodeName(QDir(m_dataSet).filePath(name)).constData()),
                       0);
+        }
+        for (int i = c.movedIn; c.upperCase && i < c.staged; ++i) {
+            const QString name = QString::fromLatin1(exchange::kDataSetFiles[size_t(i)].savedName);
+            ASSERT_TRUE(QFile::rename(QDir(staging).filePath(name), QDir(staging).filePath(name.toUpper())));
         }
 
         if (c.next == Next::Load) {

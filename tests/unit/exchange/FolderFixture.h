@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "EmulatorProcess.h"
+#include "exchange/folders/DataSetFolder.h"
 #include "exchange/session/EcrSession.h"
 #include "FakeClock.h"
 #include "FakePort.h"
@@ -78,5 +79,38 @@ protected:
     std::unique_ptr<exchange::EcrSession> m_session;
     QString m_dataSet;
 };
+
+// The names of the six files, sorted.
+inline QStringList sortedDataSetNames()
+{
+    QStringList names;
+    for (const exchange::DataSetFile& f : exchange::kDataSetFiles)
+        names << QString::fromLatin1(f.savedName);
+    names.sort();
+    return names;
+}
+
+// The six files of a data set folder by name, with their bytes.
+inline QMap<QString, QByteArray> dataSetBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> bytes;
+    for (const exchange::DataSetFile& f : exchange::kDataSetFiles) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(f.savedName)));
+        bytes[QString::fromLatin1(f.savedName)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return bytes;
+}
+
+// Writes the first `count` files of a data set into the folder.
+inline void writeDataSet(const QString& folder, const QMap<QString, QByteArray>& bytes, int count = 6)
+{
+    for (const exchange::DataSetFile& f : exchange::kDataSetFiles) {
+        if (count-- <= 0)
+            return;
+        QFile file(QDir(folder).filePath(QString::fromLatin1(f.savedName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes[QString::fromLatin1(f.savedName)]);
+    }
+}
 
 } // namespace tw::test
