@@ -133,6 +133,9 @@ protected:
         });
         choose("RadioGroup3", 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit5")->text() == folder; }, 5000));
+        // The window takes the focus back when it is active again; a click before that would
+        // reach its control only then, perhaps after the next operation.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
     void chooseSource(const QString& folder)
     {
@@ -142,6 +145,9 @@ protected:
         });
         choose("RadioGroup2", 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return widget<QLineEdit>("Edit4")->text() == folder; }, 5000));
+        // The window takes the focus back when it is active again; a click before that would
+        // reach its control only then, perhaps after the next operation.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
     // A grid's cell: the focus to the grid and the cursor to the cell; its text as edited.

@@ -304,8 +304,11 @@ TEST_F(OperationsPanel, TheOemTickDecidesTheCodePageOfTheSavedDataSet)
         chooseDestination(folder);
         auto* oem = widget<QCheckBox>("CheckBox26");
         ASSERT_TRUE(oem->isVisible());
-        if (oem->isChecked() != c.oem)
+        if (oem->isChecked() != c.oem) {
             QTest::mouseClick(oem, Qt::LeftButton);
+            // Its hint in the status line comes with the focus, before the save's outcome.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return oem->hasFocus(); }, 5000));
+        }
         ASSERT_EQ(oem->isChecked(), c.oem);
         m_boxes.shown.clear();
         click("Button8");
