@@ -209,3 +209,87 @@ TEST_F(GoodsExchange, OnASlowLineEveryArticleKeepsItsOwnRecord)
     ASSERT_EQ(held.size(), 60);
     EXPECT_EQ(read, held);
 }
+
+namespace {
+
+// One line the register received, as its log stamps it: the time of its first and last byte
+// (milliseconds of the line's time), and the time of the last thing the register sent before it.
+struct ReceivedLine
+{
+    QByteArray text;
+    qint64 firstMs = 0;
+    qint64 lastMs = 0;
+    qint64 registerSentBeforeMs = -1;
+};
+
+// The lines in the register's --verbose log ("hh:mm:ss.zzz <- 4b 4b 0d").
+QList<ReceivedLine> receivedLines(const QString& log)
+{
+    static const QRegularExpression entry(QStringLiteral(R"(^(\d\d):(\d\d):(\d\d)\.(\d{3}) (<-|->|~>) ([0-9a-f ]+)$)"));
+    QList<ReceivedLine> lines;
+    ReceivedLine current;
+    qint64 lastSentMs = -1;
+    for (const QString& text : log.split(u'\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = entry.match(text);
+        if (!m.hasMatch())
+            continue;
+        const qint64 ms = ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) * 1000
+                          + m.captured(4).toLongLong();
+        const QByteArray bytes = QByteArray::fromHex(m.captured(6).toLatin1());
+        if (m.captured(5) != QStringLiteral("<-")) {
+            lastSentMs = ms;
+            continue;
+        }
+        for (const char c : bytes) {
+            if (current.text.isEmpty()) {
+                current.firstMs = ms;
+                current.registerSentBeforeMs = lastSentMs;
+            }
+            current.text.append(c);
+            if (c == '\r') {
+                current.lastMs = ms;
+                lines.append(current);
+                current = ReceivedLine();
+            }
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+// What the register receives during a goods write, and when: the commands in article order,
+// each after the acknowledgement of the one before, with the pauses the register relies on
+// between them: 5 ms after its answer before the program acknowledges it, and 5 ms after that
+// acknowledgement (the readiness check's pause) before the next command begins.
+TEST_F(GoodsExchange, TheRegisterReceivesTheWriteInArticleOrderWithItsPauses)
+{
+    connectTo({QStringLiteral("--pace"), QStringLiteral("--verbose"), QStringLiteral("--profile"),
+               profile({QStringLiteral("goods_seed = 6")})});
+    {
+        link::SupervisionPause pause(m_session->supervisor);
+        ASSERT_TRUE(exchange::readGoodsRange(*m_session, 1, 6));
+    }
+    (void)m_register.output(); // the log of the connection and the read
+    write(1, 6);
+    ASSERT_FALSE(m_session->window.diagnostics.errors.goodsFailed) << memo().join(u'\n').toStdString();
+
+    const QList<ReceivedLine> lines = receivedLines(m_register.output());
+    QList<int> articles;
+    int checked = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].text.startsWith("KK611="))
+            continue;
+        articles.append(lines[i].text.split('=').value(2).toInt());
+        if (articles.size() == 1)
+            continue; // the first follows "KK"
+        ASSERT_GT(i, 0);
+        const ReceivedLine& ack = lines[i - 1];
+        ASSERT_EQ(ack.text, QByteArray("\r")) << "before article " << articles.last();
+        EXPECT_GE(ack.firstMs - ack.registerSentBeforeMs, 5) << "the answer's pause before article " << articles.last();
+        EXPECT_GE(lines[i].firstMs - ack.lastMs, 5) << "the readiness pause before article " << articles.last();
+        ++checked;
+    }
+    EXPECT_EQ(articles, (QList<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(checked, 5);
+}
