@@ -7,16 +7,31 @@
 
 namespace tw::exchange {
 
+namespace {
+
+// The switches: a box of the window and the value it shows.
+struct Switch
+{
+    bool ParamFields::*field;
+    bool Parameters::*value;
+};
+constexpr Switch kSwitches[] = {
+    {&ParamFields::shortReceiptInterval, &Parameters::shortestInterval},
+    {&ParamFields::messagesToJournal, &Parameters::messagesToJournal},
+    {&ParamFields::copyPrintToPc, &Parameters::copyToPc},
+    {&ParamFields::printerOff, &Parameters::printerOff},
+    {&ParamFields::powerSaving, &Parameters::powerSaving},
+    {&ParamFields::discountsForbidden, &Parameters::discountsForbidden},
+    {&ParamFields::markupsForbidden, &Parameters::markupsForbidden},
+};
+
+} // namespace
+
 void showParameters(EcrSession& session, const Parameters& p)
 {
     ParamFields& f = session.window.params;
-    f.shortReceiptInterval = p.shortestInterval;
-    f.messagesToJournal = p.messagesToJournal;
-    f.copyPrintToPc = p.copyToPc;
-    f.printerOff = p.printerOff;
-    f.powerSaving = p.powerSaving;
-    f.discountsForbidden = p.discountsForbidden;
-    f.markupsForbidden = p.markupsForbidden;
+    for (const Switch& s : kSwitches)
+        f.*s.field = p.*s.value;
     f.taxKind = p.taxKind;
     if (link::isLevyVersion(session.state.EcrVersion))
         session.window.link.levyRateFieldsEnabled = p.taxKind == link::VatAndLevies;
@@ -67,13 +82,8 @@ std::variant<Parameters, UnreadableField> parametersOfFields(const ParamFields& 
             p.levyRates[std::size_t(g)] = *levy;
         }
     }
-    p.shortestInterval = f.shortReceiptInterval;
-    p.messagesToJournal = f.messagesToJournal;
-    p.copyToPc = f.copyPrintToPc;
-    p.printerOff = f.printerOff;
-    p.powerSaving = f.powerSaving;
-    p.discountsForbidden = f.discountsForbidden;
-    p.markupsForbidden = f.markupsForbidden;
+    for (const Switch& s : kSwitches)
+        p.*s.value = f.*s.field;
     p.taxKind = std::max(f.taxKind, 0);
     p.salesMode = f.salesBy;
     p.onlineEvents = f.onlineEventsToPc;

@@ -61,32 +61,26 @@ struct ParamFields
     bool operator==(const ParamFields&) const = default;
 };
 
+namespace param_fields {
+// Group g's field among four; the last for any g beyond the third.
+inline QString& ofGroup(ParamFields& f, QString ParamFields::*const (&fields)[4], int g)
+{
+    return f.*fields[g >= 0 && g < 3 ? g : 3];
+}
+} // namespace param_fields
+
 inline QString& ParamFields::vatField(int g)
 {
-    switch (g) {
-    case 0:
-        return vatRate1;
-    case 1:
-        return vatRate2;
-    case 2:
-        return vatRate3;
-    default:
-        return vatRate4;
-    }
+    static constexpr QString ParamFields::*const kFields[4] = {&ParamFields::vatRate1, &ParamFields::vatRate2,
+                                                               &ParamFields::vatRate3, &ParamFields::vatRate4};
+    return param_fields::ofGroup(*this, kFields, g);
 }
 
 inline QString& ParamFields::levyField(int g)
 {
-    switch (g) {
-    case 0:
-        return levyRate1;
-    case 1:
-        return levyRate2;
-    case 2:
-        return levyRate3;
-    default:
-        return levyRate4;
-    }
+    static constexpr QString ParamFields::*const kFields[4] = {&ParamFields::levyRate1, &ParamFields::levyRate2,
+                                                               &ParamFields::levyRate3, &ParamFields::levyRate4};
+    return param_fields::ofGroup(*this, kFields, g);
 }
 
 } // namespace tw::exchange
