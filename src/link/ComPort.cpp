@@ -32,21 +32,31 @@ int frameLength(const QByteArray& reply)
 
 } // namespace
 
-std::optional<int> ComPort::openPort(const QString& name, int speed)
+ComPort::Opening ComPort::openPort(const QString& name, int speed)
 {
     if (isOpen())
-        return std::nullopt;
-    const int number = portNumberFromName(name);
-    if (number < 0)
-        return -1;
-    const QString device = devicePathForPort(number);
-    if (!m_port.open(device, speed))
-        return -1;
+        return Opening::AlreadyOpen;
+    const QString device = deviceForPortName(name);
+    if (device.isEmpty() || !m_port.open(device, speed))
+        return Opening::Failed;
     m_lookahead.reset();
-    m_portNumber = number;
+    m_portName = name;
     m_speed = speed;
     m_devicePath = device;
-    return number;
+    return Opening::Opened;
+}
+
+bool ComPort::changeSpeed(int speed)
+{
+    if (!isOpen() || !m_port.canChangeSpeed())
+        return false;
+    m_lookahead.reset();
+    if (!m_port.changeSpeed(speed)) {
+        closePort();
+        return false;
+    }
+    m_speed = speed;
+    return true;
 }
 
 void ComPort::closePort()
@@ -55,7 +65,7 @@ void ComPort::closePort()
         return;
     m_port.close();
     m_lookahead.reset();
-    m_portNumber = 0;
+    m_portName.clear();
     m_devicePath.clear();
 }
 

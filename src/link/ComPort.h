@@ -33,10 +33,17 @@ public:
     // Without a clock, records are not timed (only their length is checked).
     explicit ComPort(Port& port, const Clock* clock = nullptr) : m_port(port), m_clock(clock) {}
 
-    // Opens port "COM1".."COM9" or "\\.\COM10".."\\.\COM18" at the speed; returns the port
-    // number, or -1 for any other name or a device that cannot be opened. While a port is
-    // open nothing happens and nothing is returned.
-    std::optional<int> openPort(const QString& name, int speed);
+    enum class Opening
+    {
+        Opened,
+        Failed,      // an unknown name, or a device or server that cannot be opened
+        AlreadyOpen, // nothing was done: a port is open
+    };
+    // Opens port "COM1".."COM9", "\\.\COM10".."\\.\COM18" or a network address at the speed.
+    Opening openPort(const QString& name, int speed);
+    // The open port at another speed without closing it, where its line allows (a network
+    // server's); false when it does not or the change failed (then the port is closed).
+    bool changeSpeed(int speed);
     void closePort();
 
     LinkStatus writeCarriageReturn(int timeoutMs);
@@ -55,11 +62,13 @@ public:
     // slice of a byte time-out; the reply being read is dropped (see InterruptibleReads).
     void setInterrupt(const std::atomic<bool>* flag) { m_interrupt = flag; }
 
-    bool isOpen() const { return m_portNumber != 0; }
-    int portNumber() const { return m_portNumber; }
+    bool isOpen() const { return !m_portName.isEmpty(); }
+    const QString& portName() const { return m_portName; }
     int speed() const { return m_speed; }
     const QString& devicePath() const { return m_devicePath; }
     OpenFailure lastOpenFailure() const { return m_port.lastOpenFailure(); }
+    // What is known to be wrong with the line besides the register's silence; empty when nothing.
+    QString lineFault() const { return m_port.lineFault(); }
     // A line for the line trace, when one is kept.
     void traceNote(const QString& text) { m_port.traceNote(text); }
 
@@ -72,7 +81,7 @@ private:
 
     Port& m_port;
     const Clock* m_clock;
-    int m_portNumber = 0;
+    QString m_portName; // empty while no port is open
     int m_speed = 0;
     QString m_devicePath;
     std::optional<char> m_lookahead; // taken by inputWaiting(), not yet read

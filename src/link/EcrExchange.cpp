@@ -1,6 +1,7 @@
 #include "link/EcrExchange.h"
 
 #include "link/EcrCharset.h"
+#include "link/LineFaultText.h"
 #include "resources/LinkTexts.h"
 
 namespace tw::link {
@@ -38,7 +39,7 @@ bool EcrExchange::ready(int tolerance, bool beforeCommand)
 
 bool EcrExchange::askToGoOn(const QString& routine)
 {
-    return m_operator.askYesNo(routine + texts::EcrGoCaptionTail, texts::EcrGoText);
+    return m_operator.askYesNo(routine + texts::EcrGoCaptionTail, withLineFault(texts::EcrGoText, m_com.lineFault(), 1));
 }
 
 void EcrExchange::sendCommand(const QByteArray& text)

@@ -2,6 +2,7 @@
 
 #include "link/PortNames.h"
 #include "link/VersionGroups.h"
+#include "link/network/NetworkAddress.h"
 #include "resources/LinkTexts.h"
 
 namespace tw::link {
@@ -19,6 +20,17 @@ const QList<int>& EcrScanner::speeds()
 {
     static const QList<int> list = {4800, 9600, 19200, 38400};
     return list;
+}
+
+QList<int> EcrScanner::speedsFor(const QString& device)
+{
+    // A raw TCP server's line runs at a speed of its own: another speed would only repeat it.
+    if (looksLikeNetworkAddress(device)) {
+        const ParsedNetworkAddress parsed = parseNetworkAddress(device);
+        if (parsed.address && parsed.address->protocol == NetworkProtocol::RawTcp)
+            return {parsed.address->fixedSpeed};
+    }
+    return speeds();
 }
 
 void EcrScanner::step()
@@ -59,7 +71,7 @@ bool EcrScanner::listen()
     return !findKnownVersionTag(heard).isEmpty();
 }
 
-QString EcrScanner::findRegister(const QList<int>& ports)
+QString EcrScanner::findRegister(const QStringList& ports)
 {
     m_progress = 0;
     m_view.frame.progress.show(0, 0, ProgressMaximum);
@@ -68,17 +80,25 @@ QString EcrScanner::findRegister(const QList<int>& ports)
     m_state.clearLink();
     QString found;
     QList<PortOpenFailure> failures; // the first failed open of each port
-    for (const int n : ports) {
-        m_view.scanPort.text = texts::ComPrefix + QString::number(n);
+    for (const QString& name : ports) {
+        m_view.scanPort.text = portCaption(name);
         step();
-        const QString name = portNameForNumber(n);
-        for (const int speed : speeds()) {
-            m_com.closePort();
-            const std::optional<int> opened = m_com.openPort(name, speed);
+        const QString device = deviceForPortName(name);
+        for (const int speed : speedsFor(device)) {
+            // A network server's line changes speed on its connection; others are opened anew.
+            const bool changed = m_com.isOpen() && m_com.portName() == name && m_com.changeSpeed(speed);
+            if (!changed)
+                m_com.closePort();
+            const ComPort::Opening opening = changed ? ComPort::Opening::Opened : m_com.openPort(name, speed);
             step();
-            if (opened && *opened < 0 && (failures.isEmpty() || failures.back().portName != name))
-                failures.append({name, devicePathForPort(n), m_com.lastOpenFailure()});
-            if (!opened || *opened < 0)
+            if (opening == ComPort::Opening::Failed) {
+                const OpenFailure failure = m_com.lastOpenFailure();
+                if (failures.isEmpty() || failures.back().portName != name)
+                    failures.append({name, device, failure});
+                if (failure.unreachable)
+                    break; // no server there, at any speed
+            }
+            if (opening != ComPort::Opening::Opened)
                 continue;
             m_view.scanSpeed.text = QString::number(speed);
             m_operator.stateChanged();
@@ -100,10 +120,15 @@ QString EcrScanner::findRegister(const QList<int>& ports)
     m_view.scanPort.visible = false;
     m_view.scanSpeed.visible = false;
     m_operator.stateChanged();
-    // A port the user may not open would pass for one without a register; say which and why.
+    // A port the user may not open, or a server that cannot be reached, would pass for a line
+    // without a register; say which and why.
     if (found.isEmpty()) {
-        if (const QString refused = portAccessMessage(failures, currentUserName()); !refused.isEmpty())
-            m_operator.inform(QString(), refused);
+        QStringList why;
+        for (const QString& part : {portAccessMessage(failures, currentUserName()), serverFailureMessage(failures)})
+            if (!part.isEmpty())
+                why << part;
+        if (!why.isEmpty())
+            m_operator.inform(QString(), why.join(QStringLiteral("\r\r")));
     }
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "link/ConnectionState.h"
 #include "link/EcrExchange.h"
@@ -21,10 +22,13 @@ public:
     {
     }
 
-    // "COM2 9600" when found (the port stays open at that speed), else empty.
-    QString findRegister(const QList<int>& ports);
+    // "COM2 9600" when found (the port stays open at that speed), else empty. ports: names as
+    // the port choice gives them.
+    QString findRegister(const QStringList& ports);
 
     static const QList<int>& speeds();
+    // The speeds tried on a device: all of them, or the one a raw TCP server's line runs at.
+    static QList<int> speedsFor(const QString& device);
 
 private:
     bool listen(); // true when a known tag was heard

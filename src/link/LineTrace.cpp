@@ -120,12 +120,22 @@ std::int64_t LineTrace::elapsedMs() const
 
 void LineTrace::portOpened(const QString& device, int speed, bool succeeded, const QString& reason)
 {
+    addSpeedLine("open", device, speed, succeeded, reason);
+}
+
+void LineTrace::speedChanged(const QString& device, int speed, bool succeeded, const QString& reason)
+{
+    addSpeedLine("speed", device, speed, succeeded, reason);
+}
+
+void LineTrace::addSpeedLine(const char* what, const QString& device, int speed, bool succeeded, const QString& reason)
+{
     const std::int64_t now = elapsedMs();
     endGathered();
     QByteArray text = device.toUtf8() + " at " + QByteArray::number(speed) + " baud";
     if (!succeeded)
         text += reason.isEmpty() ? QByteArray(" failed") : " failed: " + reason.toUtf8();
-    addLine(now, "open", text);
+    addLine(now, what, text);
     flush();
 }
 

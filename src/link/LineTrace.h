@@ -62,6 +62,8 @@ public:
 
     // `reason`: why an open failed, when known.
     void portOpened(const QString& device, int speed, bool succeeded, const QString& reason = {});
+    // The open line set to another speed (a network server's), as "speed" and the same text.
+    void speedChanged(const QString& device, int speed, bool succeeded, const QString& reason = {});
     void portClosed(const QString& device);
     // A line of the program's own, written at once: "note" and the text.
     void note(const QString& text);
@@ -90,6 +92,7 @@ private:
     void flushIfDue(std::int64_t now);
     void addBytesLine(std::int64_t atMs, Direction direction, QByteArrayView bytes, bool startsReply);
     void addLine(std::int64_t atMs, const char* what, const QByteArray& text);
+    void addSpeedLine(const char* what, const QString& device, int speed, bool succeeded, const QString& reason);
     QByteArray stamp(std::int64_t atMs) const;
 
     std::unique_ptr<QIODevice> m_out;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "link/LineFaultText.h"
 #include "resources/LinkTexts.h"
 #include "store/WorkingTables.h"
 
@@ -56,7 +57,7 @@ void LinkSupervisor::tick()
     ReadResult poll = com.readReply(ReadMode::Idle, PollMaxLength, ComPort::ByteTimeoutMs);
     while (!poll.done()) {
         showLinkLost();
-        if (!m_exchange.op().confirmLinkLost(texts::LostLinkCaption, texts::LostLinkText)) {
+        if (!m_exchange.op().confirmLinkLost(texts::LostLinkCaption, withLineFault(texts::LostLinkText, com.lineFault(), 2))) {
             dropLink();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "link/PortAccess.h"
@@ -34,6 +35,25 @@ public:
     // A line of the program's own for the port's trace, when it keeps one (what a save did with
     // its folder); nothing by default.
     virtual void traceNote(const QString& text) { Q_UNUSED(text); }
+
+    // Where the port sends lines of its own for the trace (what it negotiated with a network
+    // server), when a trace is kept; ports with nothing to say ignore it.
+    using NoteSink = std::function<void(const QString&)>;
+    virtual void setNoteSink(NoteSink sink) { Q_UNUSED(sink); }
+
+    // Sets another speed on the open line without closing it, where the port can (a network
+    // server over RFC 2217, whose connection is better kept than made again for every speed of a
+    // scan). A failed change closes the port; lastOpenFailure() says why.
+    virtual bool canChangeSpeed() const { return false; }
+    virtual bool changeSpeed(int speed)
+    {
+        Q_UNUSED(speed);
+        return false;
+    }
+
+    // What is known to be wrong with the line besides the register's silence (a network server
+    // that closed the connection), for the operator; empty when nothing is.
+    virtual QString lineFault() const { return {}; }
 };
 
 } // namespace tw::link

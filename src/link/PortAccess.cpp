@@ -114,4 +114,13 @@ QString portAccessMessage(const QList<PortOpenFailure>& failures, const QString&
     return message;
 }
 
+QString serverFailureMessage(const QList<PortOpenFailure>& failures)
+{
+    QStringList reasons;
+    for (const PortOpenFailure& f : failures)
+        if (!f.failure.reason.isEmpty() && !reasons.contains(f.failure.reason))
+            reasons << f.failure.reason;
+    return reasons.join(u'\r');
+}
+
 } // namespace tw::link

@@ -12,6 +12,8 @@ struct OpenFailure
     QString owner; // the device file's owner and group, by name (by number when unnamed)
     QString group;
     bool groupMayOpen = false; // the group may read and write the device
+    QString reason;            // a network server's address and why it could not be used
+    bool unreachable = false;  // no connection to the server at all (at any speed)
 };
 
 // A port that could not be opened.
@@ -37,5 +39,9 @@ QString currentUserName();
 // that own them, and that the user must join those groups (on Debian "dialout"). Empty when no
 // failure was a refusal: a scan tries ports that do not exist, and those are not worth a word.
 QString portAccessMessage(const QList<PortOpenFailure>& failures, const QString& userName);
+
+// What the operator is told about the network servers that could not be used: each one's
+// address and reason, once. Empty when no failure was a server's.
+QString serverFailureMessage(const QList<PortOpenFailure>& failures);
 
 } // namespace tw::link

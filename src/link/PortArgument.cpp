@@ -1,6 +1,7 @@
 #include "link/PortArgument.h"
 
 #include "link/PortNames.h"
+#include "link/network/NetworkAddress.h"
 #include "resources/LinkTexts.h"
 
 namespace tw::link {
@@ -14,10 +15,18 @@ PortChoice choosePorts(const QStringList& arguments)
     PortChoice choice;
     if (arguments.size() != 1) {
         for (int n = FirstPortNumber; n <= LastScannedPort; ++n)
-            choice.ports.append(n);
+            choice.ports.append(portNameForNumber(n));
         return choice;
     }
     const QString argument = arguments.front().trimmed();
+    if (looksLikeNetworkAddress(argument)) {
+        const ParsedNetworkAddress parsed = parseNetworkAddress(argument);
+        if (!parsed.address)
+            choice.status = Status::fail(parsed.error);
+        else
+            choice.ports.append(parsed.address->text);
+        return choice;
+    }
     bool digitsOnly = !argument.isEmpty() && argument.size() <= 2;
     for (const QChar c : argument)
         digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -26,7 +35,7 @@ PortChoice choosePorts(const QStringList& arguments)
         choice.status = Status::fail(texts::BadPortArgument.arg(arguments.front()));
         return choice;
     }
-    choice.ports.append(number);
+    choice.ports.append(portNameForNumber(number));
     return choice;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include "link/network/NetworkAddress.h"
+#include "resources/LinkTexts.h"
+
 namespace tw::link {
 
 QString portNameForNumber(int number)
@@ -29,6 +32,23 @@ QString devicePathForPort(int number)
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     return QStringLiteral("/dev/ttyS") + QString::number(number - 1);
+}
+
+QString deviceForPortName(const QString& name)
+{
+    if (const int number = portNumberFromName(name); number > 0)
+        return devicePathForPort(number);
+    if (!looksLikeNetworkAddress(name))
+        return {};
+    const ParsedNetworkAddress parsed = parseNetworkAddress(name);
+    return parsed.address ? parsed.address->text : name;
+}
+
+QString portCaption(const QString& name)
+{
+    if (const int number = portNumberFromName(name); number > 0)
+        return texts::ComPrefix + QString::number(number);
+    return name;
 }
 
 } // namespace tw::link

@@ -13,7 +13,15 @@ int portNumberFromName(const QString& name);
 // The name of port n as the register link knows it (empty outside 1..18).
 QString portNameForNumber(int number);
 
-// The device that port n opens: $TILLWRIGHT_COMn when set, else /dev/ttyS<n-1>.
+// The device that port n opens: $TILLWRIGHT_COMn when set (a device or a network address),
+// else /dev/ttyS<n-1>.
 QString devicePathForPort(int number);
+
+// What a port named in the scan opens: the device of "COMn", or the network address itself
+// (written as the program writes it when it is a valid one); empty for any other name.
+QString deviceForPortName(const QString& name);
+
+// How the scan shows the port it is trying: "Com-2", or the network address.
+QString portCaption(const QString& name);
 
 } // namespace tw::link

@@ -1,12 +1,12 @@
 #include "link/SerialLine.h"
 
-#include "link/SerialPort.h"
+#include "link/network/LinePort.h"
 
 namespace tw::link {
 
 std::unique_ptr<Port> SerialLine::newPort()
 {
-    return std::make_unique<SerialPort>();
+    return std::make_unique<LinePort>();
 }
 
 } // namespace tw::link

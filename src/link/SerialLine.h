@@ -5,7 +5,8 @@
 
 namespace tw::link {
 
-// The register on a real serial line (or a pseudo-terminal), timed by the system's clock.
+// The register on a real serial line (a device, a pseudo-terminal or a network serial server),
+// timed by the system's clock.
 class SerialLine : public RegisterLine
 {
 public:

@@ -7,11 +7,13 @@ namespace tw::link {
 TracingPort::TracingPort(Port& inner, std::unique_ptr<LineTrace> trace)
     : m_inner(inner), m_trace(std::move(trace))
 {
+    m_inner.setNoteSink([this](const QString& text) { m_trace->note(text); });
 }
 
 TracingPort::TracingPort(std::unique_ptr<Port> inner, std::unique_ptr<LineTrace> trace)
     : m_owned(std::move(inner)), m_inner(*m_owned), m_trace(std::move(trace))
 {
+    m_inner.setNoteSink([this](const QString& text) { m_trace->note(text); });
 }
 
 TracingPort::~TracingPort()
@@ -19,18 +21,33 @@ TracingPort::~TracingPort()
     // The port would close with its owner anyway; closing it here puts the close in the trace.
     if (m_owned)
         close();
+    m_inner.setNoteSink({});
 }
 
 bool TracingPort::open(const QString& devicePath, int speed)
 {
     m_trace->tick();
     const bool opened = m_inner.open(devicePath, speed);
-    // The system's word for a refused open ("Permission denied") is what a dealer looks for first.
-    const int error = opened ? 0 : m_inner.lastOpenFailure().error;
-    m_trace->portOpened(devicePath, speed, opened, error != 0 ? qt_error_string(error) : QString());
+    // The system's word for a refused open ("Permission denied") is what a dealer looks for first;
+    // a network server's failure comes with its own words.
+    const OpenFailure failure = opened ? OpenFailure{} : m_inner.lastOpenFailure();
+    const QString reason = !failure.reason.isEmpty() ? failure.reason
+                           : failure.error != 0      ? qt_error_string(failure.error)
+                                                     : QString();
+    m_trace->portOpened(devicePath, speed, opened, reason);
     if (opened)
         m_device = devicePath;
     return opened;
+}
+
+bool TracingPort::changeSpeed(int speed)
+{
+    m_trace->tick();
+    const bool changed = m_inner.changeSpeed(speed);
+    m_trace->speedChanged(m_device, speed, changed, changed ? QString() : m_inner.lastOpenFailure().reason);
+    if (!changed && !m_inner.isOpen())
+        m_trace->portClosed(m_device);
+    return changed;
 }
 
 void TracingPort::close()

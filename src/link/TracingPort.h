@@ -26,6 +26,9 @@ public:
     int write(const QByteArray& bytes, int timeoutMs) override;
     std::optional<char> readByte(int timeoutMs) override;
     void traceNote(const QString& text) override;
+    QString lineFault() const override { return m_inner.lineFault(); }
+    bool canChangeSpeed() const override { return m_inner.canChangeSpeed(); }
+    bool changeSpeed(int speed) override;
 
     const LineTrace& trace() const { return *m_trace; }
 

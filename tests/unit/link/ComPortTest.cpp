@@ -329,16 +329,16 @@ protected:
 
 TEST_F(ComOpenTest, UnknownNameIsRefusedWithoutTouchingADevice)
 {
-    EXPECT_EQ(com.openPort(QStringLiteral("COM10"), 9600), -1);
+    EXPECT_EQ(com.openPort(QStringLiteral("COM10"), 9600), ComPort::Opening::Failed);
     EXPECT_TRUE(port.opens().isEmpty());
     EXPECT_FALSE(com.isOpen());
 }
 
 TEST_F(ComOpenTest, OpenWhileOpenLeavesTheOpenPortAlone)
 {
-    EXPECT_EQ(com.openPort(QStringLiteral("COM2"), 9600), 2);
-    EXPECT_EQ(com.openPort(QStringLiteral("COM3"), 4800), std::nullopt);
-    EXPECT_EQ(com.portNumber(), 2);
+    EXPECT_EQ(com.openPort(QStringLiteral("COM2"), 9600), ComPort::Opening::Opened);
+    EXPECT_EQ(com.openPort(QStringLiteral("COM3"), 4800), ComPort::Opening::AlreadyOpen);
+    EXPECT_EQ(com.portName(), QStringLiteral("COM2"));
     EXPECT_EQ(port.opens().size(), 1);
     EXPECT_EQ(port.speed(), 9600);
 }
@@ -346,10 +346,10 @@ TEST_F(ComOpenTest, OpenWhileOpenLeavesTheOpenPortAlone)
 TEST_F(ComOpenTest, DeviceThatCannotBeOpenedKeepsNothing)
 {
     port.setOpenHook([](FakePort&, const QString&, int) { return false; });
-    EXPECT_EQ(com.openPort(QStringLiteral("COM1"), 9600), -1);
+    EXPECT_EQ(com.openPort(QStringLiteral("COM1"), 9600), ComPort::Opening::Failed);
     EXPECT_FALSE(com.isOpen());
     com.closePort(); // harmless with nothing open
-    EXPECT_EQ(com.portNumber(), 0);
+    EXPECT_TRUE(com.portName().isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "link/EcrScanner.h"
 #include "link/Identification.h"
 #include "link/PortArgument.h"
+#include "link/PortNames.h"
 #include "store/WorkingTables.h"
 
 using namespace tw::link;
@@ -18,13 +19,14 @@ const QByteArray VersionLine = "!52-02! VELT-500.02 \r"; // 21 bytes
 
 TEST(PortArgument, OneArgumentNamesTheOnlyPort)
 {
-    EXPECT_EQ(choosePorts({QStringLiteral("3")}).ports, QList<int>{3});
-    EXPECT_EQ(choosePorts({QStringLiteral("12")}).ports, QList<int>{12});
+    EXPECT_EQ(choosePorts({QStringLiteral("3")}).ports, QStringList{QStringLiteral("COM3")});
+    EXPECT_EQ(choosePorts({QStringLiteral("12")}).ports, QStringList{QStringLiteral("\\\\.\\COM12")});
 }
 
 TEST(PortArgument, NoneOrSeveralArgumentsMeanPortsOneToEight)
 {
-    const QList<int> all = {1, 2, 3, 4, 5, 6, 7, 8};
+    const QStringList all = {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"), QStringLiteral("COM4"),
+                             QStringLiteral("COM5"), QStringLiteral("COM6"), QStringLiteral("COM7"), QStringLiteral("COM8")};
     for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("3"), QStringLiteral("4")},
                                     QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}}) {
         const PortChoice choice = choosePorts(args);
@@ -64,7 +66,13 @@ protected:
         });
     }
 
-    QString scan(const QList<int>& ports) { return scanner.findRegister(ports); }
+    QString scan(const QList<int>& ports)
+    {
+        QStringList names;
+        for (const int n : ports)
+            names << portNameForNumber(n);
+        return scanner.findRegister(names);
+    }
 
     FakeClock clock;
     FakePort port{clock};

@@ -11,15 +11,24 @@
 #include "ScriptedOperator.h"
 #include "link/EcrScanner.h"
 #include "link/PortAccess.h"
+#include "link/PortNames.h"
 
 using namespace tw::link;
 using namespace tw::test;
 
 namespace {
 
+QStringList comPorts(std::initializer_list<int> numbers)
+{
+    QStringList names;
+    for (const int n : numbers)
+        names << portNameForNumber(n);
+    return names;
+}
+
 OpenFailure refused(const QString& group, bool groupMayOpen = true)
 {
-    return {EACCES, QStringLiteral("root"), group, groupMayOpen};
+    return {EACCES, QStringLiteral("root"), group, groupMayOpen, {}, false};
 }
 
 // --- which failures are a lack of rights ------------------------------------------------------
@@ -46,7 +55,7 @@ TEST(PortAccess, OnlyARefusalForLackOfRightsIsReported)
         const QList<PortOpenFailure> one = {
             {QStringLiteral("COM1"),
              QStringLiteral("/dev/ttyS0"),
-             {c.error, QStringLiteral("root"), QStringLiteral("dialout"), true}}};
+             {c.error, QStringLiteral("root"), QStringLiteral("dialout"), true, {}, false}}};
         EXPECT_EQ(portAccessMessage(one, QStringLiteral("ivan")).isEmpty(), !c.reported) << c.error;
     }
 }
@@ -77,7 +86,7 @@ TEST(PortAccess, MessageCases)
     const PortOpenFailure usb{QStringLiteral("COM3"), QStringLiteral("/dev/ttyUSB0"),
                               refused(QStringLiteral("uucp"))};
     const PortOpenFailure missing{
-        QStringLiteral("COM4"), QStringLiteral("/dev/ttyS3"), {ENOENT, {}, {}, false}};
+        QStringLiteral("COM4"), QStringLiteral("/dev/ttyS3"), {ENOENT, {}, {}, false, {}, false}};
     const PortOpenFailure ownerOnly{QStringLiteral("COM5"), QStringLiteral("/dev/pts/7"),
                                     refused(QStringLiteral("tty"), false)};
     const PortOpenFailure unnamed{QStringLiteral("COM6"), QStringLiteral("/dev/ttyACM0"),
@@ -186,10 +195,10 @@ TEST_F(RefusedScanTest, NothingFoundBehindARefusedPortSaysSoOnce)
         if (device == QStringLiteral("/dev/ttyS1"))
             p.setOpenFailure(refused(QStringLiteral("dialout")));
         else
-            p.setOpenFailure({ENOENT, {}, {}, false});
+            p.setOpenFailure({ENOENT, {}, {}, false, {}, false});
         return false;
     });
-    EXPECT_TRUE(scanner.findRegister({1, 2, 3}).isEmpty());
+    EXPECT_TRUE(scanner.findRegister(comPorts({1, 2, 3})).isEmpty());
     EXPECT_EQ(port.opens().size(), 12); // every speed of every port is still tried
     ASSERT_EQ(op.messages.size(), 1);
     const QString text = op.messages.front().second;
@@ -213,7 +222,7 @@ TEST_F(RefusedScanTest, ARegisterFoundElsewhereMakesTheRefusalNoMatter)
             p.send("!52-02! VELT-500.02 \r");
         return true;
     });
-    EXPECT_EQ(scanner.findRegister({1, 2}), QStringLiteral("COM2 9600"));
+    EXPECT_EQ(scanner.findRegister(comPorts({1, 2})), QStringLiteral("COM2 9600"));
     EXPECT_TRUE(op.messages.isEmpty());
 }
 
@@ -222,10 +231,10 @@ TEST_F(RefusedScanTest, PortsThatDoNotExistOrAreBusyAreNotWorthAWord)
     int call = 0;
     port.setOpenHook([&call](FakePort& p, const QString&, int) {
         const int errors[] = {ENOENT, ENXIO, EIO, 0};
-        p.setOpenFailure({errors[call++ % 4], QStringLiteral("root"), QStringLiteral("dialout"), true});
+        p.setOpenFailure({errors[call++ % 4], QStringLiteral("root"), QStringLiteral("dialout"), true, {}, false});
         return false;
     });
-    EXPECT_TRUE(scanner.findRegister({1, 2, 3, 4, 5, 6, 7, 8}).isEmpty());
+    EXPECT_TRUE(scanner.findRegister(comPorts({1, 2, 3, 4, 5, 6, 7, 8})).isEmpty());
     EXPECT_EQ(call, 32);
     EXPECT_TRUE(op.messages.isEmpty());
 }

@@ -348,7 +348,7 @@ TEST_F(TracingPortTest, TheTimeOfALineIsItsFirstByte)
 TEST_F(TracingPortTest, OpensAtEachSpeedFailedOpensAndClosesAreTraced)
 {
     port.setOpenHook([](FakePort& ecr, const QString& device, int) {
-        ecr.setOpenFailure({device == u"/dev/locked" ? EACCES : 0, {}, {}, false});
+        ecr.setOpenFailure({device == u"/dev/locked" ? EACCES : 0, {}, {}, false, {}, false});
         return device != u"/dev/gone" && device != u"/dev/locked";
     });
     {
