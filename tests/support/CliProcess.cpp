@@ -20,7 +20,7 @@ QProcessEnvironment cliEnvironment(const QString& com3, const QProcessEnvironmen
     return env;
 }
 
-CliRun runCli(const QStringList& args, const QProcessEnvironment& env, int timeoutMs)
+CliRun runCli(const QStringList& args, const QProcessEnvironment& env, int timeoutMs, const WhenErrorShows& when)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -28,7 +28,17 @@ CliRun runCli(const QStringList& args, const QProcessEnvironment& env, int timeo
     clock.start();
     p.start(QDir(programDir()).filePath(QStringLiteral("tillwright-cli")), args);
     CliRun run;
-    run.finished = p.waitForFinished(timeoutMs);
+    QByteArray err;
+    bool acted = !when.action;
+    while (!acted && p.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs) {
+        p.waitForReadyRead(50);
+        err += p.readAllStandardError();
+        if (QString::fromUtf8(err).contains(when.text)) {
+            acted = true;
+            when.action();
+        }
+    }
+    run.finished = p.waitForFinished(int(std::max<qint64>(0, timeoutMs - clock.elapsed())));
     if (!run.finished) {
         p.kill();
         p.waitForFinished(10000);
@@ -37,7 +47,7 @@ CliRun runCli(const QStringList& args, const QProcessEnvironment& env, int timeo
     run.crashed = run.finished && p.exitStatus() == QProcess::CrashExit;
     run.exitCode = p.exitCode();
     run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
+    run.err = QString::fromUtf8(err + p.readAllStandardError());
     return run;
 }
 

@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tw::test {
 
@@ -23,8 +24,16 @@ struct CliRun
 // run works in a private folder), with `com3` as the device of COM3 and `extra` on top.
 QProcessEnvironment cliEnvironment(const QString& com3, const QProcessEnvironment& extra = {});
 
+// Something a test does to the line while a run goes on: once `text` shows on the run's standard
+// error, `action` is called (once).
+struct WhenErrorShows
+{
+    QString text;
+    std::function<void()> action;
+};
+
 // Runs tillwright-cli ARGS and waits at most timeoutMs for it.
-CliRun runCli(const QStringList& args, const QProcessEnvironment& env, int timeoutMs);
+CliRun runCli(const QStringList& args, const QProcessEnvironment& env, int timeoutMs, const WhenErrorShows& when = {});
 
 // The files of a folder (not its subfolders) by name, with their bytes.
 QMap<QString, QByteArray> filesIn(const QString& folder);
