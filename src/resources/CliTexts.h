@@ -46,4 +46,38 @@ inline const QString kPrintTakesOnePart = QStringLiteral("print takes one --only
 inline const QString kCsvNeedsFile = QStringLiteral("%1 needs --goods FILE and/or --departments FILE");
 inline const QString kListingsWritten = QStringLiteral("Listings written to %1.");
 
+// Several registers in one run.
+inline const QString kPortAndPorts = QStringLiteral("--port and --ports cannot be given together");
+inline const QString kEmptyPortEntry = QStringLiteral("--port \"%1\" has an empty entry");
+inline const QString kBadPortEntry = QStringLiteral("%1: %2");
+inline const QString kDuplicatePort = QStringLiteral("%1 is given twice");
+inline const QString kCannotReadPorts = QStringLiteral("--ports: cannot read %1: %2");
+inline const QString kNoPortsInFile = QStringLiteral("--ports: %1 names no port");
+inline const QString kManyPortsCommands =
+    QStringLiteral("several ports are for identify, read, write and report, not %1");
+inline const QString kBadJobs = QStringLiteral("--jobs needs a whole number of 1 or more, not \"%1\"");
+inline const QString kOutputHeading = QStringLiteral("== %1 ==");
+inline const QString kMessageOfPort = QStringLiteral("%1: %2");
+inline const QString kNoQuestionWithManyPorts =
+    QStringLiteral("-> No (several registers at once: no question is asked; --yes answers Yes)");
+inline const QString kSameNumberElsewhere =
+    QStringLiteral("Another register of this run has the factory number %1: this one's data set goes to %2.");
+
+// The summary table after several registers: its headings and the outcomes in words.
+inline const QString kColumnPort = QStringLiteral("PORT");
+inline const QString kColumnNumber = QStringLiteral("NUMBER");
+inline const QString kColumnOutcome = QStringLiteral("OUTCOME");
+inline const QString kColumnTime = QStringLiteral("TIME");
+inline const QString kColumnFolder = QStringLiteral("DATA SET");
+inline const QString kSeconds = QStringLiteral("%1 s");
+inline const QString kOutcomeDone = QStringLiteral("done");
+inline const QString kOutcomeDifferences = QStringLiteral("differences");
+inline const QString kOutcomeStopped = QStringLiteral("stopped answering");
+inline const QString kOutcomeDeclined = QStringLiteral("declined");
+inline const QString kOutcomeFailed = QStringLiteral("failed");
+inline const QString kOutcomeNoRegister = QStringLiteral("no register");
+inline const QString kOutcomeUnknownVersion = QStringLiteral("unknown version");
+inline const QString kWaiting = QStringLiteral("waiting");
+inline const QString kStarting = QStringLiteral("starting");
+
 } // namespace tw::cli::texts

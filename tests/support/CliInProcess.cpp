@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryFile>
+#include <functional>
 #include <cstdio>
 #include <unistd.h>
 
@@ -86,29 +87,44 @@ private:
     QMap<QString, std::optional<QByteArray>> m_saved;
 };
 
+// Runs the command line with the environment set and the standard streams captured.
+CliRun captured(const QMap<QString, QString>& variables, const std::function<int()>& run)
+{
+    EnvironmentScope environment;
+    environment.remove(QStringLiteral("TILLWRIGHT_HOME"));
+    environment.remove(QStringLiteral("TILLWRIGHT_TRACE"));
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+        environment.set(it.key(), it.value());
+
+    CliRun result;
+    CapturedStream out(stdout);
+    CapturedStream err(stderr);
+    result.exitCode = run();
+    result.finished = true;
+    result.err = err.release();
+    result.out = out.release();
+    return result;
+}
+
 } // namespace
 
 CliRun runCliInProcess(const QStringList& args, link::RegisterLine& line, const QString& com3,
                        const QMap<QString, QString>& extra)
 {
-    EnvironmentScope environment;
-    environment.remove(QStringLiteral("TILLWRIGHT_HOME"));
-    environment.remove(QStringLiteral("TILLWRIGHT_TRACE"));
+    QMap<QString, QString> variables;
     if (!com3.isEmpty())
-        environment.set(QStringLiteral("TILLWRIGHT_COM3"), com3);
-    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
-        environment.set(it.key(), it.value());
-
-    CliRun run;
+        variables.insert(QStringLiteral("TILLWRIGHT_COM3"), com3);
+    variables.insert(extra);
     const qint64 startedMs = line.clock().nowMs();
-    CapturedStream out(stdout);
-    CapturedStream err(stderr);
-    run.exitCode = cli::runCommandLine(cli::parseOptions(args), line, programDir());
-    run.finished = true;
-    run.err = err.release();
-    run.out = out.release();
+    CliRun run = captured(variables, [&] { return cli::runCommandLine(cli::parseOptions(args), line, programDir()); });
     run.elapsedMs = line.clock().nowMs() - startedMs;
     return run;
+}
+
+CliRun runCliInProcess(const QStringList& args, const cli::LineFactory& lineFor,
+                       const QMap<QString, QString>& environment)
+{
+    return captured(environment, [&] { return cli::runCommandLine(cli::parseOptions(args), lineFor, programDir()); });
 }
 
 } // namespace tw::test

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "CliProcess.h"
+#include "cli/ManyRegisters.h"
 
 namespace tw::link {
 class RegisterLine;
@@ -19,5 +20,11 @@ namespace tw::test {
 // virtual register).
 CliRun runCliInProcess(const QStringList& args, link::RegisterLine& line, const QString& com3,
                        const QMap<QString, QString>& extra = {});
+
+// The same with a line for each port from `lineFor` (several registers, each on a line of its
+// own) and `environment` on top of the test's; elapsedMs stays 0, as the lines' times are each
+// their own.
+CliRun runCliInProcess(const QStringList& args, const cli::LineFactory& lineFor,
+                       const QMap<QString, QString>& environment);
 
 } // namespace tw::test

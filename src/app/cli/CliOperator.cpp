@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "cli/RunOutput.h"
+#include "resources/CliTexts.h"
 #include "resources/LineBreaks.h"
 #include "resources/LinkTexts.h"
 
@@ -21,8 +23,10 @@ void printError(const QString& text)
     std::fflush(stderr);
 }
 
-CliOperator::CliOperator(int giveUpAfter, bool yes, bool verbose)
-    : m_giveUpAfter(giveUpAfter)
+CliOperator::CliOperator(RunOutput& output, int giveUpAfter, bool yes, bool verbose, Questions questions)
+    : m_output(output)
+    , m_questions(questions)
+    , m_giveUpAfter(giveUpAfter)
     , m_yes(yes)
     , m_verbose(verbose)
 {
@@ -35,17 +39,22 @@ bool CliOperator::askYesNo(const QString& caption, const QString& text)
         const bool goOn = !m_gaveUp && ++m_noAnswerQuestions < m_giveUpAfter;
         if (!goOn)
             m_gaveUp = true;
-        printError(QStringLiteral("%1: %2 -> %3")
+        say(QStringLiteral("%1: %2 -> %3")
                        .arg(caption, forTerminal(text).simplified(), goOn ? QStringLiteral("Yes") : QStringLiteral("No")));
         return goOn;
     }
-    printError(caption + QStringLiteral(": ") + forTerminal(text));
+    say(caption + QStringLiteral(": ") + forTerminal(text));
     if (m_yes) {
-        printError(QStringLiteral("-> Yes (--yes)"));
+        say(QStringLiteral("-> Yes (--yes)"));
         return true;
     }
+    if (m_questions == Questions::NotAsked) {
+        say(texts::kNoQuestionWithManyPorts);
+        m_declined = true;
+        return false;
+    }
     if (!::isatty(STDIN_FILENO)) {
-        printError(QStringLiteral("-> No (no terminal to ask; --yes answers Yes)"));
+        say(QStringLiteral("-> No (no terminal to ask; --yes answers Yes)"));
         m_declined = true;
         return false;
     }
@@ -60,14 +69,24 @@ bool CliOperator::askYesNo(const QString& caption, const QString& text)
 
 void CliOperator::inform(const QString& caption, const QString& text)
 {
-    printError(caption.isEmpty() ? forTerminal(text) : caption + QStringLiteral(": ") + forTerminal(text));
+    say(caption.isEmpty() ? forTerminal(text) : caption + QStringLiteral(": ") + forTerminal(text));
 }
 
 bool CliOperator::confirmLinkLost(const QString& caption, const QString& text)
 {
-    printError(caption + QStringLiteral(": ") + forTerminal(text).simplified());
+    say(caption + QStringLiteral(": ") + forTerminal(text).simplified());
     m_gaveUp = true;
     return false; // a script does not wait for a pulled cable
+}
+
+void CliOperator::say(const QString& text)
+{
+    m_output.message(text);
+}
+
+void CliOperator::print(const QString& line)
+{
+    m_output.result(line);
 }
 
 void CliOperator::stateChanged()

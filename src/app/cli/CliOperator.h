@@ -6,18 +6,34 @@
 
 namespace tw::cli {
 
+class RunOutput;
+
 // Answers the engine's questions on behalf of a script: the "no answer from the register"
 // question from --give-up-after, confirmations from --yes (or on the terminal when there is
-// one, else No). Messages go to standard error.
+// one, else No). Messages go to the run's output (standard error for one register).
 class CliOperator : public link::Operator
 {
 public:
-    CliOperator(int giveUpAfter, bool yes, bool verbose);
+    // Whether a confirmation may be asked on the terminal: not when several registers run at
+    // once, whose questions one person could not tell apart.
+    enum class Questions
+    {
+        OnTerminal,
+        NotAsked,
+    };
+
+    CliOperator(RunOutput& output, int giveUpAfter, bool yes, bool verbose, Questions questions = Questions::OnTerminal);
 
     bool askYesNo(const QString& caption, const QString& text) override;
     void inform(const QString& caption, const QString& text) override;
     bool confirmLinkLost(const QString& caption, const QString& text) override;
     void stateChanged() override;
+
+    // A message for the operator (standard error with one register).
+    void say(const QString& text);
+    // A line of the command's result (standard output with one register).
+    void print(const QString& line);
+    RunOutput& output() { return m_output; }
 
     // Called whenever the window state changed, for progress lines (see StateEcho).
     std::function<void()> onStateChanged;
@@ -29,6 +45,8 @@ public:
     bool declined() const { return m_declined; }
 
 private:
+    RunOutput& m_output;
+    Questions m_questions;
     int m_giveUpAfter;
     bool m_yes;
     bool m_verbose;

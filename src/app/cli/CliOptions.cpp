@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <vector>
 
+#include "cli/PortList.h"
 #include "resources/CliTexts.h"
 
 namespace tw::cli {
@@ -66,8 +67,20 @@ const std::vector<CommandEntry>& commands()
 const std::vector<OptionEntry>& options()
 {
     static const std::vector<OptionEntry> all = {
-        {{QStringLiteral("port")}, QStringLiteral("N"),
-         QStringLiteral("try only COMN (1..18); without it COM1..COM8 are scanned"), {}},
+        {{QStringLiteral("port")}, QStringLiteral("PORT[,PORT...]"),
+         QStringLiteral("try only this port: N for COMN (1..18), or a network serial server,\n"
+                        "rfc2217://HOST:PORT or tcp://HOST:PORT[?speed=N] (see below); without\n"
+                        "it COM1..COM8 are scanned; several, comma-separated (1,2,5): one\n"
+                        "register on each (see below)"),
+         {}},
+        {{QStringLiteral("ports")}, QStringLiteral("FILE"),
+         QStringLiteral("the ports of several registers, one a line as --port takes it\n"
+                        "(blank lines and \"#\" comments are skipped)"),
+         {}},
+        {{QStringLiteral("jobs")}, QStringLiteral("N"),
+         QStringLiteral("with several ports, work with at most N registers at a time\n"
+                        "(default: all of them)"),
+         {}},
         {{QStringLiteral("give-up-after")}, QStringLiteral("K"),
          QStringLiteral("when the register stops answering, the program asks whether to go on;\n"
                         "answer Yes to the first K-1 such questions and No to the K-th (default 3)"),
@@ -148,15 +161,32 @@ QString generalHelp()
     text += QStringLiteral(
         "\n"
         "COMn is the device named by the environment variable TILLWRIGHT_COMn, else /dev/ttyS<n-1>.\n"
+        "A register behind a network serial server (ser2net and the like) is reached by its address,\n"
+        "as --port or as TILLWRIGHT_COMn: rfc2217://HOST:PORT (RFC 2217: the scan sets each speed\n"
+        "on the server's line) or tcp://HOST:PORT?speed=N (raw TCP: the server's line runs at its\n"
+        "own speed, N, 9600 when not given, and only that speed is tried).\n"
         "TILLWRIGHT_HOME=DIR makes DIR/CURRENT the working folder; without it a private temporary\n"
         "folder is used, so the command can run while the desktop program holds its tables.\n"
         "\n"
         "Without --yes, confirmations (such as printing owed reports before a header or tax change)\n"
         "are asked on the terminal, and answered No when there is none.\n"
         "\n"
+        "Several registers (identify, read, write, report): --port 1,2,5 or --ports FILE runs the\n"
+        "command on every register at once, each in a thread and a private working folder of its\n"
+        "own (also with TILLWRIGHT_HOME), at most --jobs at a time; one failing does not stop the\n"
+        "others. read DIR saves each register's data set in DIR/NUMBER, NUMBER the factory number\n"
+        "it reports (what a folder name cannot hold becomes \"_\"); a number met again in the run\n"
+        "goes to DIR/NUMBER-port-P, P its port. write DIR checks that DIR's data set loads, then\n"
+        "writes it into every register. --trace FILE traces each register into FILE-port-P.\n"
+        "Confirmations are not asked: answered No, unless --yes answers them Yes. Progress: a line\n"
+        "per register on standard error, redrawn in place on a terminal, else a line per step.\n"
+        "At the end each register's output follows under \"== PORT ==\" (its messages on standard\n"
+        "error led by \"PORT: \"), then a table of port, factory number, outcome and time.\n"
+        "\n"
         "Exit status: 0 done (and verified); 1 a part failed, or the register stopped answering and\n"
         "the questions were answered No; 2 wrong arguments, no register found, or a register of an\n"
-        "unknown version; 3 the verification found differences.\n");
+        "unknown version; 3 the verification found differences. With several registers, the worst\n"
+        "of theirs, by how far the register got: 2 (worst), then 1, then 3, then 0.\n");
     return text;
 }
 
@@ -184,16 +214,21 @@ bool parseRange(const QString& text, int& first, int& last)
     return okFirst && okLast && first >= 1 && first <= last;
 }
 
+// A whole number of 1 or more into `value`; false when the text is none.
+bool wholeNumberOf(const QString& text, int& value)
+{
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok && value >= 1;
+}
+
 // What is wrong with the values of the options; empty when nothing is.
 QString checkValues(const QCommandLineParser& p, CliOptions& o)
 {
-    if (p.isSet(QStringLiteral("give-up-after"))) {
-        const QString v = p.value(QStringLiteral("give-up-after"));
-        bool ok = false;
-        o.giveUpAfter = v.toInt(&ok);
-        if (!ok || o.giveUpAfter < 1)
-            return texts::kBadGiveUpAfter.arg(v);
-    }
+    if (p.isSet(QStringLiteral("give-up-after")) && !wholeNumberOf(p.value(QStringLiteral("give-up-after")), o.giveUpAfter))
+        return texts::kBadGiveUpAfter.arg(p.value(QStringLiteral("give-up-after")));
+    if (p.isSet(QStringLiteral("jobs")) && !wholeNumberOf(p.value(QStringLiteral("jobs")), o.jobs))
+        return texts::kBadJobs.arg(p.value(QStringLiteral("jobs")));
     if (p.isSet(QStringLiteral("only"))) {
         o.only = p.value(QStringLiteral("only")).split(u',', Qt::SkipEmptyParts);
         for (const QString& part : o.only)
@@ -205,9 +240,20 @@ QString checkValues(const QCommandLineParser& p, CliOptions& o)
         if (!parseRange(v, o.rangeFirst, o.rangeLast))
             return texts::kBadRange.arg(v);
     }
-    for (const char* file : {"pdf", "goods", "departments", "trace"})
+    for (const char* file : {"pdf", "goods", "departments", "trace", "ports"})
         if (p.isSet(QLatin1StringView(file)) && p.value(QLatin1StringView(file)).isEmpty())
             return texts::kNeedsValue.arg(QStringLiteral("--") + QLatin1StringView(file));
+    if (p.isSet(QStringLiteral("port")) && p.isSet(QStringLiteral("ports")))
+        return texts::kPortAndPorts;
+    const PortList list = p.isSet(QStringLiteral("ports")) ? portsFromFile(p.value(QStringLiteral("ports")))
+                                                          : portsFromOption(o.port);
+    if (!list.error.isEmpty())
+        return list.error;
+    o.ports = list.entries;
+    if (const QString wrong = checkSeveralPorts(o.ports); !wrong.isEmpty())
+        return wrong;
+    // One entry is a run on one register, exactly as with --port N.
+    o.port = o.ports.size() == 1 ? o.ports.front() : QString();
     return {};
 }
 
@@ -222,6 +268,8 @@ QString checkCommand(const QCommandLineParser& p, const CliOptions& o)
         if (!entry.commands.isEmpty() && !entry.commands.contains(o.command) && p.isSet(entry.names.first()))
             return texts::kBelongsTo.arg(QStringLiteral("--") + entry.names.first(), entry.commands.join(QStringLiteral(" and ")));
     const QString& c = o.command;
+    if (o.ports.size() > 1 && c != u"identify" && c != u"read" && c != u"write" && c != u"report")
+        return texts::kManyPortsCommands.arg(c);
     if (c == u"identify" && !o.arguments.isEmpty())
         return texts::kIdentifyTakesNothing;
     if (c == u"report" && (o.arguments.size() != 1 || !kReports.contains(o.arguments[0])))

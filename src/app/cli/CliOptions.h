@@ -10,6 +10,8 @@ namespace tw::cli {
 struct CliOptions
 {
     QString port;         // as given; checked by the connection like the program's argument
+    QStringList ports;    // --port's comma-separated entries or --ports FILE's; two or more: as many registers
+    int jobs = 0;         // registers served at a time; 0: all of them
     int giveUpAfter = 3;  // the K-th "no answer from the register" question is answered No
     bool yes = false;     // answer Yes to every confirmation
     bool verbose = false; // progress and status lines on standard error

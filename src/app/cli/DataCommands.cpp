@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
 
 #include "cli/CliOperator.h"
 #include "cli/CliOptions.h"
@@ -29,17 +28,16 @@ QStringList portArgument(const CliOptions& options)
     return options.port.isEmpty() ? QStringList() : QStringList{options.port};
 }
 
-void printLines(const QStringList& lines)
+void printLines(CliOperator& op, const QStringList& lines)
 {
     for (const QString& line : lines)
-        std::printf("%s\n", forTerminal(line).toUtf8().constData());
-    std::fflush(stdout);
+        op.print(forTerminal(line));
 }
 
-void printStatus(const exchange::EcrSession& session)
+void printStatus(const exchange::EcrSession& session, CliOperator& op)
 {
     if (!session.window.link.frame.statusText.isEmpty())
-        printError(session.window.link.frame.statusText);
+        op.say(session.window.link.frame.statusText);
 }
 
 // How long a report that was owed may take to print before the command gives up on it.
@@ -78,11 +76,11 @@ bool issueAndConfirm(exchange::EcrSession& session, const CliOperator& op, const
 
 } // namespace
 
-bool holdsDataSetOrSays(const QString& folder)
+bool holdsDataSetOrSays(const QString& folder, RunOutput& output)
 {
     if (QFileInfo(folder).isDir() && exchange::holdsDataSet(folder))
         return true;
-    printError(texts::kNoDataSet.arg(folder));
+    output.message(texts::kNoDataSet.arg(folder));
     return false;
 }
 
@@ -98,58 +96,63 @@ int runReport(exchange::EcrSession& session, CliOperator& op, const CliOptions& 
         return connected;
     const QString number = options.arguments.value(0);
     if (!exchange::reportAccepted(number, session.state.EcrModel, session.state.EcrVersion)) {
-        printError(texts::kReportNotTaken
-                       .arg(session.state.EcrModel, session.state.EcrVersion, number));
+        op.say(texts::kReportNotTaken.arg(session.state.EcrModel, session.state.EcrVersion, number));
         return 2;
     }
     const bool printed = issueAndConfirm(session, op, number);
     if (!printed || op.gaveUp()) {
-        printError(texts::kReportNotConfirmed.arg(number));
+        op.say(texts::kReportNotConfirmed.arg(number));
         return 1;
     }
-    printError(texts::kReportPrinted.arg(number));
+    op.say(texts::kReportPrinted.arg(number));
     return 0;
 }
 
-int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
+int runRead(exchange::EcrSession& session, CliOperator& op, const CliOptions& options, const ReadFolderOf& folderOf)
 {
-    const QString folder = options.arguments.value(0);
-    // Reading some parts refreshes them in the data set the folder holds; the rest stays.
+    QString folder = options.arguments.value(0);
+    // Reading some parts refreshes them in the data set the folder holds; the rest stays. The
+    // folder is looked at before the register is, unless the register names it.
     const bool someParts = !options.only.isEmpty();
-    if (someParts && !holdsDataSetOrSays(folder))
+    if (someParts && !folderOf && !holdsDataSetOrSays(folder, op.output()))
         return 2;
     const int connected = connectRegister(session, op, portArgument(options));
     if (connected != 0)
         return connected;
+    if (folderOf) {
+        folder = folderOf(session);
+        if (someParts && !holdsDataSetOrSays(folder, op.output()))
+            return 2;
+    }
     if (someParts && !exchange::loadFolder(session, QFileInfo(folder).absoluteFilePath()))
         return 2;
     const bool read = someParts ? exchange::readParts(session, {options.only.contains(u"params"),
                                                                 options.only.contains(u"departments"),
                                                                 options.only.contains(u"goods")})
                                 : exchange::readAll(session);
-    printStatus(session);
+    printStatus(session, op);
     if (!read || op.gaveUp()) {
-        printLines(session.window.diagnostics.goodsPanel.lines); // articles the tables refused
+        printLines(op, session.window.diagnostics.goodsPanel.lines); // articles the tables refused
         // A data set is saved whole or not at all: the folder keeps what it held.
-        printError(texts::kNothingSaved.arg(folder));
+        op.say(texts::kNothingSaved.arg(folder));
         session.supervisor.tick();
         return 1;
     }
     const Status created = store::createFolder(folder);
     if (!created) {
-        printError(created.message());
+        op.say(created.message());
         return 2;
     }
     const bool saved = exchange::saveToFolder(session, QFileInfo(folder).absoluteFilePath(), options.oem);
-    printStatus(session);
+    printStatus(session, op);
     session.supervisor.tick();
     return saved ? 0 : 1;
 }
 
-int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& options)
+int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& options, const DataSetLoader& load)
 {
     const QString folder = options.arguments.value(0);
-    if (!holdsDataSetOrSays(folder))
+    if (!holdsDataSetOrSays(folder, op.output()))
         return 2;
     const int connected = connectRegister(session, op, portArgument(options));
     if (connected != 0)
@@ -158,12 +161,13 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
         const exchange::ArticleRangeCheck check = exchange::checkArticleRange(
             QString::number(options.rangeFirst), QString::number(options.rangeLast), session.state.EcrConfig.artQnt);
         if (!check.ok) {
-            printError(texts::kRangePrefix + forTerminal(check.message));
+            op.say(texts::kRangePrefix + forTerminal(check.message));
             return 2;
         }
     }
     exchange::WindowState& v = session.window;
-    if (!exchange::loadFolder(session, QFileInfo(folder).absoluteFilePath()))
+    const QString source = QFileInfo(folder).absoluteFilePath();
+    if (!(load ? load(session, source) : exchange::loadFolder(session, source)))
         return 2;
 
     const auto wanted = [&](const char* part) {
@@ -199,13 +203,13 @@ int runWrite(exchange::EcrSession& session, CliOperator& op, const CliOptions& o
         }
     }
     // Every difference the verifications found, parameters first.
-    printLines(v.diagnostics.parametersPanel.lines);
-    printLines(v.diagnostics.listsPanel.lines);
-    printLines(v.diagnostics.departmentsPanel.lines);
-    printLines(v.diagnostics.goodsPanel.lines);
-    printStatus(session);
+    printLines(op, v.diagnostics.parametersPanel.lines);
+    printLines(op, v.diagnostics.listsPanel.lines);
+    printLines(op, v.diagnostics.departmentsPanel.lines);
+    printLines(op, v.diagnostics.goodsPanel.lines);
+    printStatus(session, op);
     if (!givenUpIn.isEmpty())
-        printError(texts::kGaveUpWriting.arg(givenUpIn));
+        op.say(texts::kGaveUpWriting.arg(givenUpIn));
     session.supervisor.tick();
     if (op.gaveUp() || op.declined())
         return 1;

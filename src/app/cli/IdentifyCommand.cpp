@@ -1,7 +1,5 @@
 #include "cli/IdentifyCommand.h"
 
-#include <cstdio>
-
 #include "cli/CliOperator.h"
 #include "exchange/session/EcrSession.h"
 #include "link/PortArgument.h"
@@ -38,27 +36,27 @@ int connectRegister(exchange::EcrSession& session, CliOperator& op, const QStrin
 {
     const link::PortChoice choice = link::choosePorts(portArgument);
     if (!choice.status) {
-        printError(choice.status.message());
+        op.say(choice.status.message());
         return 2; // nothing was opened
     }
     const bool connected = session.connect(portArgument);
     if (session.state.established() && op.verbose())
-        printError(texts::kFound + session.state.EcrPort + u' ' + session.state.EcrSpeed);
+        op.say(texts::kFound + session.state.EcrPort + u' ' + session.state.EcrSpeed);
 
     if (!connected || !session.state.established()) {
         if (op.gaveUp()) {
-            printError(texts::kStoppedAnswering);
+            op.say(texts::kStoppedAnswering);
             return 1;
         }
-        printError(texts::kNoRegister);
+        op.say(texts::kNoRegister);
         return 2;
     }
     if (!link::isKnownVersion(session.state.EcrVersion)) {
-        printError(link::texts::UnknownVersion + QStringLiteral(": ") + session.state.EcrVersion);
+        op.say(link::texts::UnknownVersion + QStringLiteral(": ") + session.state.EcrVersion);
         return 2;
     }
     if (op.gaveUp()) {
-        printError(texts::kStoppedAnsweringIdentifying);
+        op.say(texts::kStoppedAnsweringIdentifying);
         return 1;
     }
     return 0;
@@ -71,12 +69,11 @@ int runIdentify(exchange::EcrSession& session, CliOperator& op, const QStringLis
     if (connected == 2 && session.state.established()) {
         // A register of an unknown version: what is known of it.
         for (const QString& line : lines.mid(0, 3))
-            std::printf("%s\n", line.toUtf8().constData());
+            op.print(line);
     } else if (connected == 0 || (connected == 1 && session.state.established())) {
         for (const QString& line : lines)
-            std::printf("%s\n", line.toUtf8().constData());
+            op.print(line);
     }
-    std::fflush(stdout);
     if (connected == 0) {
         // Answer one more poll so a register that is asked again right away is ready to talk.
         session.supervisor.tick();

@@ -5,19 +5,15 @@
 
 namespace tw::cli {
 
-namespace {
-
-// Prints the text when it differs from the one printed last and is not empty.
-void echoChange(QString& last, const QString& now, const QString& prefix = QString())
+// Says the text when it differs from the one said last and is not empty.
+void StateEcho::echoChange(QString& last, const QString& now, const QString& prefix)
 {
     if (now == last)
         return;
     last = now;
     if (!now.isEmpty())
-        printError(prefix + forTerminal(now));
+        m_op->say(prefix + forTerminal(now));
 }
-
-} // namespace
 
 void StateEcho::operator()()
 {

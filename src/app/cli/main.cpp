@@ -22,6 +22,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app(rendering ? new QGuiApplication(argc, argv)
                                                           : new QCoreApplication(argc, argv));
-    link::SerialLine line;
-    return cli::runCommandLine(parsed, line, QCoreApplication::applicationDirPath());
+    // A serial line of its own for each register, made on the thread that talks to it.
+    const cli::LineFactory serialLine = [](const QString&) { return std::make_shared<link::SerialLine>(); };
+    return cli::runCommandLine(parsed, serialLine, QCoreApplication::applicationDirPath());
 }
