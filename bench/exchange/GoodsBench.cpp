@@ -31,6 +31,7 @@
 #include "RecordingPort.h"
 #include "ScriptedOperator.h"
 #include "store/Startup.h"
+#include "SwitchedPort.h"
 #include "TimeSplit.h"
 #include "TempFolder.h"
 
@@ -55,25 +56,6 @@ void report(const char* what, qint64 wallMs, const test::RecordingPort& port, do
                 what, kArticles, static_cast<long long>(wallMs), static_cast<long long>(bytes), wireMs, kSpeed,
                 double(wallMs) / wireMs, goal);
 }
-
-// Hands every call to one of two ports, so that one session reads through the plain port and
-// through the traced one, on the same link with the same pauses.
-class SwitchedPort : public link::Port
-{
-public:
-    explicit SwitchedPort(link::Port& to) : m_to(&to) {}
-    void switchTo(link::Port& to) { m_to = &to; }
-
-    bool open(const QString& devicePath, int speed) override { return m_to->open(devicePath, speed); }
-    void close() override { m_to->close(); }
-    bool isOpen() const override { return m_to->isOpen(); }
-    int speed() const override { return m_to->speed(); }
-    int write(const QByteArray& bytes, int timeoutMs) override { return m_to->write(bytes, timeoutMs); }
-    std::optional<char> readByte(int timeoutMs) override { return m_to->readByte(timeoutMs); }
-
-private:
-    link::Port* m_to;
-};
 
 struct ReadTime
 {
@@ -118,7 +100,7 @@ int main(int argc, char** argv)
     options.homeOverride = folder.path();
     const store::StartupResult prepared = store::prepareWorkingFolder(options);
     link::SerialPort serial;
-    SwitchedPort switched(serial);
+    bench::SwitchedPort switched(serial);
     test::RecordingPort port(switched);
     bench::SplitPort split(port);
     bench::SplitClock clock;

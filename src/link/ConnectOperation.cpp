@@ -2,6 +2,7 @@
 
 #include "link/CommandText.h"
 #include "link/PortArgument.h"
+#include "link/PortNames.h"
 #include "link/VersionGroups.h"
 #include "resources/LinkTexts.h"
 #include "store/DecimalSeparator.h"
@@ -81,7 +82,7 @@ void ConnectOperation::showVersionControls()
     m_view.deptSalesColumnsVisible = m_state.EcrConfig.option(7);
     m_view.rateMask = texts::RateMask;
     m_view.rateMask.replace(QLatin1Char(','), store::decimalSeparator());
-    m_view.usedPort.text = m_state.EcrPort;
+    m_view.usedPort.text = portFieldText(m_state.EcrPort);
     m_view.usedPort.hint = m_state.EcrDevice;
     m_view.usedSpeed.text = m_state.EcrSpeed;
 }

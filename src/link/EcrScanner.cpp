@@ -82,6 +82,7 @@ QString EcrScanner::findRegister(const QStringList& ports)
     QList<PortOpenFailure> failures; // the first failed open of each port
     for (const QString& name : ports) {
         m_view.scanPort.text = portCaption(name);
+        m_view.scanPort.hint = deviceForPortName(name);
         step();
         const QString device = deviceForPortName(name);
         for (const int speed : speedsFor(device)) {

@@ -44,11 +44,34 @@ QString deviceForPortName(const QString& name)
     return parsed.address ? parsed.address->text : name;
 }
 
+namespace {
+
+// "till-server:4001" for a valid network address, else nothing.
+QString serverHostPort(const QString& name)
+{
+    if (!looksLikeNetworkAddress(name))
+        return {};
+    const ParsedNetworkAddress parsed = parseNetworkAddress(name);
+    if (!parsed.address)
+        return {};
+    const QString host = parsed.address->host.contains(u':') ? u'[' + parsed.address->host + u']' : parsed.address->host;
+    return host + u':' + QString::number(parsed.address->port);
+}
+
+} // namespace
+
 QString portCaption(const QString& name)
 {
     if (const int number = portNumberFromName(name); number > 0)
         return texts::ComPrefix + QString::number(number);
-    return name;
+    const QString server = serverHostPort(name);
+    return server.isEmpty() ? name : server;
+}
+
+QString portFieldText(const QString& name)
+{
+    const QString server = serverHostPort(name);
+    return server.isEmpty() ? name : server;
 }
 
 } // namespace tw::link

@@ -21,7 +21,11 @@ QString devicePathForPort(int number);
 // (written as the program writes it when it is a valid one); empty for any other name.
 QString deviceForPortName(const QString& name);
 
-// How the scan shows the port it is trying: "Com-2", or the network address.
+// How the scan shows the port it is trying: "Com-2", or a network server as HOST:PORT (the
+// window's field is narrow; its hint holds the whole address).
 QString portCaption(const QString& name);
+
+// How the window shows the port of the link: "COM2" as it is, a network server as HOST:PORT.
+QString portFieldText(const QString& name);
 
 } // namespace tw::link

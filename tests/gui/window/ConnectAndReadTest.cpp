@@ -69,21 +69,45 @@ TEST_F(ConnectAndReadOverPty, WithNoRegisterOnThePortTheConnectButtonComesBackAn
     EXPECT_FALSE(shown().connection.established());
 }
 
-TEST_F(ConnectAndRead, APortArgumentThatIsNoPortNumberIsRefusedBeforeAnyPortOpens)
+TEST_F(ConnectAndRead, APortArgumentThatIsNoPortIsRefusedBeforeAnyPortOpens)
 {
     store::StartupOptions options;
     options.programDir = test::programDir();
     options.homeOverride = m_folder.path();
     const store::StartupResult prepared = store::prepareWorkingFolder(options);
     ASSERT_TRUE(prepared.status.isOk());
-    m_window = std::make_unique<MainWindow>(prepared.workingDir, QStringList{QStringLiteral("COM3")}, m_boxes);
-    m_window->show();
-    click("Button9");
-    waitIdle(5000);
-    ASSERT_EQ(m_boxes.shown.size(), 1);
-    EXPECT_FALSE(m_boxes.shown[0].text.isEmpty());
-    EXPECT_TRUE(widget("Button9")->isVisible());
-    EXPECT_FALSE(shown().connection.established());
+    struct Case
+    {
+        const char* argument;
+        const char* says;
+    };
+    for (const Case& c : {Case{"COM3", "Неверный номер порта в командной строке: \"COM3\""},
+                          Case{"rfc2217://till-server", "Не указан номер TCP-порта"},
+                          Case{"tcp://till-server:4001?speed=300", "Неверная скорость: \"300\""}}) {
+        m_boxes.shown.clear();
+        m_window = std::make_unique<MainWindow>(prepared.workingDir, QStringList{QString::fromUtf8(c.argument)}, m_boxes);
+        m_window->show();
+        click("Button9");
+        waitIdle(5000);
+        ASSERT_EQ(m_boxes.shown.size(), 1) << c.argument;
+        EXPECT_TRUE(m_boxes.shown[0].text.contains(QString::fromUtf8(c.says))) << m_boxes.shown[0].text.toStdString();
+        EXPECT_TRUE(widget("Button9")->isVisible());
+        EXPECT_FALSE(shown().connection.established());
+        m_window->close();
+    }
+}
+
+// A register behind a network serial server: the link group shows the server in its narrow port
+// field, the whole address in the field's hint.
+TEST_F(ConnectAndRead, AWindowStartedWithANetworkAddressShowsTheServerInTheLinkGroup)
+{
+    m_portArgument = QStringLiteral("RFC2217://till-server:4001");
+    m_registerLink = QStringLiteral("rfc2217://till-server:4001");
+    open();
+    connectRegister();
+    EXPECT_EQ(widget<QLineEdit>("Edit6")->text(), QStringLiteral("till-server:4001"));
+    EXPECT_EQ(widget<QLineEdit>("Edit6")->toolTip(), QStringLiteral("rfc2217://till-server:4001"));
+    EXPECT_EQ(widget<QLineEdit>("Edit9")->text(), QStringLiteral("4800"));
 }
 
 } // namespace tw::ui::testing

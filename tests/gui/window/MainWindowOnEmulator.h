@@ -51,7 +51,7 @@ protected:
     // Starts the register (speed and further emulator options) and opens the window on COM3.
     void open(const QStringList& emulatorArgs = {}, const QString& speed = QStringLiteral("4800"))
     {
-        const QString link = m_folder.filePath(QStringLiteral("ttyECR"));
+        const QString link = m_registerLink.isEmpty() ? m_folder.filePath(QStringLiteral("ttyECR")) : m_registerLink;
         ASSERT_TRUE(m_register.start(link, QStringList{QStringLiteral("--speed"), speed, QStringLiteral("--state"),
                                                        m_folder.filePath(QStringLiteral("memory.txt"))}
                                                + emulatorArgs))
@@ -69,7 +69,7 @@ protected:
         const store::StartupResult prepared = store::prepareWorkingFolder(options);
         ASSERT_TRUE(prepared.status.isOk()) << prepared.status.message().toStdString();
         store::setDecimalSeparator(decimalSeparator);
-        m_window = std::make_unique<MainWindow>(prepared.workingDir, QStringList{QStringLiteral("3")},
+        m_window = std::make_unique<MainWindow>(prepared.workingDir, QStringList{m_portArgument},
                                             m_windowBoxes ? *m_windowBoxes : m_boxes, m_register.line());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -79,6 +79,11 @@ protected:
     {
         return test::writeProfile(m_folder.filePath(QStringLiteral("profile.txt")), lines);
     }
+
+    // Before open(): the window's port argument, and where the register answers (in virtual time a
+    // register answers on any device name, a network address too).
+    QString m_portArgument = QStringLiteral("3");
+    QString m_registerLink;
 
     template <class W = QWidget>
     W* widget(const char* name)
