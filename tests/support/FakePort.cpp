@@ -25,6 +25,22 @@ bool FakePort::open(const QString& devicePath, int speed)
         return false;
     m_open = true;
     m_speed = speed;
+    m_device = devicePath;
+    return true;
+}
+
+bool FakePort::changeSpeed(int speed)
+{
+    if (!canChangeSpeed())
+        return false;
+    m_speedChanges.append(speed);
+    m_input.clear();
+    m_openFailure = {};
+    if (m_openHook && !m_openHook(*this, m_device, speed)) {
+        m_open = false;
+        return false;
+    }
+    m_speed = speed;
     return true;
 }
 

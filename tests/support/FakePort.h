@@ -37,12 +37,16 @@ public:
     // A write that gives up after this many bytes (-1: no limit).
     void setWriteLimit(int bytes) { m_writeLimit = bytes; }
     void clearInput() { m_input.clear(); }
+    // The line changes speed without closing, as a network server's does: each change runs the
+    // open hook again with the new speed.
+    void setChangesSpeed(bool changes) { m_changesSpeed = changes; }
 
     // --- what the program did ------------------------------------------------------------
     const QByteArray& written() const { return m_written; }
     const QList<QByteArray>& writes() const { return m_writes; }
     int crCount() const { return int(m_written.count('\r')); }
     const QList<QPair<QString, int>>& opens() const { return m_opens; }
+    const QList<int>& speedChanges() const { return m_speedChanges; }
     int reads() const { return m_reads; }
     int timeouts() const { return m_timeouts; }
     qsizetype pendingInput() const { return m_input.size(); }
@@ -55,6 +59,8 @@ public:
     link::OpenFailure lastOpenFailure() const override { return m_openFailure; }
     int write(const QByteArray& bytes, int timeoutMs) override;
     std::optional<char> readByte(int timeoutMs) override;
+    bool canChangeSpeed() const override { return m_open && m_changesSpeed; }
+    bool changeSpeed(int speed) override;
 
 private:
     struct Reaction
@@ -84,6 +90,9 @@ private:
     QByteArray m_written;
     QList<QByteArray> m_writes;
     QList<QPair<QString, int>> m_opens;
+    QString m_device;
+    bool m_changesSpeed = false;
+    QList<int> m_speedChanges;
     int m_reads = 0;
     int m_timeouts = 0;
 };

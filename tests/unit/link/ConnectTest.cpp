@@ -111,6 +111,50 @@ TEST_F(ScanTest, PortArgumentTwelveTriesOnlyTheDeviceNamespacePort)
     qunsetenv("TILLWRIGHT_COM12");
 }
 
+// A network server: a raw one only at the speed its address states; one over RFC 2217 keeps its
+// connection while the scan changes the speed; one that cannot be reached is tried once, and the
+// operator hears which and why.
+TEST_F(ScanTest, ARawServerIsTriedOnlyAtItsOwnSpeed)
+{
+    const QString server = QStringLiteral("tcp://till-server:4001?speed=19200");
+    qputenv("TILLWRIGHT_COM2", server.toLatin1());
+    registerAt(server, 19200);
+    EXPECT_EQ(scan({2}), QStringLiteral("COM2 19200"));
+    EXPECT_EQ(port.opens(), (QList<QPair<QString, int>>{{server, 19200}}));
+    EXPECT_EQ(state.EcrDevice, server);
+}
+
+TEST_F(ScanTest, ALineThatChangesSpeedIsOpenedOnceForTheWholeScan)
+{
+    const QString server = QStringLiteral("rfc2217://till-server:4001");
+    port.setChangesSpeed(true);
+    registerAt(server, 38400);
+    EXPECT_EQ(scanner.findRegister({QStringLiteral("COM1"), server}), server + QStringLiteral(" 38400"));
+    // Each port is opened once and then set to each further speed; the next port is opened anew,
+    // never reached by changing the speed of the one before.
+    EXPECT_EQ(port.opens().size(), 2);
+    EXPECT_EQ(port.opens().front(), (QPair<QString, int>{QStringLiteral("/dev/ttyS0"), 4800}));
+    EXPECT_EQ(port.opens().back(), (QPair<QString, int>{server, 4800}));
+    EXPECT_EQ(port.speedChanges(), (QList<int>{9600, 19200, 38400, 9600, 19200, 38400}));
+    EXPECT_EQ(state.EcrPort, server);
+    EXPECT_EQ(view.scanPort.text, QStringLiteral("till-server:4001"));
+    EXPECT_EQ(view.scanPort.hint, server);
+}
+
+TEST_F(ScanTest, AnUnreachableServerIsTriedOnceAndNamed)
+{
+    const QString server = QStringLiteral("rfc2217://till-server:4001");
+    const QString reason = QString::fromUtf8("Сервер последовательного порта rfc2217://till-server:4001: не удалось подключиться (Connection refused).");
+    port.setOpenHook([&](FakePort& p, const QString&, int) {
+        p.setOpenFailure({0, {}, {}, false, reason, true});
+        return false;
+    });
+    EXPECT_TRUE(scanner.findRegister({server}).isEmpty());
+    EXPECT_EQ(port.opens().size(), 1);
+    ASSERT_EQ(op.messages.size(), 1);
+    EXPECT_EQ(op.messages.front().second, reason);
+}
+
 TEST_F(ScanTest, UnknownTagIsNotAccepted)
 {
     port.setOpenHook([](FakePort& p, const QString&, int) {
