@@ -188,6 +188,28 @@ TEST_F(SerialServerTest, ARefusedOrUnreachableServerIsNamedAndTriedOnce)
     }
 }
 
+// --- many registers ---------------------------------------------------------------------------
+
+// A shop's two tills in one run: one on the dealer's own serial port, one behind the server.
+TEST_F(SerialServerTest, ARegisterOnAPortAndOneBehindAServerAreReadInOneRun)
+{
+    startRegister();
+    EmulatorProcess behindServer;
+    const QString link = m_folder.filePath(QStringLiteral("ttyTill2"));
+    const QString profile = writeProfile(m_folder.filePath(QStringLiteral("till2.txt")),
+                                         {QString::fromUtf8("factory_number = ВЛ30000002")});
+    ASSERT_TRUE(behindServer.start(link, {QStringLiteral("--speed"), QStringLiteral("38400"), QStringLiteral("--profile"), profile}))
+        << behindServer.output().toStdString();
+    ASSERT_TRUE(m_server.start(link, {Protocol::Rfc2217, 19200, false})) << m_server.output().toStdString();
+
+    const QString tills = m_folder.filePath(QStringLiteral("tills"));
+    const CliRun r = cli({QStringLiteral("--port"), QStringLiteral("3,") + m_server.address(), QStringLiteral("read"), tills});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_EQ(QDir(tills).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QString::fromUtf8("ВЛ20110042"), QString::fromUtf8("ВЛ30000002")}));
+    EXPECT_TRUE(r.out.contains(m_server.address())) << r.out.toStdString();
+}
+
 // --- raw TCP ---------------------------------------------------------------------------------
 
 // A raw server's line runs at its own speed, which the address states: the scan tries only it,
