@@ -185,7 +185,7 @@ TEST_F(CliIdentifyTest, HelpForTheProgramAndForEachCommandAndTheVersion)
          {}},
         {{QStringLiteral("read"), QStringLiteral("--help")},
          {QStringLiteral("Usage: tillwright-cli [OPTIONS] read DIR [--oem]"), QStringLiteral("Options of read:"),
-          QStringLiteral("--oem"), QStringLiteral("--port N")},
+          QStringLiteral("--oem"), QStringLiteral("--port PORT[,PORT...]")},
          {QStringLiteral("--pdf"), QStringLiteral("--range")}},
         {{QStringLiteral("-h"), QStringLiteral("write")},
          {QStringLiteral("write DIR"), QStringLiteral("--range F-T"), QStringLiteral("--only PARTS")},

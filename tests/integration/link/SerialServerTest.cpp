@@ -97,9 +97,10 @@ TEST_P(SerialServerSpeedTest, TheRegisterIsFoundAfterTheScansSpeedChanges)
     const QRegularExpression changed(QStringLiteral("line speed changed to (\\d+) bit/s"));
     for (auto m = changed.globalMatch(registerLog()); m.hasNext();)
         seen << m.next().captured(1).toInt();
-    // (Before the scan's first speed: the server opening the line at its configured one.)
+    // (Before the scan's first speed: the server opening the line at its configured one; after
+    // the run: the server giving the line back as it found it.)
     const QList<int> expected = asked.mid(0, asked.indexOf(speed) + 1);
-    EXPECT_EQ(seen.mid(seen.indexOf(4800)), expected) << registerLog().left(3000).toStdString();
+    EXPECT_EQ(seen.mid(seen.indexOf(4800), expected.size()), expected) << registerLog().left(3000).toStdString();
 
     // The trace names the server and shows the negotiation and each speed set.
     const QString t = trace();
@@ -108,6 +109,8 @@ TEST_P(SerialServerSpeedTest, TheRegisterIsFoundAfterTheScansSpeedChanges)
     EXPECT_TRUE(t.contains(QStringLiteral("open     %1 at 4800 baud").arg(m_server.address()))) << t.toStdString();
     for (const int s : expected.mid(1))
         EXPECT_TRUE(t.contains(QStringLiteral("speed    %1 at %2 baud").arg(m_server.address()).arg(s))) << t.toStdString();
+    for (const int s : asked.mid(expected.size()))
+        EXPECT_FALSE(t.contains(QStringLiteral(" at %1 baud").arg(s))) << "no speed after the register's: " << s;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSpeed, SerialServerSpeedTest, testing::Values(4800, 9600, 19200, 38400));
