@@ -34,6 +34,13 @@ const char* verbName(TelnetEvent::Kind kind)
     }
 }
 
+// SET-CONTROL values that turn a flow control on: XON/XOFF and hardware both ways (2, 3) or
+// inbound (15, 16), DCD (17), DTR (18) and DSR (19).
+bool turnsFlowControlOn(int value)
+{
+    return value == 2 || value == 3 || (value >= 15 && value <= 19);
+}
+
 QString note(const char* who, const char* verb, unsigned char option)
 {
     return QStringLiteral("%1 %2 %3").arg(QLatin1StringView(who), QLatin1StringView(verb), telnetOptionName(option));
@@ -229,9 +236,9 @@ void ComPortNegotiation::answerComPort(const TelnetEvent& event)
         }
         const int got = static_cast<unsigned char>(value[0]);
         m_notes << QStringLiteral("server SET-CONTROL %1").arg(got);
-        // 2 and 3: the server turned on XON/XOFF or hardware flow control, which would eat or hold
-        // the register's bytes. Answers about DTR, RTS and the rest change nothing here.
-        if (got == 2 || got == 3)
+        // A flow control turned on, either way, would eat or hold the register's bytes. Answers
+        // about DTR, RTS and the rest change nothing here.
+        if (turnsFlowControlOn(got))
             fail(texts::ComPortWrongSetting.arg(QStringLiteral("SET-CONTROL")).arg(got).arg(int(NoFlowControl)));
         return;
     }
