@@ -25,7 +25,7 @@ namespace {
 class ErrorList
 {
 public:
-    void add(const QString (&names)[2]) { m_text += names[m_text.isEmpty() ? 0 : 1]; }
+    void add(const Text (&names)[2]) { m_text += names[m_text.isEmpty() ? 0 : 1]; }
     bool isEmpty() const { return m_text.isEmpty(); }
     const QString& text() const { return m_text; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/LinkTexts.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -114,10 +116,10 @@ struct LinkView
 
     // Tax groups: the row captions; each caption's visibility is its whole row's (caption, VAT
     // rate field, "%" sign), shown or hidden as one.
-    std::array<WidgetState, 4> taxGroupLabels{{WidgetState::labelled(QStringLiteral("Грп1")),
-                                                WidgetState::labelled(QStringLiteral("Грп2")),
-                                                WidgetState::labelled(QStringLiteral("Грп3")),
-                                                WidgetState::labelled(QStringLiteral("Грп4"))}};
+    std::array<WidgetState, 4> taxGroupLabels{{WidgetState::labelled(texts::TaxGroupLabel.arg(1)),
+                                                WidgetState::labelled(texts::TaxGroupLabel.arg(2)),
+                                                WidgetState::labelled(texts::TaxGroupLabel.arg(3)),
+                                                WidgetState::labelled(texts::TaxGroupLabel.arg(4))}};
 
     // Version-dependent controls; the extended ones stay hidden until a register shows it has them.
     bool extendedControlsVisible = false; // salesBy, onlineEventsToPc, discountsInGoodsReport

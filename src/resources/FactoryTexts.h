@@ -1,44 +1,46 @@
 #pragma once
 
+#include "resources/Text.h"
+
 #include <QString>
 #include <array>
 
 // Captions of the factory-settings rows, in row order, exactly as the operator sees them.
 namespace tw::exchange::factory_texts {
 
-inline const std::array<QString, 32> Captions{
-    QStringLiteral("Электронный журнал"),
-    QStringLiteral("Печать копии чека"),
-    QStringLiteral("Программируемая запятая в цене (810)"),
-    QStringLiteral("Программируемый список форм оплаты (620)"),
-    QStringLiteral("Программируемый список форм налога (608)"),
-    QStringLiteral("Поддержка выплат"),
-    QStringLiteral("Поддержка строк-комментария"),
-    QStringLiteral("Поддержка продаж по отделу"),
-    QStringLiteral("Кодовая таблица"),
-    QStringLiteral("Тип клавиатуры"),
-    QStringLiteral("Длина номера ЭККА"),
-    QStringLiteral("Длина строки принтера"),
-    QStringLiteral("Длина строки начального сообщения"),
-    QStringLiteral("Длина регистрационной строки"),
-    QStringLiteral("Длина строки конечного сообщения"),
-    QStringLiteral("Длина названия отдела"),
-    QStringLiteral("Длина названия товара"),
-    QStringLiteral("Длина названия товара из ПК"),
-    QStringLiteral("Длина имени кассира"),
-    QStringLiteral("Количество строк начального сообщения"),
-    QStringLiteral("Количество регистрационных строк"),
-    QStringLiteral("Количество конечных сообщений"),
-    QStringLiteral("Количество строк в конечном сообщении"),
-    QStringLiteral("Количество десятичных разрядов в цене"),
-    QStringLiteral("Кол-во десятичных разрядов в количестве"),
-    QStringLiteral("Количество форм налогообложения"),
-    QStringLiteral("Количество налоговых групп"),
-    QStringLiteral("Количество форм оплаты"),
-    QStringLiteral("Количество отделов"),
-    QStringLiteral("Количество товаров"),
-    QStringLiteral("Количество кассиров"),
-    QStringLiteral("Список кодов налоговых групп"),
+inline constexpr std::array<Text, 32> Captions{
+    TW_TEXT("FactorySettings", "Электронный журнал"),
+    TW_TEXT("FactorySettings", "Печать копии чека"),
+    TW_TEXT("FactorySettings", "Программируемая запятая в цене (810)"),
+    TW_TEXT("FactorySettings", "Программируемый список форм оплаты (620)"),
+    TW_TEXT("FactorySettings", "Программируемый список форм налога (608)"),
+    TW_TEXT("FactorySettings", "Поддержка выплат"),
+    TW_TEXT("FactorySettings", "Поддержка строк-комментария"),
+    TW_TEXT("FactorySettings", "Поддержка продаж по отделу"),
+    TW_TEXT("FactorySettings", "Кодовая таблица"),
+    TW_TEXT("FactorySettings", "Тип клавиатуры"),
+    TW_TEXT("FactorySettings", "Длина номера ЭККА"),
+    TW_TEXT("FactorySettings", "Длина строки принтера"),
+    TW_TEXT("FactorySettings", "Длина строки начального сообщения"),
+    TW_TEXT("FactorySettings", "Длина регистрационной строки"),
+    TW_TEXT("FactorySettings", "Длина строки конечного сообщения"),
+    TW_TEXT("FactorySettings", "Длина названия отдела"),
+    TW_TEXT("FactorySettings", "Длина названия товара"),
+    TW_TEXT("FactorySettings", "Длина названия товара из ПК"),
+    TW_TEXT("FactorySettings", "Длина имени кассира"),
+    TW_TEXT("FactorySettings", "Количество строк начального сообщения"),
+    TW_TEXT("FactorySettings", "Количество регистрационных строк"),
+    TW_TEXT("FactorySettings", "Количество конечных сообщений"),
+    TW_TEXT("FactorySettings", "Количество строк в конечном сообщении"),
+    TW_TEXT("FactorySettings", "Количество десятичных разрядов в цене"),
+    TW_TEXT("FactorySettings", "Кол-во десятичных разрядов в количестве"),
+    TW_TEXT("FactorySettings", "Количество форм налогообложения"),
+    TW_TEXT("FactorySettings", "Количество налоговых групп"),
+    TW_TEXT("FactorySettings", "Количество форм оплаты"),
+    TW_TEXT("FactorySettings", "Количество отделов"),
+    TW_TEXT("FactorySettings", "Количество товаров"),
+    TW_TEXT("FactorySettings", "Количество кассиров"),
+    TW_TEXT("FactorySettings", "Список кодов налоговых групп"),
 };
 
 } // namespace tw::exchange::factory_texts

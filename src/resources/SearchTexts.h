@@ -1,71 +1,73 @@
 #pragma once
 
+#include "resources/Text.h"
+
 #include <QString>
 
 // Texts of the goods search "Поиск", exactly as the operator sees them.
 namespace tw::exchange::texts::search {
 
 // The dialog and its fixed captions.
-inline const QString kTitle = QStringLiteral("Поиск");
-inline const QString kPromptInForm = QStringLiteral("Введите");
-inline const QString kFromCaption = QStringLiteral("с");
-inline const QString kToCaption = QStringLiteral("по");
-inline const QString kCancelHint = QStringLiteral("ESC       -    отменить поиск");
+inline constexpr Text kTitle = TW_TEXT("GoodsSearch", "Поиск");
+inline constexpr Text kPromptInForm = TW_TEXT("GoodsSearch", "Введите");
+inline constexpr Text kFromCaption = TW_TEXT("GoodsSearch", "с");
+inline constexpr Text kToCaption = TW_TEXT("GoodsSearch", "по");
+inline constexpr Text kCancelHint = TW_TEXT("GoodsSearch", "ESC       -    отменить поиск");
 
 // The hint line: as the dialog opens, after the input changed, after a search ran.
-inline const QString kHintInForm = QStringLiteral("Enter     -    выполнить поиск");
-inline const QString kHintStart = QStringLiteral("ENTER  -  выполнить поиск");
-inline const QString kHintContinue = QStringLiteral("ENTER - продолжить поиск");
+inline constexpr Text kHintInForm = TW_TEXT("GoodsSearch", "Enter     -    выполнить поиск");
+inline constexpr Text kHintStart = TW_TEXT("GoodsSearch", "ENTER  -  выполнить поиск");
+inline constexpr Text kHintContinue = TW_TEXT("GoodsSearch", "ENTER - продолжить поиск");
 
 // By article.
-inline const QString kArticleTitle = QStringLiteral("Поиск по артикулу");
-inline const QString kArticlePrompt = QStringLiteral("Введите артикул");
-inline const QString kBadArticle = QStringLiteral("Введен неверный артикул");
-inline const QString kArticleNotFound = QStringLiteral("артикул не найден");
+inline constexpr Text kArticleTitle = TW_TEXT("GoodsSearch", "Поиск по артикулу");
+inline constexpr Text kArticlePrompt = TW_TEXT("GoodsSearch", "Введите артикул");
+inline constexpr Text kBadArticle = TW_TEXT("GoodsSearch", "Введен неверный артикул");
+inline constexpr Text kArticleNotFound = TW_TEXT("GoodsSearch", "артикул не найден");
 
 // By name.
-inline const QString kNameTitle = QStringLiteral("Поиск по наименованию");
-inline const QString kNamePrompt = QStringLiteral("Фрагмент наименования");
-inline const QString kNameTooLong = QStringLiteral("Длина наименования больше допустимой");
-inline const QString kNameNotFound = QStringLiteral("наименование не найдено");
-inline const QString kNameNoMore = QStringLiteral("больше нет товаров с заданным наименованием");
+inline constexpr Text kNameTitle = TW_TEXT("GoodsSearch", "Поиск по наименованию");
+inline constexpr Text kNamePrompt = TW_TEXT("GoodsSearch", "Фрагмент наименования");
+inline constexpr Text kNameTooLong = TW_TEXT("GoodsSearch", "Длина наименования больше допустимой");
+inline constexpr Text kNameNotFound = TW_TEXT("GoodsSearch", "наименование не найдено");
+inline constexpr Text kNameNoMore = TW_TEXT("GoodsSearch", "больше нет товаров с заданным наименованием");
 
 // By price.
-inline const QString kPriceTitle = QStringLiteral("Поиск по цене");
-inline const QString kPricePrompt = QStringLiteral("Введите диапазон цены");
-inline const QString kBadPriceStart = QStringLiteral("Неверный формат начальной цены");
-inline const QString kBadPriceEnd = QStringLiteral("Неверный формат конечной цены");
-inline const QString kPriceStartAboveEnd = QStringLiteral("Начальная цена больше конечной?");
-inline const QString kPriceNotFound = QStringLiteral("нет товаров с заданной ценой");
-inline const QString kPriceNoMore = QStringLiteral("больше нет товаров с заданной ценой");
+inline constexpr Text kPriceTitle = TW_TEXT("GoodsSearch", "Поиск по цене");
+inline constexpr Text kPricePrompt = TW_TEXT("GoodsSearch", "Введите диапазон цены");
+inline constexpr Text kBadPriceStart = TW_TEXT("GoodsSearch", "Неверный формат начальной цены");
+inline constexpr Text kBadPriceEnd = TW_TEXT("GoodsSearch", "Неверный формат конечной цены");
+inline constexpr Text kPriceStartAboveEnd = TW_TEXT("GoodsSearch", "Начальная цена больше конечной?");
+inline constexpr Text kPriceNotFound = TW_TEXT("GoodsSearch", "нет товаров с заданной ценой");
+inline constexpr Text kPriceNoMore = TW_TEXT("GoodsSearch", "больше нет товаров с заданной ценой");
 
 // By stock.
-inline const QString kStockTitle = QStringLiteral("Поиск по остатку");
-inline const QString kStockPrompt = QStringLiteral("Введите диапазон остатков");
-inline const QString kBadStockStart = QStringLiteral("Неверный формат начала диапазона");
-inline const QString kBadStockEnd = QStringLiteral("Неверный формат конца диапазона");
-inline const QString kStockStartAboveEnd = QStringLiteral("Начало диапазона больше окончания?");
-inline const QString kStockNotFound = QStringLiteral("нет товаров с заданным остатком");
-inline const QString kStockNoMore = QStringLiteral("больше нет товаров с заданным остатком");
+inline constexpr Text kStockTitle = TW_TEXT("GoodsSearch", "Поиск по остатку");
+inline constexpr Text kStockPrompt = TW_TEXT("GoodsSearch", "Введите диапазон остатков");
+inline constexpr Text kBadStockStart = TW_TEXT("GoodsSearch", "Неверный формат начала диапазона");
+inline constexpr Text kBadStockEnd = TW_TEXT("GoodsSearch", "Неверный формат конца диапазона");
+inline constexpr Text kStockStartAboveEnd = TW_TEXT("GoodsSearch", "Начало диапазона больше окончания?");
+inline constexpr Text kStockNotFound = TW_TEXT("GoodsSearch", "нет товаров с заданным остатком");
+inline constexpr Text kStockNoMore = TW_TEXT("GoodsSearch", "больше нет товаров с заданным остатком");
 
 // By department.
-inline const QString kDeptTitle = QStringLiteral("Поиск по отделу");
-inline const QString kDeptPrompt = QStringLiteral("Введите № отдела");
-inline const QString kBadDept = QStringLiteral("Введен неверный № отдела");
-inline const QString kDeptNotFound = QStringLiteral("нет товаров с заданным отделом");
-inline const QString kDeptNoMore = QStringLiteral("нет больше товаров с заданным отделом");
+inline constexpr Text kDeptTitle = TW_TEXT("GoodsSearch", "Поиск по отделу");
+inline constexpr Text kDeptPrompt = TW_TEXT("GoodsSearch", "Введите № отдела");
+inline constexpr Text kBadDept = TW_TEXT("GoodsSearch", "Введен неверный № отдела");
+inline constexpr Text kDeptNotFound = TW_TEXT("GoodsSearch", "нет товаров с заданным отделом");
+inline constexpr Text kDeptNoMore = TW_TEXT("GoodsSearch", "нет больше товаров с заданным отделом");
 
 // By bar code.
-inline const QString kBarcodeTitle = QStringLiteral("Поиск по штрих-коду");
-inline const QString kBarcodePrompt = QStringLiteral("Введите фрагмент штрих-кода");
-inline const QString kBadBarcode = QStringLiteral("Введен неверный штрих-код");
-inline const QString kBarcodeNotFound = QStringLiteral("Нет товаров с заданным шрифт-кодом");
-inline const QString kBarcodeNoMore = QStringLiteral("больше нет товаров с заданным шрифт-кодом");
+inline constexpr Text kBarcodeTitle = TW_TEXT("GoodsSearch", "Поиск по штрих-коду");
+inline constexpr Text kBarcodePrompt = TW_TEXT("GoodsSearch", "Введите фрагмент штрих-кода");
+inline constexpr Text kBadBarcode = TW_TEXT("GoodsSearch", "Введен неверный штрих-код");
+inline constexpr Text kBarcodeNotFound = TW_TEXT("GoodsSearch", "Нет товаров с заданным шрифт-кодом");
+inline constexpr Text kBarcodeNoMore = TW_TEXT("GoodsSearch", "больше нет товаров с заданным шрифт-кодом");
 
 // Single sales.
-inline const QString kSingleTitle = QStringLiteral("Поиск одиночных продаж");
-inline const QString kSinglePrompt = QStringLiteral("Введите \"+\" для одиночных");
-inline const QString kSingleNotFound = QStringLiteral("нет товаров с заданным значением");
-inline const QString kSingleNoMore = QStringLiteral("больше нет товаров с заданным значением");
+inline constexpr Text kSingleTitle = TW_TEXT("GoodsSearch", "Поиск одиночных продаж");
+inline constexpr Text kSinglePrompt = TW_TEXT("GoodsSearch", "Введите \"+\" для одиночных");
+inline constexpr Text kSingleNotFound = TW_TEXT("GoodsSearch", "нет товаров с заданным значением");
+inline constexpr Text kSingleNoMore = TW_TEXT("GoodsSearch", "больше нет товаров с заданным значением");
 
 } // namespace tw::exchange::texts::search

@@ -7,9 +7,9 @@ namespace tw::store {
 QString originCaption(DataOrigin origin)
 {
     switch (origin) {
-    case DataOrigin::Ecr: return QString::fromUtf8(texts::kOriginEcr);
-    case DataOrigin::Folder: return QString::fromUtf8(texts::kOriginFolder);
-    case DataOrigin::New: return QString::fromUtf8(texts::kOriginNew);
+    case DataOrigin::Ecr: return texts::kOriginEcr.toString();
+    case DataOrigin::Folder: return texts::kOriginFolder.toString();
+    case DataOrigin::New: return texts::kOriginNew.toString();
     case DataOrigin::None: break;
     }
     return {};
@@ -22,7 +22,7 @@ QString articleConstraint(int artQnt)
 
 QString articleConstraintMessage(int artQnt, bool forFolderLoad)
 {
-    return QString::fromUtf8(forFolderLoad ? texts::kArticleConstraintMessageLoad : texts::kArticleConstraintMessage)
+    return (forFolderLoad ? texts::kArticleConstraintMessageLoad : texts::kArticleConstraintMessage).toString()
            + QString::number(artQnt);
 }
 

@@ -104,16 +104,16 @@ Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
 {
     const qint64 size = bytes.size();
     if (size < dbf::kHeaderSize + 1)
-        return Status::fail(QString::fromUtf8(texts::kFileTooShort).arg(size));
+        return Status::fail(texts::kFileTooShort.toString().arg(size));
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
     if (!readableVersion(p[0], reading))
-        return Status::fail(QString::fromUtf8(texts::kNotDbase3)
+        return Status::fail(texts::kNotDbase3.toString()
                                 .arg(p[0], 2, 16, QLatin1Char('0')));
     const quint32 recordCount = qFromLittleEndian<quint32>(p + 4);
     const int headerLength = qFromLittleEndian<quint16>(p + 8);
     const int recordLength = qFromLittleEndian<quint16>(p + 10);
     if (headerLength < dbf::kHeaderSize + 1 || headerLength > size)
-        return Status::fail(QString::fromUtf8(texts::kHeaderLengthMismatch)
+        return Status::fail(texts::kHeaderLengthMismatch.toString()
                                 .arg(headerLength)
                                 .arg(size));
 
@@ -125,11 +125,11 @@ Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
     int at = dbf::kHeaderSize;
     while (true) {
         if (at >= headerLength)
-            return Status::fail(QString::fromUtf8(texts::kFieldsOutsideHeader));
+            return Status::fail(texts::kFieldsOutsideHeader.toString());
         if (p[at] == dbf::kHeaderTerminator)
             break;
         if (at + dbf::kFieldDescriptorSize > headerLength)
-            return Status::fail(QString::fromUtf8(texts::kFieldsOutsideHeader));
+            return Status::fail(texts::kFieldsOutsideHeader.toString());
         DbfField f;
         const char* name = reinterpret_cast<const char*>(p + at);
         f.name = QByteArray(name, int(qstrnlen(name, dbf::kMaxFieldNameLength))).toUpper(); // the 11th byte ends the name
@@ -137,32 +137,32 @@ Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
         f.length = p[at + 16];
         f.decimals = p[at + 17];
         if (f.name.isEmpty())
-            return Status::fail(QString::fromUtf8(texts::kFieldWithoutName).arg(header.fields.size() + 1));
+            return Status::fail(texts::kFieldWithoutName.toString().arg(header.fields.size() + 1));
         if (reading == DbfReading::OwnFiles && !knownType(f.type))
-            return Status::fail(QString::fromUtf8(texts::kUnknownFieldType)
+            return Status::fail(texts::kUnknownFieldType.toString()
                                     .arg(QString::fromLatin1(f.name))
                                     .arg(QString::fromLatin1(&f.type, 1)));
         if (f.length == 0)
-            return Status::fail(QString::fromUtf8(texts::kZeroFieldLength).arg(QString::fromLatin1(f.name)));
+            return Status::fail(texts::kZeroFieldLength.toString().arg(QString::fromLatin1(f.name)));
         if (f.type == 'N' && f.decimals >= f.length && f.decimals > 0)
-            return Status::fail(QString::fromUtf8(texts::kTooManyDecimals)
+            return Status::fail(texts::kTooManyDecimals.toString()
                                     .arg(QString::fromLatin1(f.name)));
         if (header.fieldIndex(f.name) >= 0)
-            return Status::fail(QString::fromUtf8(texts::kFieldTwice).arg(QString::fromLatin1(f.name)));
+            return Status::fail(texts::kFieldTwice.toString().arg(QString::fromLatin1(f.name)));
         header.fields.append(f);
         at += dbf::kFieldDescriptorSize;
     }
     if (header.fields.isEmpty())
-        return Status::fail(QString::fromUtf8(texts::kNoFields));
+        return Status::fail(texts::kNoFields.toString());
     layoutFields(header.fields);
     if (header.recordLength() != recordLength)
-        return Status::fail(QString::fromUtf8(texts::kRecordLengthMismatch)
+        return Status::fail(texts::kRecordLengthMismatch.toString()
                                 .arg(recordLength)
                                 .arg(header.recordLength()));
 
     const qint64 available = (size - headerLength) / recordLength;
     if (qint64(recordCount) > available)
-        return Status::fail(QString::fromUtf8(texts::kRecordCountMismatch)
+        return Status::fail(texts::kRecordCountMismatch.toString()
                                 .arg(recordCount)
                                 .arg(available));
 
@@ -174,7 +174,7 @@ Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
         if (rec[0] == dbf::kDeletedFlag)
             continue;
         if (rec[0] != dbf::kLiveFlag)
-            return Status::fail(QString::fromUtf8(texts::kBadDeletionFlag).arg(i + 1));
+            return Status::fail(texts::kBadDeletionFlag.toString().arg(i + 1));
         if (live != i)
             memmove(data + live * recordLength, rec, size_t(recordLength));
         ++live;
@@ -220,12 +220,12 @@ Status writeDbf(QIODevice& out, const DbfTable& table)
     bytes.reserve(bytes.size() + qsizetype(table.records.size()) * recordLength + 1);
     for (const QByteArray& rec : table.records) {
         if (rec.size() != recordLength)
-            return Status::fail(QString::fromUtf8(texts::kRecordLengthInternal));
+            return Status::fail(texts::kRecordLengthInternal.toString());
         bytes.append(rec);
     }
     bytes.append(dbf::kEndMarker);
     if (out.write(bytes) != bytes.size())
-        return Status::fail(QString::fromUtf8(texts::kTableWriteError).arg(out.errorString()));
+        return Status::fail(texts::kTableWriteError.toString().arg(out.errorString()));
     return Status::ok();
 }
 

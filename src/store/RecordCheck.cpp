@@ -54,7 +54,7 @@ Status checkRecords(const DbfImage& image, const DbfImage& checked, const QStrin
             continue;
         for (const DbfField* f : columns) {
             if (!readable(*f, record))
-                return Status::fail(QString::fromUtf8(texts::kBadFieldValue)
+                return Status::fail(texts::kBadFieldValue.toString()
                                         .arg(path)
                                         .arg(r + 1)
                                         .arg(QString::fromLatin1(f->name),

@@ -90,7 +90,7 @@ TableSchema makeDept()
     TableSchema s{QStringLiteral("Dept"), QStringLiteral("dept.dbf"), {}};
     FieldProperties price = number("CENA_OTD", 10, 2, "######0.00", "######0.00", "0.00");
     price.constraint = QStringLiteral("(cena_otd >=0) and (cena_otd <= 9999999.99)");
-    price.constraintMessage = QString::fromUtf8(texts::kDeptPriceConstraintMessage);
+    price.constraintMessage = texts::kDeptPriceConstraintMessage.toString();
     s.fields = {
         required(small("K_OTD", "##", "##", "0")),
         required(text("IM_OTD", 17)),

@@ -28,7 +28,7 @@ struct TemplateCopy
 {
     const char* templateFile;
     const char* workingFile;
-    const char* label; // how the failure message names the working file
+    Text label; // how the failure message names the working file
 };
 
 // In the order start-up copies them.
@@ -125,11 +125,11 @@ StartupResult prepareWorkingFolder(const StartupOptions& options)
         if (copyFileOver(source, target))
             continue;
         if (message.isEmpty()) {
-            message = QString::fromUtf8(texts::kReinstall) + u'\r' + QString::fromUtf8(texts::kGrantWriteAccess)
+            message = texts::kReinstall.toString() + u'\r' + texts::kGrantWriteAccess.toString()
                       + QStringLiteral(" (") + withSeparator(options.programDir) + QStringLiteral(")\r\r")
-                      + QString::fromUtf8(texts::kNoWriteAccessFor) + QStringLiteral("\r\r");
+                      + texts::kNoWriteAccessFor.toString() + QStringLiteral("\r\r");
         }
-        message += withSeparator(result.workingDir) + QString::fromUtf8(copy.label) + u'\r';
+        message += withSeparator(result.workingDir) + copy.label.toString() + u'\r';
     }
     if (!message.isEmpty())
         result.status = Status::fail(message);

@@ -37,10 +37,10 @@ QString secondsText(qint64 ms)
 
 QStringList summaryTable(const std::vector<SummaryRow>& rows, bool withFolders)
 {
-    qsizetype port = texts::kColumnPort.size();
-    qsizetype number = texts::kColumnNumber.size();
-    qsizetype outcome = texts::kColumnOutcome.size();
-    qsizetype time = texts::kColumnTime.size();
+    qsizetype port = texts::kColumnPort.toString().size();
+    qsizetype number = texts::kColumnNumber.toString().size();
+    qsizetype outcome = texts::kColumnOutcome.toString().size();
+    qsizetype time = texts::kColumnTime.toString().size();
     for (const SummaryRow& r : rows) {
         port = std::max(port, r.port.size());
         number = std::max(number, r.number.size());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "resources/Language.h"
 #include "resources/WindowTexts.h"
 #include "store/Startup.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -15,6 +16,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(ui::texts::kApplicationTitle);
 
+    // Besides --lang CODE, the only start parameter: the port the register hangs on.
+    QStringList arguments = app.arguments().mid(1);
+    const LanguageChoice language =
+        chooseLanguage(takeLanguageOption(arguments), qEnvironmentVariable(kLanguageVariable), QLocale::system());
+    installLanguage(language.language);
+    ui::QtMessageBoxes boxes;
+    if (const QString rejected = rejectedLanguageMessage(language); !rejected.isEmpty())
+        boxes.inform(nullptr, ui::texts::kApplicationTitle, rejected);
+
     store::StartupOptions startup = store::startupOptionsFromEnvironment(QCoreApplication::applicationDirPath());
     startup.restrictToFirstCpu = true;
     const store::StartupResult prepared = store::prepareWorkingFolder(startup);
@@ -23,9 +33,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    ui::QtMessageBoxes boxes;
-    // The only start parameter: the number of the port the register hangs on.
-    ui::MainWindow window(prepared.workingDir, app.arguments().mid(1), boxes);
+    ui::MainWindow window(prepared.workingDir, arguments, boxes);
     window.show();
     return app.exec();
 }

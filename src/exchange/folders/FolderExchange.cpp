@@ -67,7 +67,7 @@ void holdForOperator(EcrSession& session, int seconds)
 // The message listing the kinds of data that are not there to be saved; empty when all are.
 QString missingDataMessage(store::WorkingTables& tables)
 {
-    const std::pair<store::Table*, const QString*> kinds[] = {
+    const std::pair<store::Table*, const Text*> kinds[] = {
         {&tables.goodsTable, &tf::kNoGoods},    {&tables.deptTable, &tf::kNoDepts},
         {&tables.paramTable, &tf::kNoParams},   {&tables.mesgTable, &tf::kNoMessages},
         {&tables.cashiersTable, &tf::kNoCashiers}, {&tables.mfrParamTable, &tf::kNoFactory},

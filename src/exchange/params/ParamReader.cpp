@@ -289,7 +289,7 @@ bool readParameters(EcrSession& session)
         link::SupervisionPause pause(session.supervisor);
         if (link::isExtendedVersion(session.state.EcrVersion))
             link::EcrConfigurator(session.exchange, session.state, session.tables, session.window.link).readConfiguration();
-        const std::pair<bool (*)(EcrSession&), const QString*> parts[] = {
+        const std::pair<bool (*)(EcrSession&), const Text*> parts[] = {
             {&readMessages, &param_texts::PartMessages},
             {&readParametersAndTaxes, &param_texts::PartParams},
             {&readCashiers, &param_texts::PartCashiers},

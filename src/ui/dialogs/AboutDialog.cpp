@@ -1,6 +1,7 @@
 #include "ui/dialogs/AboutDialog.h"
 
 #include "resources/DialogTexts.h"
+#include "resources/Language.h"
 #include "ui/dialogs/DialogPlacement.h"
 
 #include <QFrame>
@@ -36,11 +37,17 @@ QFrame* titlePlate(QWidget* parent)
     version->setObjectName(QStringLiteral("versionLabel"));
     version->setAlignment(Qt::AlignCenter);
 
+    // The language the program speaks, named in itself.
+    auto* language = new QLabel(texts::kAboutLanguage.arg(languageName()), plate);
+    language->setObjectName(QStringLiteral("languageLabel"));
+    language->setAlignment(Qt::AlignCenter);
+
     auto* layout = new QVBoxLayout(plate);
     layout->addStretch(1);
     layout->addWidget(program);
     layout->addStretch(1);
     layout->addWidget(version);
+    layout->addWidget(language);
     layout->addStretch(1);
     return plate;
 }

@@ -4,7 +4,8 @@
 
 namespace tw::ui {
 
-// The About box "Версия программы": the program's title and version over an "Ok" button.
+// The About box "Версия программы": the program's title, version and language over an "Ok"
+// button.
 // Fixed size, no title-bar buttons.
 class AboutDialog : public QDialog
 {

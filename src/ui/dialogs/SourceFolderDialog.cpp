@@ -43,7 +43,7 @@ QFrame* neededDataLegend(QWidget* parent)
     int row = 2;
     for (const texts::NeededDataRow& needed : texts::kNeededDataRows) {
         grid->addWidget(new QLabel(needed.data, legend), row, 0);
-        grid->addWidget(new QLabel(needed.file, legend), row, 1);
+        grid->addWidget(new QLabel(QString::fromLatin1(needed.file), legend), row, 1);
         ++row;
     }
     return legend;

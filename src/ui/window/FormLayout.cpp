@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTableView>
 
+#include "resources/LinkTexts.h"
 #include "resources/WindowTexts.h"
 #include "store/DecimalSeparator.h"
 #include "ui/window/DiagnosticsPanelWidget.h"
@@ -206,7 +207,7 @@ ParamWidgets buildParamGroups(QWidget* client)
     const char* levyPercent[] = {"LevyPercent1", "LevyPercent2", "LevyPercent3", "LevyPercent4"};
     for (int i = 0; i < 4; ++i) {
         const int top = 23 + i * 15;
-        setPointSize(makeLabel(taxes, rowLabels[i], QStringLiteral("Грп%1").arg(i + 1), {4, top + 2, 32, 13}), 7);
+        setPointSize(makeLabel(taxes, rowLabels[i], link::texts::TaxGroupLabel.arg(i + 1), {4, top + 2, 32, 13}), 7);
         w.vatRateFields[size_t(i)] = makeRateField(taxes, vat[i], {36, top, 28, 15}, t::kTaxRateMask);
         setPointSize(makeLabel(taxes, percent[i], t::kPercent, {66, top + 2, 12, 13}), 7);
         QLineEdit* levyField = w.levyRateFields[size_t(i)] = makeRateField(taxes, levy[i], {84, top, 28, 15}, t::kTaxRateMask);

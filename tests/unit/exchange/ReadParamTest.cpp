@@ -315,7 +315,7 @@ struct RefusedReadCase
 {
     tw::store::Table& (tw::store::WorkingTables::*table)();
     const char* field;
-    const QString* part; // in the status line
+    const tw::Text* part; // in the status line
     DiagnosticsPanel DiagnosticsView::*memo;
     QString firstListed;
     int records; // every record read is kept

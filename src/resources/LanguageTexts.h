@@ -1,0 +1,15 @@
+#pragma once
+
+#include "resources/Text.h"
+
+// Texts about the program's own language.
+namespace tw::texts {
+
+// The name of the language the program speaks, in that language.
+inline constexpr Text kLanguageName = TW_TEXT("Language", "русский");
+// A language asked for that the program does not speak: %1 what was asked, %2 where (the
+// option or the variable).
+inline constexpr Text kUnknownLanguage =
+    TW_TEXT("Language", "Неизвестный язык \"%1\" (%2): допустимы ru, uk и en.\rЯзык программы выбран по системе.");
+
+} // namespace tw::texts
