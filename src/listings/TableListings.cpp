@@ -6,6 +6,7 @@
 #include "listings/ListingFill.h"
 #include "listings/Listings.h"
 #include "listings/PageCanvas.h"
+#include "resources/FactoryTexts.h"
 #include "resources/ListingTexts.h"
 #include "store/DecimalSeparator.h"
 #include "store/PictureFormat.h"
@@ -38,6 +39,9 @@ struct Column
     QString picture = {}; // empty: the field's own display text
     QString group = {};   // a heading over this column and the next one
     bool wraps = false;
+    // The field holds the program's own texts of this translation context (kept in Russian):
+    // printed in the program's language.
+    const char* ownTextsContext = nullptr;
 };
 
 struct Layout
@@ -116,7 +120,7 @@ Layout layoutOf(ListingKind kind)
     case ListingKind::Params:
         break;
     }
-    return {            {{t::kFactoryName, "NAME_PARAM", kLeft, 120},
+    return {            {{t::kFactoryName, "NAME_PARAM", kLeft, 120, {}, {}, false, exchange::factory_texts::CaptionsContext},
              {t::kFactoryValue, "VALUE", kCentre, 30},
              {t::kFactoryOn, "ON_OFF", kCentre, 20}},
             titled(t::kFactoryTitle, t::kEcrNumberBefore),
@@ -130,8 +134,10 @@ QString cellText(const store::Table& table, int row, const Column& column)
     // Text is printed as the table holds it, whole, even where the register known last takes
     // fewer characters (a data set of 18-digit bar codes printed before any connection).
     if (const store::FieldProperties* properties = table.fieldProperties(column.field);
-        properties && properties->kind == store::FieldKind::Text)
-        return table.wholeTextAt(row, column.field).trimmed();
+        properties && properties->kind == store::FieldKind::Text) {
+        const QString text = table.wholeTextAt(row, column.field).trimmed();
+        return column.ownTextsContext ? ownTextShown(column.ownTextsContext, text) : text;
+    }
     if (column.picture.isEmpty())
         return table.displayTextAt(row, column.field).trimmed();
     if (table.isBlankAt(row, column.field))

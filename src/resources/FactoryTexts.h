@@ -5,9 +5,12 @@
 #include <QString>
 #include <array>
 
-// Captions of the factory-settings rows, in row order, exactly as the operator sees them.
+// Captions of the factory-settings rows, in row order, exactly as the operator sees them. The
+// factory-settings table keeps them in Russian (its NAME_PARAM field), whatever language the
+// program speaks; the grid and the listing show them translated.
 namespace tw::exchange::factory_texts {
 
+inline constexpr char CaptionsContext[] = "FactorySettings";
 inline constexpr std::array<Text, 32> Captions{
     TW_TEXT("FactorySettings", "Электронный журнал"),
     TW_TEXT("FactorySettings", "Печать копии чека"),

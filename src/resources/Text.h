@@ -41,6 +41,13 @@ inline QString operator+(QChar a, const Text& b) { return a + b.toString(); }
 inline bool operator==(const QString& a, const Text& b) { return a == b.toString(); }
 inline bool operator==(const Text& a, const QString& b) { return a.toString() == b; }
 
+// A text a table holds that is one of the program's own (written there in the source language):
+// in the language the program speaks; any other text as it is.
+inline QString ownTextShown(const char* context, const QString& stored)
+{
+    return QCoreApplication::translate(context, stored.toUtf8().constData());
+}
+
 } // namespace tw
 
 // Declares a translatable text: the tools that collect texts for translation read this as

@@ -76,7 +76,7 @@ QList<FactorySetting> factorySettings(const link::EcrConfigRecord& c)
         rows.append({QString::fromLatin1(key), {}, QString::number(value), false, false});
     rows.append({QStringLiteral("TAX_CODS"), {}, store::fromCp1251(c.taxCods), false, false});
     for (int i = 0; i < rows.size(); ++i)
-        rows[i].caption = factory_texts::Captions[std::size_t(i)];
+        rows[i].caption = QString::fromUtf8(factory_texts::Captions[std::size_t(i)].source());
     return rows;
 }
 
@@ -104,7 +104,8 @@ bool readFactorySettings(EcrSession& session)
         if (!appended)
             return tableFailed(session, appended);
         if (!unstored)
-            refusals += refusalLines(row.caption, texts::gd::kValueNotStored, unstored.message());
+            refusals += refusalLines(ownTextShown(factory_texts::CaptionsContext, row.caption),
+                                     texts::gd::kValueNotStored, unstored.message());
     }
     rewind(table);
     return tookEverything(session, session.window.diagnostics.parametersPanel, refusals);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "resources/FactoryTexts.h"
 #include "resources/ListTexts.h"
 #include "resources/WindowTexts.h"
 #include "store/Table.h"
@@ -44,7 +45,8 @@ std::vector<GridColumn> factoryColumns()
 {
     namespace t = texts;
     return {
-        {"NAME_PARAM", t::kFactoryName, 240, true, false},
+        {"NAME_PARAM", t::kFactoryName, 240, true, false, Qt::AlignLeft | Qt::AlignVCenter,
+         exchange::factory_texts::CaptionsContext},
         {"VALUE", t::kFactoryValue, 46, true, false, kCentred},
         {"ON_OFF", t::kFactoryOn, 17, true, false},
     };

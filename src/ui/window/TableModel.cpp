@@ -71,6 +71,12 @@ int TableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+QString TableModel::shownText(int row, const GridColumn& column) const
+{
+    const QString text = m_table->displayTextAt(row, column.field);
+    return column.ownTextsContext ? ownTextShown(column.ownTextsContext, text.trimmed()) : text;
+}
+
 QVariant TableModel::data(const QModelIndex& index, int role) const
 {
     if (!m_table || !index.isValid())
@@ -78,10 +84,10 @@ QVariant TableModel::data(const QModelIndex& index, int role) const
     const GridColumn& c = m_columns[size_t(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return m_table->displayTextAt(index.row(), c.field);
+        return shownText(index.row(), c);
     case Qt::ToolTipRole: {
         // The whole value, for a cell too narrow to show it (the delegate decides).
-        const QString whole = m_table->displayTextAt(index.row(), c.field).trimmed();
+        const QString whole = shownText(index.row(), c).trimmed();
         return whole.isEmpty() ? QVariant() : QVariant(whole);
     }
     case Qt::EditRole:

@@ -21,6 +21,9 @@ struct GridColumn
     bool readOnly;
     bool maroonTitle;   // the turnover and error columns
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The field holds the program's own texts of this translation context (kept in Russian):
+    // shown in the program's language.
+    const char* ownTextsContext = nullptr;
 };
 
 // A grid's view of a working table: it reads the table's records in place, row by row (no copy
@@ -76,6 +79,7 @@ protected:
     virtual QString stored(int column, const QString& typed) const;
 
 private:
+    QString shownText(int row, const GridColumn& column) const;
     void flushToFile();
     bool rowsChangeable() const;
     void resetAfterRefusal(const Status& refusal);
