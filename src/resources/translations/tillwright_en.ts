@@ -1293,7 +1293,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>№ отд</source>
-        <translation>Dept</translation>
+        <translation>Dpt</translation>
     </message>
     <message>
         <source>Наименование отдела</source>
@@ -1782,7 +1782,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Отд</source>
-        <translation>Dept</translation>
+        <translation>Dpt</translation>
     </message>
     <message>
         <source>Штрих-код</source>

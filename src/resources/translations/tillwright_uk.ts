@@ -1293,7 +1293,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>№ отд</source>
-        <translation>№ відд</translation>
+        <translation>№ від</translation>
     </message>
     <message>
         <source>Наименование отдела</source>
@@ -1782,7 +1782,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Отд</source>
-        <translation>Відд</translation>
+        <translation>Від</translation>
     </message>
     <message>
         <source>Штрих-код</source>
@@ -1806,7 +1806,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Ош.</source>
-        <translation>Пом.</translation>
+        <translation>Пм.</translation>
     </message>
     <message>
         <source>Артикул</source>
