@@ -17,6 +17,7 @@
 #include "link/SerialLine.h"
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
+#include "resources/Language.h"
 #include "PdfText.h"
 #include "QtPrinters.h"
 #include "ScriptedOperator.h"
@@ -71,10 +72,10 @@ protected:
     }
 
     // The program itself (which the listings need: fonts come with a Gui application).
-    CliRun cliProcess(const QStringList& args)
+    CliRun cliProcess(const QStringList& args, const QProcessEnvironment& extra = {})
     {
         QProcess p;
-        launchCli(p, args);
+        launchCli(p, args, extra);
         CliRun run;
         run.finished = p.waitForFinished(300000);
         EXPECT_TRUE(run.finished);
@@ -782,4 +783,115 @@ TEST_F(DataSetCliTest, GoodsSavedByCalcAreWrittenAsTheSheetShowsThemOrRefusedByN
     EXPECT_EQ(goods.asText("SH_KOD"), QStringLiteral("12345"));
     EXPECT_EQ(goods.asNumber("CENA_TOV"), 9.99);
     EXPECT_TRUE(session.close().isOk());
+}
+
+namespace {
+
+// The environment of a run whose language comes from the system (LC_ALL) and TILLWRIGHT_LANG (an
+// empty one is passed over as an unset one is).
+QProcessEnvironment languageEnvironment(const QString& locale, const QString& variable)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    env.insert(QStringLiteral("TILLWRIGHT_LANG"), variable);
+    return env;
+}
+
+} // namespace
+
+TEST_F(DataSetCliTest, TheLanguageIsTheOptionsElseTheVariablesElseTheSystems)
+{
+    // A port the program refuses before it opens any: the message in the language chosen.
+    const QString russian = QStringLiteral("Неверный номер порта в командной строке: \"99\"");
+    const QString ukrainian = QStringLiteral("Неправильний номер порту в командному рядку: \"99\"");
+    const QString english = QStringLiteral("Invalid port number on the command line: \"99\"");
+    struct Case
+    {
+        QString locale;
+        QString variable; // empty: not set
+        QStringList option;
+        QString said;
+        QString warned; // the line about a wrong TILLWRIGHT_LANG; empty: none
+    };
+    const QString badVariable = QStringLiteral("TILLWRIGHT_LANG=xx is not ru, uk or en");
+    const Case cases[] = {
+        {QStringLiteral("C.UTF-8"), {}, {}, russian, {}},
+        {QStringLiteral("de_DE.UTF-8"), {}, {}, russian, {}},
+        {QStringLiteral("uk_UA.UTF-8"), {}, {}, ukrainian, {}},
+        {QStringLiteral("en_GB.UTF-8"), {}, {}, english, {}},
+        {QStringLiteral("uk_UA.UTF-8"), QStringLiteral("en"), {}, english, {}},
+        {QStringLiteral("en_US.UTF-8"), QStringLiteral("ru"), {}, russian, {}},
+        {QStringLiteral("C.UTF-8"), QStringLiteral("en"), {QStringLiteral("--lang"), QStringLiteral("uk")}, ukrainian, {}},
+        {QStringLiteral("uk_UA.UTF-8"), {}, {QStringLiteral("--lang=RU")}, russian, {}},
+        {QStringLiteral("en_US.UTF-8"), QStringLiteral("xx"), {}, english, badVariable},
+    };
+    for (const Case& c : cases) {
+        const QProcessEnvironment env = languageEnvironment(c.locale, c.variable);
+        QProcess p;
+        launchCli(p, c.option + QStringList{QStringLiteral("--port"), QStringLiteral("99"), QStringLiteral("identify")}, env);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        const std::string where = (c.locale + u' ' + c.variable + u' ' + c.option.join(u' ')).toStdString();
+        EXPECT_EQ(p.exitCode(), 2) << where;
+        EXPECT_TRUE(err.contains(c.said)) << where << ": " << err.toStdString();
+        EXPECT_EQ(err.contains(badVariable), !c.warned.isEmpty()) << where << ": " << err.toStdString();
+    }
+    // A language the program does not speak is a wrong argument, named in the language it would
+    // otherwise speak; and the help is in the language asked for.
+    const CliRun wrong = cliProcess({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("identify")},
+                                    languageEnvironment(QStringLiteral("C.UTF-8"), QStringLiteral("en")));
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral("--lang takes ru, uk or en, not \"de\""))) << wrong.err.toStdString();
+    const CliRun help = cliProcess({QStringLiteral("--lang"), QStringLiteral("uk"), QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Використання: tillwright-cli"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--lang CODE"))) << help.out.toStdString();
+}
+
+TEST_F(DataSetCliTest, ListingsSpeakTheLanguageWhileTheTablesKeepTheRegistersTextsAndOurRussian)
+{
+    startRegister({}, {QStringLiteral("article.7 = 1850,0,1,0,0,4820000000071,0,0,0,0,ХЛІБ БІЛИЙ")});
+    const QString folder = m_folder.filePath(QStringLiteral("english"));
+    // Read with the program speaking English: the data set is what the register and the program
+    // always write, Russian captions of the factory settings included.
+    ASSERT_TRUE(installLanguage(Language::English));
+    const CliRun read = cli({QStringLiteral("read"), folder});
+    installLanguage(Language::Russian);
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const QJsonArray factory = dbfread(QDir(folder).filePath(QStringLiteral("C_MfrPar.dbf")))[QStringLiteral("records")].toArray();
+    ASSERT_FALSE(factory.isEmpty());
+    EXPECT_EQ(factory[0].toObject()[QStringLiteral("NAME_PARAM")].toString().trimmed(), QStringLiteral("Электронный журнал"));
+    m_register.stop();
+
+    struct Case
+    {
+        QString language;
+        QString only;
+        QStringList printed;
+        QStringList notPrinted;
+    };
+    const Case cases[] = {
+        {QStringLiteral("uk"), QStringLiteral("goods"),
+         {QStringLiteral("ТОВАРИ та ПОСЛУГИ"), QStringLiteral("Товари/Послуги"), QStringLiteral("Залишок"),
+          QStringLiteral("станом на"), QStringLiteral("ХЛІБ БІЛИЙ")},
+         {QStringLiteral("ТОВАРЫ и УСЛУГИ"), QStringLiteral("Остаток"), QStringLiteral("по состоянию на")}},
+        {QStringLiteral("en"), QStringLiteral("params"),
+         {QStringLiteral("Factory settings"), QStringLiteral("Electronic journal"), QStringLiteral("Receipt messages")},
+         {QStringLiteral("Электронный журнал"), QStringLiteral("Заводские установки")}},
+        {QStringLiteral("ru"), QStringLiteral("params"),
+         {QStringLiteral("Заводские установки"), QStringLiteral("Электронный журнал")},
+         {QStringLiteral("Electronic journal")}},
+    };
+    for (const Case& c : cases) {
+        const QString pdf = m_folder.filePath(QStringLiteral("listing-%1.pdf").arg(c.language));
+        const CliRun print = cliProcess({QStringLiteral("--lang"), c.language, QStringLiteral("print"), folder,
+                                         QStringLiteral("--pdf"), pdf, QStringLiteral("--only"), c.only});
+        ASSERT_EQ(print.exitCode, 0) << print.err.toStdString();
+        const QString text = test::pdfText(pdf);
+        for (const QString& expected : c.printed)
+            EXPECT_TRUE(text.contains(expected)) << c.language.toStdString() << ": " << expected.toStdString();
+        for (const QString& absent : c.notPrinted)
+            EXPECT_FALSE(text.contains(absent)) << c.language.toStdString() << ": " << absent.toStdString();
+    }
 }
