@@ -1,6 +1,7 @@
 // tillwright-window-shot: pictures the main window after connecting to the register on the
 // given port and reading everything from it (for the README; run on the offscreen platform).
-// With a goods column, the cursor stands in that column of the first article.
+// With a goods column, the cursor stands in that column of the first article. The language is
+// TILLWRIGHT_LANG's, else the system's, as the program's.
 //
 //   tillwright-window-shot OUT.png PORT [GOODS_COLUMN]
 
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "resources/Language.h"
 #include "store/Startup.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/window/MainWindow.h"
@@ -56,6 +58,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tillwright-window-shot OUT.png PORT [GOODS_COLUMN]\n");
         return 2;
     }
+    installLanguage(chooseLanguage(std::nullopt, qEnvironmentVariable(kLanguageVariable), QLocale::system()).language);
     store::StartupOptions startup = store::startupOptionsFromEnvironment(QCoreApplication::applicationDirPath());
     const store::StartupResult prepared = store::prepareWorkingFolder(startup);
     if (!prepared.status) {

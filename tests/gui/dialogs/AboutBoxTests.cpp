@@ -1,6 +1,7 @@
 // The About box: its texts, its fixed size and its place over the main window.
 
 #include "DialogTestSupport.h"
+#include "resources/Language.h"
 #include "ui/dialogs/AboutDialog.h"
 
 #include <QLabel>
@@ -33,6 +34,28 @@ TEST(AboutBox, ShowsTheProgramAndItsVersionInAFixedBoxWithoutTitleBarButtons)
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
     EXPECT_TRUE(about.windowFlags().testFlag(Qt::CustomizeWindowHint));
+}
+
+TEST(AboutBox, NamesTheLanguageTheProgramSpeaksInThatLanguage)
+{
+    struct Case
+    {
+        Language language;
+        QString title;
+        QString said;
+    };
+    const Case cases[] = {
+        {Language::Russian, QStringLiteral("Версия программы"), QStringLiteral("Язык: русский")},
+        {Language::Ukrainian, QStringLiteral("Версія програми"), QStringLiteral("Мова: українська")},
+        {Language::English, QStringLiteral("Program version"), QStringLiteral("Language: English")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(installLanguage(c.language));
+        AboutDialog about(nullptr);
+        EXPECT_EQ(about.windowTitle(), c.title);
+        EXPECT_EQ(child<QLabel>(about, QStringLiteral("languageLabel"))->text(), c.said);
+    }
+    installLanguage(Language::Russian);
 }
 
 TEST(AboutBox, StandsWithItsBottomOnTheMainWindowsMiddleLine)
