@@ -16,7 +16,9 @@
 #include <map>
 
 #include "MainWindowOnEmulator.h"
+#include "resources/ExchangeTexts.h"
 #include "resources/Language.h"
+#include "resources/ParamTexts.h"
 #include "resources/WindowTexts.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/window/ObjectNames.h"
@@ -126,6 +128,27 @@ Measures measure(const QWidget& root)
     return found;
 }
 
+// The texts an operation shows in the process caption of the operations panel while it runs
+// (measured in that label, since the window shows each only for a moment).
+std::vector<QString> processCaptions()
+{
+    namespace gd = exchange::texts::gd;
+    namespace folder = exchange::texts::folder;
+    namespace all = exchange::texts::all;
+    namespace pt = exchange::param_texts;
+    std::vector<QString> texts = {
+        gd::kReadingGoods, gd::kReadingDepts, gd::kWritingGoods, gd::kWritingDepts, gd::kWritingDept + QStringLiteral("24"),
+        pt::ReadingParams, pt::WritingParams, all::kReadingParams, all::kWritingParams,
+        folder::kReadingFolder, folder::kLoaded, folder::kSaved, folder::kSavedOem,
+        folder::kSavingDepts, folder::kSavingGoods, folder::kSavingMessages, folder::kSavingCashiers,
+        folder::kSavingFactory, folder::kSavingParams,
+        pt::Issuing510, pt::Issuing501, pt::Issuing502, pt::Issuing503, pt::MenuIssuing502, pt::MenuIssuing503,
+    };
+    for (const Text& step : folder::kLoadingSteps)
+        texts.push_back(step);
+    return texts;
+}
+
 // The Russian texts that the register program's form holds narrower than our fonts draw them,
 // by a few pixels (its layout and its Russian texts are kept as they are).
 const QStringList kRussianOverflows = {
@@ -133,6 +156,10 @@ const QStringList kRussianOverflows = {
     QStringLiteral("DBGrid1 column 1"),   QStringLiteral("DBGrid1 column 6"),   // "Наименование", "1-п"
     QStringLiteral("DBGrid2 column 7"),   QStringLiteral("DBGrid3 column 0"),   // "Ош.", "№сб"
     QStringLiteral("DBGrid5 column 1"),   QStringLiteral("RadioGroup1_item2"), // "Значение", "НДСвлж+Сб"
+    // "OEM-данные успешно записаны в папку", "данные о заводских установках --> в папку",
+    // "данные о параметрах ЭККА --> в папку", "из папки считываются заводские установки"
+    QStringLiteral("Label69 caption 12"), QStringLiteral("Label69 caption 17"),
+    QStringLiteral("Label69 caption 18"), QStringLiteral("Label69 caption 30"),
 };
 
 // What does not fit. Where the Russian itself is wider than its control, a translation may be
@@ -183,6 +210,11 @@ protected:
         waitIdle();
         for (auto& [where, m] : measure(*m_window))
             seen[where] = m;
+        const auto* process = widget<QLabel>(names::processCaption);
+        const std::vector<QString> captions = processCaptions();
+        for (std::size_t i = 0; i < captions.size(); ++i)
+            seen[QStringLiteral("%1 caption %2").arg(QLatin1StringView(names::processCaption)).arg(i)] = {
+                captions[i], drawnWidth(process->font(), captions[i], false), process->contentsRect().width()};
         AboutDialog about(m_window.get());
         about.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
