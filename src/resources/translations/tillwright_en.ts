@@ -2498,7 +2498,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>.    Запись изменений в ЭККА, будет возможна после выдачи отчета 501</source>
-        <translation>.    Changes can be written to the ECR only after report 501 is issued</translation>
+        <translation>.    Changes can be written to the ECR only after Z report 501 is issued</translation>
     </message>
     <message>
         <source>Регистрационный номер ЭККА</source>
@@ -3010,7 +3010,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>необходимо выдать отчет: 501</source>
-        <translation>you must issue report: 501</translation>
+        <translation>you must issue the Z report: 501</translation>
     </message>
     <message>
         <source>Отчет не выдан</source>
@@ -3038,7 +3038,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Для записи измененных ставок в ЭККА необходимо выдать отчет: 501</source>
-        <translation>To write the changed rates to the ECR, you must issue report: 501</translation>
+        <translation>To write the changed rates to the ECR, you must issue Z report: 501</translation>
     </message>
     <message>
         <source>Отчеты не были выданы</source>
@@ -3503,7 +3503,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Выдается отчет 501</source>
-        <translation>Issuing report 501</translation>
+        <translation>Issuing Z report 501</translation>
     </message>
     <message>
         <source>Выдается отчет по отделам: 502</source>

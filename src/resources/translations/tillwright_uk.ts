@@ -2498,7 +2498,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>.    Запись изменений в ЭККА, будет возможна после выдачи отчета 501</source>
-        <translation>.    Запис змін в ЕККА буде можливий після зняття звіту 501</translation>
+        <translation>.    Запис змін в ЕККА буде можливий після зняття Z-звіту 501</translation>
     </message>
     <message>
         <source>Регистрационный номер ЭККА</source>
@@ -3010,7 +3010,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>необходимо выдать отчет: 501</source>
-        <translation>потрібно зняти звіт: 501</translation>
+        <translation>потрібно зняти Z-звіт: 501</translation>
     </message>
     <message>
         <source>Отчет не выдан</source>
@@ -3038,7 +3038,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Для записи измененных ставок в ЭККА необходимо выдать отчет: 501</source>
-        <translation>Для запису змінених ставок в ЕККА потрібно зняти звіт: 501</translation>
+        <translation>Для запису змінених ставок в ЕККА потрібно зняти Z-звіт: 501</translation>
     </message>
     <message>
         <source>Отчеты не были выданы</source>
@@ -3503,7 +3503,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Выдается отчет 501</source>
-        <translation>Зняття звіту 501</translation>
+        <translation>Зняття Z-звіту 501</translation>
     </message>
     <message>
         <source>Выдается отчет по отделам: 502</source>
