@@ -63,6 +63,12 @@ inline const QString kOutputHeading = QStringLiteral("== %1 ==");
 inline const QString kMessageOfPort = QStringLiteral("%1: %2");
 inline constexpr Text kNoQuestionWithManyPorts =
     TW_TEXT("CommandLine", "-> No (several registers at once: no question is asked; --yes answers Yes)");
+// A question of the program answered on the terminal, or without it.
+inline constexpr Text kAnswerYes = TW_TEXT("CommandLine", "Yes");
+inline constexpr Text kAnswerNo = TW_TEXT("CommandLine", "No");
+inline constexpr Text kYesByOption = TW_TEXT("CommandLine", "-> Yes (--yes)");
+inline constexpr Text kNoWithoutTerminal = TW_TEXT("CommandLine", "-> No (no terminal to ask; --yes answers Yes)");
+inline constexpr Text kAskYesNo = TW_TEXT("CommandLine", "[y/N] ");
 inline constexpr Text kSameNumberElsewhere =
     TW_TEXT("CommandLine", "Another register of this run has the factory number %1: this one's data set goes to %2.");
 

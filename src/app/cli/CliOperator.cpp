@@ -40,12 +40,12 @@ bool CliOperator::askYesNo(const QString& caption, const QString& text)
         if (!goOn)
             m_gaveUp = true;
         say(QStringLiteral("%1: %2 -> %3")
-                       .arg(caption, forTerminal(text).simplified(), goOn ? QStringLiteral("Yes") : QStringLiteral("No")));
+                       .arg(caption, forTerminal(text).simplified(), goOn ? texts::kAnswerYes : texts::kAnswerNo));
         return goOn;
     }
     say(caption + QStringLiteral(": ") + forTerminal(text));
     if (m_yes) {
-        say(QStringLiteral("-> Yes (--yes)"));
+        say(texts::kYesByOption);
         return true;
     }
     if (m_questions == Questions::NotAsked) {
@@ -54,15 +54,16 @@ bool CliOperator::askYesNo(const QString& caption, const QString& text)
         return false;
     }
     if (!::isatty(STDIN_FILENO)) {
-        say(QStringLiteral("-> No (no terminal to ask; --yes answers Yes)"));
+        say(texts::kNoWithoutTerminal);
         m_declined = true;
         return false;
     }
-    std::fputs("[y/N] ", stderr);
-    std::fflush(stderr);
+    QTextStream(stderr) << texts::kAskYesNo << Qt::flush;
     QTextStream in(stdin);
     const QString answer = in.readLine().trimmed().toLower();
-    const bool yes = answer == u"y" || answer == u"yes" || answer == u"д" || answer == u"да";
+    // Yes in any of the program's languages.
+    const bool yes = answer == u"y" || answer == u"yes" || answer == u"д" || answer == u"да" || answer == u"т"
+                     || answer == u"так";
     m_declined = m_declined || !yes;
     return yes;
 }

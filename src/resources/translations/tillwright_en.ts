@@ -369,6 +369,26 @@ Try &apos;tillwright-cli --help&apos;.</translation>
         <source>TILLWRIGHT_LANG=%1 is not ru, uk or en; the language follows the system&apos;s.</source>
         <translation>TILLWRIGHT_LANG=%1 is not ru, uk or en; the language follows the system&apos;s.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>-&gt; Yes (--yes)</source>
+        <translation>-&gt; Yes (--yes)</translation>
+    </message>
+    <message>
+        <source>-&gt; No (no terminal to ask; --yes answers Yes)</source>
+        <translation>-&gt; No (no terminal to ask; --yes answers Yes)</translation>
+    </message>
+    <message>
+        <source>[y/N] </source>
+        <translation>[y/N] </translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>

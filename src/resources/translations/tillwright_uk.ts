@@ -369,6 +369,26 @@ Try &apos;tillwright-cli --help&apos;.</source>
         <source>TILLWRIGHT_LANG=%1 is not ru, uk or en; the language follows the system&apos;s.</source>
         <translation>TILLWRIGHT_LANG=%1 - не ru, uk і не en; мову вибрано за системою.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>-&gt; Yes (--yes)</source>
+        <translation>-&gt; Так (--yes)</translation>
+    </message>
+    <message>
+        <source>-&gt; No (no terminal to ask; --yes answers Yes)</source>
+        <translation>-&gt; Ні (немає термінала, щоб спитати; --yes відповідає Так)</translation>
+    </message>
+    <message>
+        <source>[y/N] </source>
+        <translation>[т/Н] </translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
