@@ -806,7 +806,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Отдел</source>
-        <translation>Dept</translation>
+        <translation>Department</translation>
     </message>
     <message>
         <source>табуляция</source>
@@ -917,7 +917,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Папка с исходными данными - не существует<byte value="xd"/><byte value="xd"/>Выберите папку:   2-й щелчок в поле &lt;путь к папке&gt;</source>
-        <translation>The source data folder does not exist<byte value="xd"/><byte value="xd"/>To select a folder:   double-click the &lt;folder path&gt; field</translation>
+        <translation>The source data folder does not exist<byte value="xd"/><byte value="xd"/>To select the folder:   double-click the &lt;folder path&gt; field</translation>
     </message>
     <message>
         <source>В папке с исходными данными нет файлов:</source>
@@ -2179,7 +2179,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Код товара</source>
-        <translation>Goods code</translation>
+        <translation>Article code</translation>
     </message>
     <message>
         <source>  1 прд</source>
@@ -3026,7 +3026,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>необходимо выдать отчет: </source>
-        <translation>you must issue report: </translation>
+        <translation>you must issue the Z report: </translation>
     </message>
     <message>
         <source>необходимо выдать отчет: 501</source>
@@ -3058,7 +3058,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Для записи измененных ставок в ЭККА необходимо выдать отчет: 501</source>
-        <translation>To write the changed rates to the ECR, you must issue Z report: 501</translation>
+        <translation>To write the changed rates to the ECR, you must issue the Z report: 501</translation>
     </message>
     <message>
         <source>Отчеты не были выданы</source>
@@ -3066,7 +3066,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Запись измененных налоговых ставок в ЭККА - отменена</source>
-        <translation>Writing the changed tax rates to the ECR - cancelled</translation>
+        <translation>Writing the changed tax rates to the ECR - canceled</translation>
     </message>
     <message>
         <source>Исправте ошибку!</source>
@@ -3134,11 +3134,11 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>  Заданное значение = </source>
-        <translation>  Value set  = </translation>
+        <translation>  Specified value = </translation>
     </message>
     <message>
         <source>   Значение в ЭККА = </source>
-        <translation>   ECR value = </translation>
+        <translation>   Value in ECR = </translation>
     </message>
     <message>
         <source>Данные о параметрах успешно записаны в ЭККА</source>
