@@ -143,11 +143,11 @@
     </message>
     <message>
         <source>по товарам</source>
-        <translation>по товарах</translation>
+        <translation>щодо товарів</translation>
     </message>
     <message>
         <source>по отделам</source>
-        <translation>по відділах</translation>
+        <translation>щодо відділів</translation>
     </message>
     <message>
         <source>в ЭККА записываются параметры</source>
@@ -397,7 +397,7 @@ Try &apos;tillwright-cli --help&apos;.</source>
 model, number, fiscalized (yes|no) and due (the owed reports 501, 502, 503 and 510,
 space-separated).</source>
         <translation>Підключитися, як кнопка &quot;Встановити з&apos;єднання&quot;, і вивести, що це за ЕККА: port, speed,
-version, model, number, fiscalized (yes|no) і due (невидані звіти 501, 502, 503 і 510
+version, model, number, fiscalized (yes|no) і due (незняті звіти 501, 502, 503 і 510
 через пробіл).</translation>
     </message>
     <message>
@@ -583,7 +583,7 @@ COMn — це пристрій, указаний у змінній середо�
 TILLWRIGHT_HOME=DIR робить робочою папкою DIR/CURRENT; без неї використовується окрема
 тимчасова папка, тож команда може працювати, поки віконна програма тримає свої таблиці.
 
-Без --yes підтвердження (наприклад, друк невиданих звітів перед зміною шапки чека чи
+Без --yes підтвердження (наприклад, друк незнятих звітів перед зміною шапки чека чи
 податків) запитуються в терміналі, а якщо термінала немає, на них відповідається Ні.
 
 Кілька ЕККА (identify, read, write, report): --port 1,2,5 або --ports FILE виконує команду
@@ -993,7 +993,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Max-допустимое к-во: </source>
-        <translation>Max-допустима к-сть: </translation>
+        <translation>Max-допустима к-ть: </translation>
     </message>
     <message>
         <source>Не удается поместить файл %1 в папку %2</source>
@@ -1092,7 +1092,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Допустимое значение артикула: 1 - </source>
-        <translation>Допустиме значення артикулу: 1 - </translation>
+        <translation>Допустиме значення артикула: 1 - </translation>
     </message>
     <message>
         <source>Допустимое значение: 1 - </source>
@@ -1893,7 +1893,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>ESC       -    отменить поиск</source>
-        <translation>ESC      -    скасувати пошук</translation>
+        <translation>ESC       -    скасувати пошук</translation>
     </message>
     <message>
         <source>Enter     -    выполнить поиск</source>
@@ -2974,7 +2974,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>Зарегистрированы ошибки при считывании из ЭККА: </source>
-        <translation>Зареєстровано помилки зчитування з ЕККА: </translation>
+        <translation>Зареєстровано помилки під час зчитування з ЕККА: </translation>
     </message>
     <message>
         <source>Информация о параметрах,сообщениях и кассирах успешно считана из ЭККА</source>
