@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>ИНФОРМАЦИЯ о КАССИРАХ</source>
-        <translation>ВІДОМОСТІ про КАСИРІВ</translation>
+        <translation>ІНФОРМАЦІЯ про КАСИРІВ</translation>
     </message>
     <message>
         <source>Заводские установки в ЭККА</source>
@@ -2458,7 +2458,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>ИНФОРМАЦИЯ о КАССИРАХ</source>
-        <translation>ВІДОМОСТІ про КАСИРІВ</translation>
+        <translation>ІНФОРМАЦІЯ про КАСИРІВ</translation>
     </message>
     <message>
         <source>ЗАВОДСКИЕ УСТАНОВКИ</source>
@@ -3284,7 +3284,7 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
     </message>
     <message>
         <source>запрещены</source>
-        <translation>вимкнено</translation>
+        <translation>заборонені</translation>
     </message>
     <message>
         <source>№ ЭККА</source>

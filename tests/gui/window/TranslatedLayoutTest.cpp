@@ -149,6 +149,15 @@ std::vector<QString> processCaptions()
     return texts;
 }
 
+// The section names the status line shows as F3 moves the focus (measured in that label).
+std::vector<QString> sectionNames()
+{
+    namespace t = texts;
+    return {t::kSectionOperations, t::kSectionLink,     t::kSectionParams,   t::kSectionTaxes,
+            t::kSectionMarkups,    t::kSectionGoods,    t::kSectionLists,    t::kSectionMessages,
+            t::kSectionCashiers,   t::kSectionFactory,  t::kSectionDepartments};
+}
+
 // The Russian texts that the register program's form holds narrower than our fonts draw them,
 // by a few pixels (its layout and its Russian texts are kept as they are).
 const QStringList kRussianOverflows = {
@@ -160,6 +169,7 @@ const QStringList kRussianOverflows = {
     // "данные о параметрах ЭККА --> в папку", "из папки считываются заводские установки"
     QStringLiteral("Label69 caption 12"), QStringLiteral("Label69 caption 17"),
     QStringLiteral("Label69 caption 18"), QStringLiteral("Label69 caption 30"),
+    QStringLiteral("Label72 section 6"), // "Сообщения/Кассиры/Заводские уст-ки"
 };
 
 // What does not fit. Where the Russian itself is wider than its control, a translation may be
@@ -215,6 +225,11 @@ protected:
         for (std::size_t i = 0; i < captions.size(); ++i)
             seen[QStringLiteral("%1 caption %2").arg(QLatin1StringView(names::processCaption)).arg(i)] = {
                 captions[i], drawnWidth(process->font(), captions[i], false), process->contentsRect().width()};
+        const auto* section = widget<QLabel>(names::activeSection);
+        const std::vector<QString> sections = sectionNames();
+        for (std::size_t i = 0; i < sections.size(); ++i)
+            seen[QStringLiteral("%1 section %2").arg(QLatin1StringView(names::activeSection)).arg(i)] = {
+                sections[i], drawnWidth(section->font(), sections[i], false), section->contentsRect().width()};
         AboutDialog about(m_window.get());
         about.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&about));
