@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "EmulatorProcess.h"
 #include "exchange/goods/ArticleRange.h"
 #include "exchange/goods/ReadGoods.h"
 #include "exchange/goods/WriteGoods.h"
@@ -28,6 +27,7 @@
 #include "link/SerialPort.h"
 #include "link/SystemClock.h"
 #include "link/TracingPort.h"
+#include "PacedRegister.h"
 #include "RecordingPort.h"
 #include "ScriptedOperator.h"
 #include "store/Startup.h"
@@ -84,21 +84,10 @@ bool timedRead(exchange::EcrSession& session, test::RecordingPort& port, bench::
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    test::TempFolder folder;
-    const QString profile =
-        test::writeProfile(folder.filePath(QStringLiteral("profile.txt")), {QStringLiteral("goods_seed = 2000")});
-    const QString link = folder.filePath(QStringLiteral("ttyECR"));
-    test::EmulatorProcess emulator;
-    if (!emulator.start(link, {QStringLiteral("--speed"), QString::number(kSpeed), QStringLiteral("--pace"),
-                               QStringLiteral("--profile"), profile})) {
-        std::fprintf(stderr, "the emulator did not start\n");
+    bench::PacedRegister paced;
+    if (!paced.start(kSpeed))
         return 1;
-    }
-    qputenv("TILLWRIGHT_COM1", link.toLocal8Bit());
-    store::StartupOptions options;
-    options.programDir = test::programDir();
-    options.homeOverride = folder.path();
-    const store::StartupResult prepared = store::prepareWorkingFolder(options);
+    const test::TempFolder& folder = paced.folder();
     link::SerialPort serial;
     bench::SwitchedPort switched(serial);
     test::RecordingPort port(switched);
@@ -106,7 +95,7 @@ int main(int argc, char** argv)
     bench::SplitClock clock;
     bench::TimeSplit time(clock, split);
     test::ScriptedOperator op;
-    exchange::EcrSession session(split, clock, op, prepared.workingDir);
+    exchange::EcrSession session(split, clock, op, paced.workingDir());
     session.operatorPauses = false;
     if (!session.connect({QStringLiteral("1")})) {
         std::fprintf(stderr, "the register was not identified\n");

@@ -6,19 +6,17 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "EmulatorProcess.h"
+#include "PacedRegister.h"
 #include "RecordingPort.h"
 #include "ScriptedOperator.h"
 #include "SerialServerProcess.h"
 #include "SwitchedPort.h"
-#include "TempFolder.h"
 #include "exchange/goods/ReadGoods.h"
 #include "exchange/session/EcrSession.h"
 #include "link/SerialPort.h"
 #include "link/LinkSupervisor.h"
 #include "link/SystemClock.h"
 #include "link/network/NetworkPort.h"
-#include "store/Startup.h"
 
 using namespace tw;
 
@@ -38,34 +36,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "ser2net is not installed (scripts/setup-deps installs it)\n");
         return 1;
     }
-    test::TempFolder folder;
-    const QString profile =
-        test::writeProfile(folder.filePath(QStringLiteral("profile.txt")), {QStringLiteral("goods_seed = 2000")});
-    const QString link = folder.filePath(QStringLiteral("ttyECR"));
-    test::EmulatorProcess emulator;
-    if (!emulator.start(link, {QStringLiteral("--speed"), QString::number(kSpeed), QStringLiteral("--pace"),
-                               QStringLiteral("--profile"), profile})) {
-        std::fprintf(stderr, "the emulator did not start\n");
+    bench::PacedRegister paced;
+    if (!paced.start(kSpeed))
         return 1;
-    }
+    const QString link = paced.link();
     test::SerialServerProcess server;
     if (!server.start(link, {test::SerialServerProcess::Protocol::Rfc2217, 19200, false})) {
         std::fprintf(stderr, "ser2net did not start: %s\n", qPrintable(server.output()));
         return 1;
     }
-    qputenv("TILLWRIGHT_COM1", link.toLocal8Bit());
-
-    store::StartupOptions options;
-    options.programDir = test::programDir();
-    options.homeOverride = folder.path();
-    const store::StartupResult prepared = store::prepareWorkingFolder(options);
     link::SerialPort serial;
     link::NetworkPort network;
     bench::SwitchedPort switched(serial);
     test::RecordingPort port(switched);
     link::SystemClock clock;
     test::ScriptedOperator op;
-    exchange::EcrSession session(port, clock, op, prepared.workingDir);
+    exchange::EcrSession session(port, clock, op, paced.workingDir());
     session.operatorPauses = false;
     if (!session.connect({QStringLiteral("1")}) || session.state.EcrSpeedValue != kSpeed) {
         std::fprintf(stderr, "the register was not identified at %d baud\n", kSpeed);
