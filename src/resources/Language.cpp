@@ -134,6 +134,13 @@ bool installLanguage(Language language)
     return true;
 }
 
+LanguageChoice installLanguageAtStart(const std::optional<QString>& fromOption)
+{
+    const LanguageChoice choice = chooseLanguage(fromOption, qEnvironmentVariable(kLanguageVariable), QLocale::system());
+    installLanguage(choice.language);
+    return choice;
+}
+
 Language installedLanguage()
 {
     return installed().language;

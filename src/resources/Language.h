@@ -48,6 +48,10 @@ QString rejectedLanguageMessage(const LanguageChoice& choice);
 // translation could not be loaded: the program then speaks Russian.
 bool installLanguage(Language language);
 
+// A program's start: the language chosen from its option (std::nullopt when it has none),
+// TILLWRIGHT_LANG and the system's locale, installed.
+LanguageChoice installLanguageAtStart(const std::optional<QString>& fromOption);
+
 // The language installed last (Russian until one is installed), and its name in itself.
 Language installedLanguage();
 QString languageName();

@@ -29,9 +29,7 @@ int main(int argc, char** argv)
                                                           : new QCoreApplication(argc, argv));
 
     QStringList languageArguments = arguments;
-    const LanguageChoice language = chooseLanguage(takeLanguageOption(languageArguments),
-                                                   qEnvironmentVariable(kLanguageVariable), QLocale::system());
-    installLanguage(language.language);
+    const LanguageChoice language = installLanguageAtStart(takeLanguageOption(languageArguments));
     parsed = cli::parseOptions(arguments);
     // A wrong --lang is the parser's error; a wrong variable is only said.
     if (language.rejectedFrom == QString::fromLatin1(kLanguageVariable))

@@ -18,9 +18,7 @@ int main(int argc, char** argv)
 
     // Besides --lang CODE, the only start parameter: the port the register hangs on.
     QStringList arguments = app.arguments().mid(1);
-    const LanguageChoice language =
-        chooseLanguage(takeLanguageOption(arguments), qEnvironmentVariable(kLanguageVariable), QLocale::system());
-    installLanguage(language.language);
+    const LanguageChoice language = installLanguageAtStart(takeLanguageOption(arguments));
     ui::QtMessageBoxes boxes;
     if (const QString rejected = rejectedLanguageMessage(language); !rejected.isEmpty())
         boxes.inform(nullptr, ui::texts::kApplicationTitle, rejected);

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tillwright-window-shot OUT.png PORT [GOODS_COLUMN]\n");
         return 2;
     }
-    installLanguage(chooseLanguage(std::nullopt, qEnvironmentVariable(kLanguageVariable), QLocale::system()).language);
+    installLanguageAtStart(std::nullopt);
     store::StartupOptions startup = store::startupOptionsFromEnvironment(QCoreApplication::applicationDirPath());
     const store::StartupResult prepared = store::prepareWorkingFolder(startup);
     if (!prepared.status) {
