@@ -28,7 +28,7 @@ public:
         const bool result = orExpr();
         skipBlanks();
         if (result && m_pos != m_text.size())
-            fail(texts::kConstraintUnexpectedText.toString().arg(m_pos + 1));
+            fail(texts::kConstraintUnexpectedText.arg(m_pos + 1));
         if (!m_error.isEmpty()) {
             if (error)
                 *error = m_error;
@@ -127,7 +127,7 @@ private:
                 ++m_pos;
             const QStringView name = QStringView(m_text).mid(start, m_pos - start);
             if (name.compare(m_field, Qt::CaseInsensitive) != 0) {
-                fail(texts::kConstraintUnknownName.toString().arg(name));
+                fail(texts::kConstraintUnknownName.arg(name));
                 return false;
             }
             push(Op::Field);
@@ -140,7 +140,7 @@ private:
         bool ok = false;
         const double number = QStringView(m_text).mid(start, m_pos - start).toDouble(&ok);
         if (!ok) {
-            fail(texts::kConstraintOperandExpected.toString().arg(start + 1));
+            fail(texts::kConstraintOperandExpected.arg(start + 1));
             return false;
         }
         push(Op::Number, number);
@@ -169,7 +169,7 @@ private:
                 return true;
             }
         }
-        fail(texts::kConstraintUnknownComparison.toString().arg(op));
+        fail(texts::kConstraintUnknownComparison.arg(op));
         return false;
     }
 

@@ -85,13 +85,12 @@ struct Conversion
 
     TakenFile refused(const Source& s, const QString& why) const
     {
-        const QString where = texts::kOtherLayoutField.toString().arg(fileName, latin(s.field->name), why);
+        const QString where = texts::kOtherLayoutField.arg(fileName, latin(s.field->name), why);
         return {Status::fail(where), true};
     }
     TakenFile refused(qsizetype record, const Source& s, const QString& why) const
     {
-        return {Status::fail(texts::kOtherLayoutValue.toString()
-                                 .arg(fileName)
+        return {Status::fail(texts::kOtherLayoutValue.arg(fileName)
                                  .arg(record + 1)
                                  .arg(latin(s.field->name), why)),
                 true};
@@ -116,7 +115,7 @@ Status takeValue(Table& out, const Source& s, const char* record, const Conversi
         // A number in a text field (a bar code a spreadsheet took for a number) gives its digits.
         if (const std::optional<QByteArray> digits = wholeNumberDigits(value))
             return out.setBytes(f.name, *digits);
-        return Status::fail(texts::kNotWholeNumber.toString().arg(conversion.shown(value)));
+        return Status::fail(texts::kNotWholeNumber.arg(conversion.shown(value)));
     }
     case FieldKind::Number:
     case FieldKind::Small: {
@@ -125,10 +124,10 @@ Status takeValue(Table& out, const Source& s, const char* record, const Conversi
             number.replace(',', '.');
         const std::optional<int> used = decimalsUsed(number);
         if (!used)
-            return Status::fail(texts::kNotANumberIn.toString().arg(conversion.shown(value)));
+            return Status::fail(texts::kNotANumberIn.arg(conversion.shown(value)));
         const int decimals = f.kind == FieldKind::Small ? 0 : f.decimals;
         if (*used > decimals)
-            return Status::fail(texts::kDecimalsLost.toString().arg(decimals).arg(latin(value)));
+            return Status::fail(texts::kDecimalsLost.arg(decimals).arg(latin(value)));
         return out.setText(f.name, latin(number));
     }
     case FieldKind::Logical:
@@ -155,7 +154,7 @@ TakenFile appendAll(Table& out, const DbfImage& image, const std::vector<Source>
         if (Status posted = out.post(); !posted) {
             out.cancel();
             const QString where =
-                texts::kOtherLayoutRecord.toString().arg(conversion.fileName).arg(r + 1).arg(posted.message());
+                texts::kOtherLayoutRecord.arg(conversion.fileName).arg(r + 1).arg(posted.message());
             return {Status::fail(where), true};
         }
     }
@@ -187,7 +186,7 @@ TakenFile convert(const DbfImage& image, const QString& fileName, const QString&
                 names << QString(QLatin1Char(t));
             const QString type = latin(QByteArrayView(&s.column->type, 1));
             return conversion.refused(
-                s, texts::kFieldTypeNotTaken.toString().arg(type, names.join(QStringLiteral(", "))));
+                s, texts::kFieldTypeNotTaken.arg(type, names.join(QStringLiteral(", "))));
         }
         sources.push_back(s);
     }
@@ -219,10 +218,10 @@ TakenFile takeDataSetFile(const QString& source, const QString& working, const T
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return {Status::fail(texts::kCannotReadFile.toString().arg(source, in.errorString()))};
+        return {Status::fail(texts::kCannotReadFile.arg(source, in.errorString()))};
     const QByteArray bytes = in.readAll();
     if (in.error() != QFile::NoError)
-        return {Status::fail(texts::kCannotReadFile.toString().arg(source, in.errorString()))};
+        return {Status::fail(texts::kCannotReadFile.arg(source, in.errorString()))};
 
     DbfImage image;
     if (readDbf(bytes, image).isOk() && sameFields(image.header, headerFor(schema)))

@@ -104,18 +104,15 @@ Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
 {
     const qint64 size = bytes.size();
     if (size < dbf::kHeaderSize + 1)
-        return Status::fail(texts::kFileTooShort.toString().arg(size));
+        return Status::fail(texts::kFileTooShort.arg(size));
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
     if (!readableVersion(p[0], reading))
-        return Status::fail(texts::kNotDbase3.toString()
-                                .arg(p[0], 2, 16, QLatin1Char('0')));
+        return Status::fail(texts::kNotDbase3.arg(p[0], 2, 16, QLatin1Char('0')));
     const quint32 recordCount = qFromLittleEndian<quint32>(p + 4);
     const int headerLength = qFromLittleEndian<quint16>(p + 8);
     const int recordLength = qFromLittleEndian<quint16>(p + 10);
     if (headerLength < dbf::kHeaderSize + 1 || headerLength > size)
-        return Status::fail(texts::kHeaderLengthMismatch.toString()
-                                .arg(headerLength)
-                                .arg(size));
+        return Status::fail(texts::kHeaderLengthMismatch.arg(headerLength).arg(size));
 
     DbfHeader header;
     header.languageDriver = p[29];
@@ -137,18 +134,16 @@ Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
         f.length = p[at + 16];
         f.decimals = p[at + 17];
         if (f.name.isEmpty())
-            return Status::fail(texts::kFieldWithoutName.toString().arg(header.fields.size() + 1));
+            return Status::fail(texts::kFieldWithoutName.arg(header.fields.size() + 1));
         if (reading == DbfReading::OwnFiles && !knownType(f.type))
-            return Status::fail(texts::kUnknownFieldType.toString()
-                                    .arg(QString::fromLatin1(f.name))
+            return Status::fail(texts::kUnknownFieldType.arg(QString::fromLatin1(f.name))
                                     .arg(QString::fromLatin1(&f.type, 1)));
         if (f.length == 0)
-            return Status::fail(texts::kZeroFieldLength.toString().arg(QString::fromLatin1(f.name)));
+            return Status::fail(texts::kZeroFieldLength.arg(QString::fromLatin1(f.name)));
         if (f.type == 'N' && f.decimals >= f.length && f.decimals > 0)
-            return Status::fail(texts::kTooManyDecimals.toString()
-                                    .arg(QString::fromLatin1(f.name)));
+            return Status::fail(texts::kTooManyDecimals.arg(QString::fromLatin1(f.name)));
         if (header.fieldIndex(f.name) >= 0)
-            return Status::fail(texts::kFieldTwice.toString().arg(QString::fromLatin1(f.name)));
+            return Status::fail(texts::kFieldTwice.arg(QString::fromLatin1(f.name)));
         header.fields.append(f);
         at += dbf::kFieldDescriptorSize;
     }
@@ -156,15 +151,12 @@ Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
         return Status::fail(texts::kNoFields.toString());
     layoutFields(header.fields);
     if (header.recordLength() != recordLength)
-        return Status::fail(texts::kRecordLengthMismatch.toString()
-                                .arg(recordLength)
+        return Status::fail(texts::kRecordLengthMismatch.arg(recordLength)
                                 .arg(header.recordLength()));
 
     const qint64 available = (size - headerLength) / recordLength;
     if (qint64(recordCount) > available)
-        return Status::fail(texts::kRecordCountMismatch.toString()
-                                .arg(recordCount)
-                                .arg(available));
+        return Status::fail(texts::kRecordCountMismatch.arg(recordCount).arg(available));
 
     // Deleted records are not part of the table's content: the live ones move up over them.
     char* data = bytes.data() + headerLength;
@@ -174,7 +166,7 @@ Status readDbf(QByteArray bytes, DbfImage& image, DbfReading reading)
         if (rec[0] == dbf::kDeletedFlag)
             continue;
         if (rec[0] != dbf::kLiveFlag)
-            return Status::fail(texts::kBadDeletionFlag.toString().arg(i + 1));
+            return Status::fail(texts::kBadDeletionFlag.arg(i + 1));
         if (live != i)
             memmove(data + live * recordLength, rec, size_t(recordLength));
         ++live;
@@ -225,7 +217,7 @@ Status writeDbf(QIODevice& out, const DbfTable& table)
     }
     bytes.append(dbf::kEndMarker);
     if (out.write(bytes) != bytes.size())
-        return Status::fail(texts::kTableWriteError.toString().arg(out.errorString()));
+        return Status::fail(texts::kTableWriteError.arg(out.errorString()));
     return Status::ok();
 }
 

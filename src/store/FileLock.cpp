@@ -33,7 +33,7 @@ QString key(const QString& path)
 
 QString busyMessage(const QString& path)
 {
-    return texts::kTableBusy.toString().arg(path);
+    return texts::kTableBusy.arg(path);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ Status FileLock::lock(QFile& file, bool exclusive)
 std::unique_ptr<FileLock> FileLock::acquire(const QString& path, bool exclusive, Status& status)
 {
     if (!QFileInfo(path).isFile()) {
-        status = Status::fail(texts::kTableFileNotFound.toString().arg(path));
+        status = Status::fail(texts::kTableFileNotFound.arg(path));
         return nullptr;
     }
     const QMutexLocker locker(&g_heldMutex);
@@ -83,7 +83,7 @@ std::unique_ptr<FileLock> FileLock::acquire(const QString& path, bool exclusive,
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadWrite)) {
         status = Status::fail(
-            texts::kCannotOpenTableFile.toString().arg(path, file->errorString()));
+            texts::kCannotOpenTableFile.arg(path, file->errorString()));
         return nullptr;
     }
     status = lock(*file, exclusive);
@@ -121,7 +121,7 @@ Status FileLock::replaceContent(const QByteArray& bytes)
     const QString staging = m_path + QStringLiteral(".saving");
     auto next = std::make_unique<QFile>(staging);
     if (!next->open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return Status::fail(texts::kCannotWriteTable.toString().arg(m_path, next->errorString()));
+        return Status::fail(texts::kCannotWriteTable.arg(m_path, next->errorString()));
     Status locked = lock(*next, m_exclusive);
     if (!locked) {
         next->remove();
@@ -131,14 +131,13 @@ Status FileLock::replaceContent(const QByteArray& bytes)
     if (next->write(bytes) != bytes.size() || !next->flush()) {
         const QString why = next->errorString();
         next->remove();
-        return Status::fail(texts::kCannotWriteTable.toString().arg(m_path, why));
+        return Status::fail(texts::kCannotWriteTable.arg(m_path, why));
     }
     // The new file carries its own lock before it takes the table's name, so the table is
     // never unlocked in between.
     if (::rename(QFile::encodeName(staging).constData(), QFile::encodeName(m_path).constData()) != 0) {
         next->remove();
-        return Status::fail(texts::kCannotWriteTable.toString()
-                                .arg(m_path, QString::fromLocal8Bit(strerror(errno))));
+        return Status::fail(texts::kCannotWriteTable.arg(m_path, QString::fromLocal8Bit(strerror(errno))));
     }
     m_file = std::move(next);
     return Status::ok();

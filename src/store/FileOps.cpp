@@ -27,7 +27,7 @@ Status writeFileOver(const QString& target, const QByteArray& bytes)
     }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Status::fail(texts::kCannotWriteFile.toString().arg(target, file.errorString()));
+        return Status::fail(texts::kCannotWriteFile.arg(target, file.errorString()));
     return Status::ok();
 }
 
@@ -35,10 +35,10 @@ Status copyFileOver(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return Status::fail(texts::kCannotReadFile.toString().arg(source, in.errorString()));
+        return Status::fail(texts::kCannotReadFile.arg(source, in.errorString()));
     const QByteArray bytes = in.readAll();
     if (in.error() != QFile::NoError)
-        return Status::fail(texts::kCannotReadFile.toString().arg(source, in.errorString()));
+        return Status::fail(texts::kCannotReadFile.arg(source, in.errorString()));
     return writeFileOver(target, bytes);
 }
 
@@ -47,7 +47,7 @@ Status createFolder(const QString& path)
     if (QFileInfo(path).isDir())
         return Status::ok();
     if (!QDir().mkpath(path))
-        return Status::fail(texts::kCannotCreateFolder.toString().arg(path));
+        return Status::fail(texts::kCannotCreateFolder.arg(path));
     return Status::ok();
 }
 

@@ -50,7 +50,7 @@ Status convertTable(Table& table, OemDirection direction)
 {
     const Pass* pass = passFor(table);
     if (!pass)
-        return Status::fail(texts::kTableNotConverted.toString().arg(table.declaredName()));
+        return Status::fail(texts::kTableNotConverted.arg(table.declaredName()));
     Status status = table.first();
     while (status && !table.eof()) {
         status = table.edit();

@@ -54,8 +54,7 @@ Status checkRecords(const DbfImage& image, const DbfImage& checked, const QStrin
             continue;
         for (const DbfField* f : columns) {
             if (!readable(*f, record))
-                return Status::fail(texts::kBadFieldValue.toString()
-                                        .arg(path)
+                return Status::fail(texts::kBadFieldValue.arg(path)
                                         .arg(r + 1)
                                         .arg(QString::fromLatin1(f->name),
                                              QString::fromLatin1(trimmed(QByteArrayView(record + f->offset, f->length)))));

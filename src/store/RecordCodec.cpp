@@ -151,7 +151,7 @@ Status checkConstraint(const RecordColumn& c, QByteArrayView raw)
     if (trimmed(raw).isEmpty())
         return Status::ok();
     if (!c.rule)
-        return Status::fail(texts::kConstraintUnreadable.toString().arg(nameOf(c), c.ruleError));
+        return Status::fail(texts::kConstraintUnreadable.arg(nameOf(c), c.ruleError));
     if (!c.rule->holds(parseNumeric(raw).value_or(0)))
         return Status::fail(c.props.constraintMessage.isEmpty() ? c.props.constraint : c.props.constraintMessage);
     return Status::ok();
@@ -163,7 +163,7 @@ Status putBytes(char* record, const RecordColumn& c, QByteArrayView bytes)
         return putText(record, c, fromCp1251(bytes));
     const int limit = c.props.runTimeLength();
     if (bytes.size() > limit)
-        return Status::fail(texts::kValueTooLong.toString().arg(nameOf(c)).arg(limit));
+        return Status::fail(texts::kValueTooLong.arg(nameOf(c)).arg(limit));
     putLeft(record + c.offset, c.length, bytes);
     return Status::ok();
 }
@@ -171,7 +171,7 @@ Status putBytes(char* record, const RecordColumn& c, QByteArrayView bytes)
 Status putStoredBytes(char* record, const RecordColumn& c, QByteArrayView bytes)
 {
     if (bytes.size() > c.props.width)
-        return Status::fail(texts::kValueTooLong.toString().arg(nameOf(c)).arg(c.props.width));
+        return Status::fail(texts::kValueTooLong.arg(nameOf(c)).arg(c.props.width));
     putLeft(record + c.offset, c.length, bytes);
     return Status::ok();
 }
@@ -199,28 +199,27 @@ Status putText(char* record, const RecordColumn& c, const QString& text)
             return putNumber(record, c, *v);
         break;
     }
-    return Status::fail(texts::kInvalidValueFor.toString().arg(text, nameOf(c)));
+    return Status::fail(texts::kInvalidValueFor.arg(text, nameOf(c)));
 }
 
 Status putNumber(char* record, const RecordColumn& c, double value)
 {
     if (!std::isfinite(value))
-        return Status::fail(texts::kInvalidValue.toString().arg(nameOf(c)));
+        return Status::fail(texts::kInvalidValue.arg(nameOf(c)));
     switch (c.props.kind) {
     case FieldKind::Text: return putBytes(record, c, QByteArray::number(value, 'g', 15));
     case FieldKind::Logical: return putFlag(record, c, value != 0);
     case FieldKind::Small:
         value = roundHalfAway(value);
         if (value < -32768 || value > 32767)
-            return Status::fail(texts::kValueDoesNotFit.toString()
-                                    .arg(QString::number(value, 'f', 0), nameOf(c)));
+            return Status::fail(texts::kValueDoesNotFit.arg(QString::number(value, 'f', 0), nameOf(c)));
         break;
     case FieldKind::Number: break;
     }
     char buffer[400];
     const QByteArrayView raw = formatFixed(value, c.props.decimals, buffer, sizeof(buffer));
     if (raw.isEmpty())
-        return Status::fail(texts::kSomeValueDoesNotFit.toString().arg(nameOf(c)));
+        return Status::fail(texts::kSomeValueDoesNotFit.arg(nameOf(c)));
     // The field's own rule speaks first: its message tells the operator the allowed range.
     if (c.constrained) {
         Status status = checkConstraint(c, raw);
@@ -228,8 +227,7 @@ Status putNumber(char* record, const RecordColumn& c, double value)
             return status;
     }
     if (raw.size() > c.props.width)
-        return Status::fail(texts::kValueDoesNotFit.toString()
-                                .arg(QString::number(value, 'g', 15), nameOf(c)));
+        return Status::fail(texts::kValueDoesNotFit.arg(QString::number(value, 'g', 15), nameOf(c)));
     putRight(record + c.offset, c.length, raw);
     return Status::ok();
 }

@@ -51,7 +51,7 @@ Status Table::open()
     if (Status closed = close(); !closed)
         return closed;
     if (m_path.isEmpty())
-        return Status::fail(texts::kTableHasNoFile.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableHasNoFile.arg(m_schema.declaredName));
     Status status;
     std::unique_ptr<FileLock> lock = FileLock::acquire(m_path, m_exclusive, status);
     if (!lock)
@@ -59,7 +59,7 @@ Status Table::open()
     DbfImage image;
     status = readDbf(lock->readAll(BufferCache::take(lock->size())), image);
     if (!status)
-        return status.withContext(texts::kTableFileError.toString().arg(m_path));
+        return status.withContext(texts::kTableFileError.arg(m_path));
     m_image = std::move(image);
     status = loadColumns();
     if (!status) {
@@ -103,9 +103,9 @@ Status Table::close()
 Status Table::empty()
 {
     if (!isOpen())
-        return Status::fail(texts::kTableNotOpen.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableNotOpen.arg(m_schema.declaredName));
     if (!m_exclusive)
-        return Status::fail(texts::kClearNeedsExclusive.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kClearNeedsExclusive.arg(m_schema.declaredName));
     cancel();
     m_image.bytes.truncate(m_image.headerLength);
     m_dirty = true;
@@ -171,7 +171,7 @@ int Table::recordCount() const
 Status Table::append()
 {
     if (!isOpen())
-        return Status::fail(texts::kTableNotOpen.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableNotOpen.arg(m_schema.declaredName));
     Status status = postIfEditing();
     if (!status)
         return status;
@@ -184,7 +184,7 @@ Status Table::append()
 Status Table::edit()
 {
     if (!isOpen())
-        return Status::fail(texts::kTableNotOpen.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableNotOpen.arg(m_schema.declaredName));
     if (m_state == State::Edit || m_state == State::Insert)
         return Status::ok();
     if (m_index < 0)
@@ -235,14 +235,14 @@ void Table::cancel()
 Status Table::deleteRecord()
 {
     if (!isOpen())
-        return Status::fail(texts::kTableNotOpen.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableNotOpen.arg(m_schema.declaredName));
     if (m_state == State::Insert) {
         cancel();
         return Status::ok();
     }
     cancel();
     if (m_index < 0)
-        return Status::fail(texts::kTableEmpty.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableEmpty.arg(m_schema.declaredName));
     m_image.bytes.remove(m_image.headerLength + qsizetype(m_index) * m_image.recordLength, m_image.recordLength);
     m_dirty = true;
     setPosition(qMin(m_index, int(m_image.recordCount()) - 1));
@@ -333,7 +333,7 @@ int Table::recNo() const
 Status Table::setRecNo(int recNo)
 {
     if (recNo < 1 || recNo > int(m_image.recordCount()))
-        return Status::fail(texts::kNoSuchRecord.toString().arg(m_schema.declaredName).arg(recNo));
+        return Status::fail(texts::kNoSuchRecord.arg(m_schema.declaredName).arg(recNo));
     Status status = postIfEditing();
     if (!status)
         return status;
@@ -367,11 +367,11 @@ bool Table::locate(QByteArrayView field, const QVariant& value)
 Status Table::rowsChangeable(int row, int lastRow) const
 {
     if (!isOpen())
-        return Status::fail(texts::kTableNotOpen.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableNotOpen.arg(m_schema.declaredName));
     if (m_state == State::Edit || m_state == State::Insert)
-        return Status::fail(texts::kRecordBeingEdited.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kRecordBeingEdited.arg(m_schema.declaredName));
     if (row < 0 || row > lastRow)
-        return Status::fail(texts::kNoSuchRecord.toString().arg(m_schema.declaredName).arg(qint64(row) + 1));
+        return Status::fail(texts::kNoSuchRecord.arg(m_schema.declaredName).arg(qint64(row) + 1));
     return Status::ok();
 }
 
@@ -418,7 +418,7 @@ const FieldProperties* Table::fieldProperties(QByteArrayView field) const
 Status Table::setFieldLength(QByteArrayView field, int length)
 {
     if (isOpen())
-        return Status::fail(texts::kResizeNeedsClosed.toString().arg(QString::fromLatin1(field)));
+        return Status::fail(texts::kResizeNeedsClosed.arg(QString::fromLatin1(field)));
     return m_schema.setFieldLength(field, length);
 }
 
@@ -431,7 +431,7 @@ int Table::fieldLength(QByteArrayView field) const
 Status Table::setConstraint(QByteArrayView field, const QString& constraint, const QString& message)
 {
     if (isOpen())
-        return Status::fail(texts::kConstraintNeedsClosed.toString().arg(QString::fromLatin1(field)));
+        return Status::fail(texts::kConstraintNeedsClosed.arg(QString::fromLatin1(field)));
     return m_schema.setConstraint(field, constraint, message);
 }
 

@@ -21,8 +21,8 @@ Status TableColumns::load(const QList<DbfField>& fields, const TableSchema& sche
         if (const FieldProperties* props = schema.field(f.name)) {
             if (!compatible(props->kind, f.type)) {
                 clear();
-                return Status::fail(texts::kFieldTypeUnfit.toString()
-                                        .arg(QString::fromLatin1(f.name), path, QString::fromLatin1(&f.type, 1)));
+                return Status::fail(
+                    texts::kFieldTypeUnfit.arg(QString::fromLatin1(f.name), path, QString::fromLatin1(&f.type, 1)));
             }
             c.props = *props;
         } else {
@@ -74,7 +74,7 @@ Q_NEVER_INLINE const TableColumns::Column* TableColumns::findBySearch(QByteArray
 
 Status TableColumns::missingField(QByteArrayView field) const
 {
-    return Status::fail(texts::kNoSuchField.toString().arg(m_tableName, QString::fromLatin1(field)));
+    return Status::fail(texts::kNoSuchField.arg(m_tableName, QString::fromLatin1(field)));
 }
 
 Status TableColumns::checkRecord(const char* record) const

@@ -19,8 +19,8 @@ Status Table::ensureEditing() const
     if (m_state == State::Edit || m_state == State::Insert)
         return Status::ok();
     if (m_state == State::Inactive)
-        return Status::fail(texts::kTableNotOpen.toString().arg(m_schema.declaredName));
-    return Status::fail(texts::kTableNotEditing.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableNotOpen.arg(m_schema.declaredName));
+    return Status::fail(texts::kTableNotEditing.arg(m_schema.declaredName));
 }
 
 Status Table::storeBytes(QByteArrayView field, QByteArrayView bytes)
@@ -30,8 +30,7 @@ Status Table::storeBytes(QByteArrayView field, QByteArrayView bytes)
         return status;
     const RecordColumn* c = m_columns.find(field);
     if (!c || c->props.kind != FieldKind::Text)
-        return Status::fail(texts::kNoSuchTextField.toString()
-                                .arg(m_schema.declaredName, QString::fromLatin1(field)));
+        return Status::fail(texts::kNoSuchTextField.arg(m_schema.declaredName, QString::fromLatin1(field)));
     return putStoredBytes(m_editBuffer.data(), *c, bytes);
 }
 
@@ -86,9 +85,9 @@ template<typename Write>
 Status Table::writeAt(int row, Write write)
 {
     if (!isOpen())
-        return Status::fail(texts::kTableNotOpen.toString().arg(m_schema.declaredName));
+        return Status::fail(texts::kTableNotOpen.arg(m_schema.declaredName));
     if (row < 0 || row >= int(m_image.recordCount()))
-        return Status::fail(texts::kNoSuchRecord.toString().arg(m_schema.declaredName).arg(qint64(row) + 1));
+        return Status::fail(texts::kNoSuchRecord.arg(m_schema.declaredName).arg(qint64(row) + 1));
     if (m_state == State::Edit && row == m_index)
         return write(RecordRef(m_editBuffer.data(), m_columns));
     // As if the row were edited, the field set and the record posted, with the cursor unmoved.

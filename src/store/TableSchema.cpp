@@ -9,7 +9,7 @@ namespace {
 Status missingField(const TableSchema& schema, QByteArrayView name)
 {
     return Status::fail(
-        texts::kNoSuchField.toString().arg(schema.declaredName, QString::fromLatin1(name)));
+        texts::kNoSuchField.arg(schema.declaredName, QString::fromLatin1(name)));
 }
 
 // A field to change. Copies of a schema share their field list until one changes it: the list is
@@ -38,7 +38,7 @@ Status TableSchema::setFieldLength(QByteArrayView name, int length)
         return missingField(*this, name);
     if (f->kind != FieldKind::Text || length <= 0)
         return Status::fail(
-            texts::kInvalidFieldLength.toString().arg(length).arg(QString::fromLatin1(name)));
+            texts::kInvalidFieldLength.arg(length).arg(QString::fromLatin1(name)));
     f->length = qMin(length, f->width);
     return Status::ok();
 }
