@@ -26,11 +26,11 @@ bool serversToAgree(unsigned char option)
     return option == telnet::Binary || option == telnet::SuppressGoAhead;
 }
 
-// SET-CONTROL values that turn a flow control on, one way or the other: XON/XOFF and hardware
-// (both ways, then inbound), DCD, DTR and DSR.
-bool flowControlOn(unsigned char value)
+// SET-CONTROL values that stop the line's bytes: a flow control turned on, one way or the other
+// (XON/XOFF and hardware both ways, then inbound, DCD, DTR and DSR), and BREAK on.
+bool stopsTheLine(unsigned char value)
 {
-    static constexpr unsigned char kOn[] = {2, 3, 15, 16, 17, 18, 19};
+    static constexpr unsigned char kOn[] = {2, 3, 5, 15, 16, 17, 18, 19};
     return std::find(std::begin(kOn), std::end(kOn), value) != std::end(kOn);
 }
 
@@ -167,7 +167,7 @@ void NegotiationModel::comPortAnswer(const QByteArray& payload)
         m_failed = !valueIs(1);
         return;
     case ComPortNegotiation::ServerAnswer + ComPortNegotiation::SetControl:
-        m_failed = value.size() != 1 || flowControlOn(static_cast<unsigned char>(value[0]));
+        m_failed = value.size() != 1 || stopsTheLine(static_cast<unsigned char>(value[0]));
         return;
     default:
         return; // the server's own notices, and requests that only a server takes

@@ -34,11 +34,12 @@ const char* verbName(TelnetEvent::Kind kind)
     }
 }
 
-// SET-CONTROL values that turn a flow control on: XON/XOFF and hardware both ways (2, 3) or
-// inbound (15, 16), DCD (17), DTR (18) and DSR (19).
-bool turnsFlowControlOn(int value)
+// SET-CONTROL values that keep the register's bytes from passing: a flow control turned on,
+// XON/XOFF and hardware both ways (2, 3) or inbound (15, 16), DCD (17), DTR (18) and DSR (19), and
+// the line held in BREAK (5), which we never ask for.
+bool stopsTheBytes(int value)
 {
-    return value == 2 || value == 3 || (value >= 15 && value <= 19);
+    return value == 2 || value == 3 || value == 5 || (value >= 15 && value <= 19);
 }
 
 QString note(const char* who, const char* verb, unsigned char option)
@@ -236,9 +237,9 @@ void ComPortNegotiation::answerComPort(const TelnetEvent& event)
         }
         const int got = static_cast<unsigned char>(value[0]);
         m_notes << QStringLiteral("server SET-CONTROL %1").arg(got);
-        // A flow control turned on, either way, would eat or hold the register's bytes. Answers
-        // about DTR, RTS and the rest change nothing here.
-        if (turnsFlowControlOn(got))
+        // A flow control turned on, either way, or a break would eat or hold the register's
+        // bytes. Answers about DTR, RTS and the rest change nothing here.
+        if (stopsTheBytes(got))
             fail(texts::ComPortWrongSetting.arg(QStringLiteral("SET-CONTROL")).arg(got).arg(int(NoFlowControl)));
         return;
     }

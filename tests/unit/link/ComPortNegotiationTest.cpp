@@ -218,10 +218,10 @@ TEST_F(ComPortNegotiationTest, WrongLineAnswersStopTheConnection)
     }
 }
 
-// Flow control either way would eat or hold the register's bytes.
-TEST_F(ComPortNegotiationTest, FlowControlTurnedOnStopsTheConnection)
+// Flow control either way or a line held in break would eat or hold the register's bytes.
+TEST_F(ComPortNegotiationTest, FlowControlOrBreakTurnedOnStopsTheConnection)
 {
-    for (const int value : {2, 3, 15, 16, 17, 18, 19}) {
+    for (const int value : {2, 3, 5, 15, 16, 17, 18, 19}) {
         SCOPED_TRACE(value);
         ComPortNegotiation fresh;
         fresh.greeting();
