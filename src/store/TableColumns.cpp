@@ -102,8 +102,9 @@ QByteArray TableColumns::defaultRecord(int recordLength) const
         } else if (const auto v = parseDecimalText(c.props.defaultValue)) {
             raw = QByteArray::number(*v, 'f', c.props.decimals).rightJustified(c.length, ' ');
         }
+        // A default that cannot fit its column is left blank rather than cut.
         if (raw.size() <= c.length)
-            rec.replace(c.offset, raw.size(), raw.leftJustified(c.length, ' '));
+            rec.replace(c.offset, c.length, raw.leftJustified(c.length, ' '));
     }
     return rec;
 }

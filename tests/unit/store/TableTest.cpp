@@ -84,6 +84,51 @@ TEST_F(TableTest, AppendFillsDefaultsAndPostedRecordsSurviveReopening)
     EXPECT_EQ(again.asText("F_ODIN"), QStringLiteral("+"));
 }
 
+// Defaults of every size: one shorter than its column, one that fills it, one that cannot fit
+// (left blank), and the fields after them where they belong.
+TEST_F(TableTest, AppendPutsEachDefaultInItsOwnColumn)
+{
+    TableSchema schema;
+    schema.declaredName = QStringLiteral("defaults");
+    schema.fileName = QStringLiteral("defaults.dbf");
+    const auto field = [](const char* name, FieldKind kind, int width, int decimals, const char* value) {
+        FieldProperties f;
+        f.name = name;
+        f.kind = kind;
+        f.width = width;
+        f.decimals = decimals;
+        f.defaultValue = QString::fromLatin1(value);
+        return f;
+    };
+    const FieldProperties shortText = field("NOTE", FieldKind::Text, 6, 0, "ab");
+    const FieldProperties fullText = field("CODE", FieldKind::Text, 3, 0, "xyz");
+    const FieldProperties tooWide = field("QTY", FieldKind::Number, 4, 2, "12345");
+    const FieldProperties last = field("FLAG", FieldKind::Logical, 1, 0, "T");
+    schema.fields = {shortText, fullText, tooWide, last};
+
+    // A record appended through the cursor and two inserted in place ahead of it.
+    Table t(schema);
+    openFresh(t, schema);
+    ASSERT_OK(t.append());
+    ASSERT_OK(t.post());
+    ASSERT_OK(t.insertAt(0));
+    ASSERT_OK(t.insertAt(0));
+    ASSERT_OK(t.close());
+
+    // The file's records are exactly as long as its header says: the next tool reads them whole.
+    Table again(schema);
+    EXPECT_TRUE(again.setPath(t.path()).isOk());
+    ASSERT_OK(again.open());
+    ASSERT_EQ(again.recordCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(again.textAt(row, "NOTE"), QStringLiteral("ab"));
+        EXPECT_EQ(again.textAt(row, "CODE"), QStringLiteral("xyz"));
+        EXPECT_EQ(again.textAt(row, "QTY"), QString());
+        EXPECT_EQ(again.textAt(row, "FLAG"), QStringLiteral("True"));
+    }
+}
+
 TEST_F(TableTest, NavigationFollowsTheTableEngine)
 {
     Table t(goodsSchema());
