@@ -66,8 +66,10 @@ void ParamPanel::connectRateFields()
             });
         }
     }
-    for (const auto& [field, member] :
+    for (const auto& rate :
          {std::pair{m_markups.rateField, &ParamFields::markupRate}, std::pair{m_discounts.rateField, &ParamFields::discountRate}}) {
+        QLineEdit* field = rate.first;
+        QString ParamFields::*member = rate.second;
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, field, member] {
             const QString text = field->displayText();
@@ -93,8 +95,9 @@ void ParamPanel::connectSwitches()
         {m_markups.forbiddenCheck, &ParamFields::markupsForbidden},
         {m_discounts.forbiddenCheck, &ParamFields::discountsForbidden},
     };
-    for (const auto& [box, member] : switches) {
-        connect(box, &QCheckBox::clicked, this, [this, member](bool checked) {
+    for (const auto& sw : switches) {
+        bool ParamFields::*member = sw.second;
+        connect(sw.first, &QCheckBox::clicked, this, [this, member](bool checked) {
             m_host.edit([member, checked](WindowState& s) { s.params.*member = checked; });
         });
     }

@@ -25,7 +25,6 @@ const QString kOn = QStringLiteral("v");
 
 // The emulator's receipt messages: five header lines, two registration lines and four final
 // messages of two lines each; the first header line is printed large, final message 1 is active.
-constexpr int kHeaderRows[] = {0, 1, 2, 3, 4};
 constexpr int kRegistrationRow = 5;
 constexpr int kFinalRows[] = {7, 8, 9, 10, 11, 12, 13, 14};
 constexpr int kRows = 15;

@@ -55,11 +55,12 @@ TEST_F(FactoryTableTest, TableHas32RowsWithValueOrMark)
     ASSERT_TRUE(readFactorySettings(*session));
     auto& t = session->tables.mfrParam();
     ASSERT_EQ(t.recordCount(), 32);
-    for (int row = 1; !t.eof(); ++row, t.next()) {
+    for (int row = 1; !t.eof(); ++row) {
         EXPECT_EQ(t.asText("VALUE").isEmpty(), row <= 8 || row == 9 || row == 10 || row == 32) << row;
         if (row > 8) {
             EXPECT_TRUE(t.asText("ON_OFF").isEmpty()) << row;
         }
+        ASSERT_TRUE(t.next().isOk());
     }
     ASSERT_TRUE(t.first().isOk());
     EXPECT_EQ(t.asText("ON_OFF"), QStringLiteral("v"));

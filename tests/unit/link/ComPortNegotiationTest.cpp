@@ -11,8 +11,6 @@ using namespace tw::link;
 
 namespace {
 
-constexpr int IAC = telnet::IAC;
-
 QByteArray command(int verb, int option)
 {
     return telnetNegotiation(static_cast<unsigned char>(verb), static_cast<unsigned char>(option));
