@@ -139,10 +139,12 @@ TEST_F(SerialServerTest, GoodsAreReadAndWrittenWithVerification)
 // operator is told which server and why, and the data set is as it was.
 TEST_F(SerialServerTest, AServerKilledDuringAWriteIsAPulledCable)
 {
-    // Enough goods, on a line as slow as a real one, that their write is still going on.
+    // The server is killed as the goods write begins; 400 articles, each with the register's
+    // pauses, keep the write going far longer than the kill takes. The register sits at the
+    // scan's first speed so that the two runs do not spend their time scanning.
     const QString profile = writeProfile(m_folder.filePath(QStringLiteral("profile.txt")),
                                          {QStringLiteral("ART_QNT = 400"), QStringLiteral("goods_seed = 400")});
-    startRegisterLogged(38400, {QStringLiteral("--pace"), QStringLiteral("--profile"), profile});
+    startRegisterLogged(4800, {QStringLiteral("--profile"), profile});
     serve({Protocol::Rfc2217, 19200, false});
     const QString folder = m_folder.filePath(QStringLiteral("shop"));
     const QStringList port = {QStringLiteral("--port"), m_server.address()};
