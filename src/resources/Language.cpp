@@ -94,7 +94,9 @@ LanguageChoice chooseLanguage(const std::optional<QString>& fromOption, const QS
 
 QString rejectedLanguageMessage(const LanguageChoice& choice)
 {
-    return choice.rejectedFrom.isEmpty() ? QString() : texts::kUnknownLanguage.arg(choice.rejectedCode, choice.rejectedFrom);
+    return choice.rejectedFrom.isEmpty()
+               ? QString()
+               : texts::kUnknownLanguage.arg(choice.rejectedCode, choice.rejectedFrom, languageName());
 }
 
 std::optional<QString> takeLanguageOption(QStringList& arguments)

@@ -40,7 +40,8 @@ LanguageChoice chooseLanguage(const std::optional<QString>& fromOption, const QS
 // port). std::nullopt when there is none; an empty code when the option has no value.
 std::optional<QString> takeLanguageOption(QStringList& arguments);
 
-// What the window tells the operator of a rejected code; empty when there is none.
+// What the window tells the operator of a rejected code, naming the language installed
+// instead; empty when there is none.
 QString rejectedLanguageMessage(const LanguageChoice& choice);
 
 // Installs the program's translation into the language and Qt's own (its standard buttons and

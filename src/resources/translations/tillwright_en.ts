@@ -2097,8 +2097,8 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
         <translation>English</translation>
     </message>
     <message>
-        <source>Неизвестный язык &quot;%1&quot; (%2): допустимы ru, uk и en.<byte value="xd"/>Язык программы выбран по системе.</source>
-        <translation>Unknown language &quot;%1&quot; (%2): ru, uk and en are allowed.<byte value="xd"/>The program language was chosen from the system.</translation>
+        <source>Неизвестный язык &quot;%1&quot; (%2): допустимы ru, uk и en.<byte value="xd"/>Язык программы: %3.</source>
+        <translation>Unknown language &quot;%1&quot; (%2): ru, uk and en are allowed.<byte value="xd"/>The program speaks %3.</translation>
     </message>
 </context>
 <context>

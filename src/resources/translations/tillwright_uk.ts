@@ -2097,8 +2097,8 @@ same; without either, the system&apos;s language: Ukrainian, English, else Russi
         <translation>українська</translation>
     </message>
     <message>
-        <source>Неизвестный язык &quot;%1&quot; (%2): допустимы ru, uk и en.<byte value="xd"/>Язык программы выбран по системе.</source>
-        <translation>Невідома мова &quot;%1&quot; (%2): допустимі ru, uk та en.<byte value="xd"/>Мову програми вибрано відповідно до системи.</translation>
+        <source>Неизвестный язык &quot;%1&quot; (%2): допустимы ru, uk и en.<byte value="xd"/>Язык программы: %3.</source>
+        <translation>Невідома мова &quot;%1&quot; (%2): допустимі ru, uk та en.<byte value="xd"/>Мова програми: %3.</translation>
     </message>
 </context>
 <context>

@@ -120,3 +120,29 @@ TEST_F(InstalledLanguage, EveryTextSpeaksTheLanguageInstalledLast)
     EXPECT_EQ(ownTextShown("FactorySettings", QStringLiteral("ХЛІБ")), QStringLiteral("ХЛІБ"));
     EXPECT_EQ(ownTextShown("FactorySettings", QStringLiteral("Электронный журнал")), QStringLiteral("Electronic journal"));
 }
+
+// The window's notice of a rejected code names the language the program speaks instead, whichever
+// source chose it.
+TEST_F(InstalledLanguage, ARejectedCodeIsToldWithTheLanguageChosenInstead)
+{
+    struct Case
+    {
+        std::optional<QString> option;
+        QString variable;
+        QLocale system;
+        QString notice;
+    };
+    const Case cases[] = {
+        {QStringLiteral("xx"), QStringLiteral("uk"), kEnglish,
+         QString::fromUtf8("Невідома мова \"xx\" (--lang): допустимі ru, uk та en.\rМова програми: українська.")},
+        {std::nullopt, QStringLiteral("de"), kEnglish,
+         QStringLiteral("Unknown language \"de\" (TILLWRIGHT_LANG): ru, uk and en are allowed.\rThe program speaks English.")},
+        {QStringLiteral("xx"), QStringLiteral("yy"), kRussian,
+         QString::fromUtf8("Неизвестный язык \"xx\" (--lang): допустимы ru, uk и en.\rЯзык программы: русский.")},
+    };
+    for (const Case& c : cases) {
+        const LanguageChoice choice = chooseLanguage(c.option, c.variable, c.system);
+        ASSERT_TRUE(installLanguage(choice.language));
+        EXPECT_EQ(rejectedLanguageMessage(choice), c.notice);
+    }
+}
